@@ -1,0 +1,28 @@
+# Shared compile settings and the helper that declares one library per module folder.
+
+add_library(skewersea_warnings INTERFACE)
+target_compile_options(skewersea_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter
+  -fno-fast-math)
+
+# skewersea_module(NAME DEPS dep...)
+# Sources: NAME/src/**/*.cpp; public headers: NAME/include.
+function(skewersea_module name)
+  cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp")
+  set(target skewersea_${name})
+  if(NOT srcs)
+    # Headers only so far.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}/include")
+    target_link_libraries(${target} INTERFACE ${M_DEPS})
+    add_library(skewersea::${name} ALIAS ${target})
+    return()
+  endif()
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include"
+                                       PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE skewersea_warnings ${M_PRIVATE_DEPS})
+  target_compile_definitions(${target} PUBLIC SKEWERSEA_ASSETS_DIR="${SKEWERSEA_ASSETS_DIR}")
+  add_library(skewersea::${name} ALIAS ${target})
+endfunction()

@@ -1,0 +1,79 @@
+#pragma once
+// Position, rotation (degrees about z) and scale of a game object, and its place in the hierarchy.
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+
+    GameObject* gameObject() const { return owner_; }
+
+    // Local space
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p);
+    float localRotation() const { return localRotation_; }  // degrees, counter-clockwise
+    void SetLocalRotation(float degrees);
+    Vector3 localEulerAngles() const { return {0, 0, localRotation_}; }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(e.z); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s);
+
+    // World space
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    float rotation() const;  // world degrees about z
+    void SetRotation(float degrees);
+    Vector3 eulerAngles() const { return {0, 0, rotation()}; }
+    Vector3 lossyScale() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector2 TransformDirection(Vector2 local) const;
+    Vector2 up() const;     // local +Y in world space, normalised
+    Vector2 right() const;  // local +X in world space, normalised
+    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+
+    // Hierarchy
+    Transform* parent() const { return parent_; }
+    // Keeps the world position when worldPositionStays is true.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
+    const std::vector<Transform*>& children() const { return children_; }
+    Transform* Find(std::string_view name) const;  // direct child by name, or "a/b" path
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* other) const;
+    Transform* root();
+
+    // 2D affine world matrix: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+    struct Matrix {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, z = 0;
+    };
+    const Matrix& WorldMatrix() const;
+
+private:
+    friend class GameObject;
+    friend struct WorldAccess;
+    void MarkDirty();
+    void Detach();
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_{};
+    float localRotation_ = 0;
+    Vector3 localScale_{1, 1, 1};
+    mutable Matrix world_{};
+    mutable bool dirty_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+// Delayed calls by name, ordered by (due time, insertion), in game time.
+class Invoker {
+public:
+    static Invoker& Instance();
+    void Add(Component* owner, std::string name, float delay, float rate, std::function<void()> fn);
+    void Cancel(const Component* owner, std::string_view name);
+    void CancelAll(const Component* owner);
+    // Empty name: any call of the owner.
+    bool IsInvoking(const Component* owner, std::string_view name) const;
+    void Run();
+    void Clear() { entries_.clear(); }
+
+private:
+    struct Entry {
+        double due = 0;
+        uint64_t seq = 0;
+        Ref<Component> owner;
+        uint32_t epoch = 0;
+        std::string name;
+        float rate = -1;  // < 0: once; >= 0: repeat
+        std::function<void()> fn;
+        bool dead = false;
+    };
+    bool Alive(const Entry& e) const;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    uint64_t nextSeq_ = 1;
+};
+
+}  // namespace engine

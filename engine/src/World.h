@@ -1,0 +1,65 @@
+#pragma once
+// Engine-private state shared by the object model, the loop and the schedulers.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+struct RegistrySlot {
+    Object* ptr = nullptr;
+    uint32_t generation = 1;
+};
+
+struct World {
+    std::vector<RegistrySlot> slots;
+    std::vector<uint32_t> freeSlots;
+    std::vector<Component*> components;  // update order; nullptr where one was destroyed
+    size_t holes = 0;
+    int iterating = 0;                   // > 0 while a loop walks `components`
+    std::vector<Ref<Object>> destroyQueue;
+    struct DelayedDestroy {
+        double at;
+        Ref<Object> obj;
+    };
+    std::vector<DelayedDestroy> delayedDestroys;
+};
+
+World& GetWorld();
+
+// Calls into protected component hooks and private object state.
+struct WorldAccess {
+    static void Awake(Component* c) { c->Awake(); }
+    static void OnEnable(Component* c) { c->OnEnable(); }
+    static void Start(Component* c) { c->Start(); }
+    static void Update(Component* c) { c->Update(); }
+    static void LateUpdate(Component* c) { c->LateUpdate(); }
+    static void FixedUpdate(Component* c) { c->FixedUpdate(); }
+    static void OnDisable(Component* c) { c->OnDisable(); }
+    static void OnDestroy(Component* c) { c->OnDestroy(); }
+    static void OnApplicationPause(Component* c, bool p) { c->OnApplicationPause(p); }
+    static void OnApplicationFocus(Component* c, bool f) { c->OnApplicationFocus(f); }
+    static void OnApplicationQuit(Component* c) { c->OnApplicationQuit(); }
+
+    static bool& started(Component* c) { return c->started_; }
+    static bool running(Component* c) { return c->running_; }
+
+    // Frame-loop passes over every running component.
+    static void RunStart();
+    static void RunUpdate();
+    static void RunLateUpdate();
+    static void RunFixedUpdate();
+    static void Broadcast(void (*fn)(Component*, bool), bool v);
+
+    static void MarkDestroyed(Object* o);
+    static void DestroyNow(Object* o);
+    static void DestroyGameObjectNow(GameObject* go);
+    static void FlushDestroyQueue();
+    static void CompactComponents();
+    static void SetScene(GameObject* go, Scene* s);
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Starts the game: a window when there is a display, else a headless autoplay run.
+set -euo pipefail
+bin="$1"; shift
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$bin" "$@"
+fi
+echo "No display found: running headless." >&2
+exec "$bin" --headless --frames 3600 "$@"
