@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "engine/platform/Platform.h"
 
 namespace {
 
@@ -20,7 +21,20 @@ struct Options {
     int frames = -1;
     std::optional<uint64_t> seed;
     std::string dataDir;
+    std::string screenshot;
 };
+
+// --headless: null back ends, or offscreen drawing when a screenshot is wanted.
+// Otherwise a window when there is a display; without one, the headless choice.
+engine::PlatformMode PickMode(const Options& opt, bool& headless) {
+    headless = opt.headless;
+    if (!opt.headless) {
+        if (engine::Platform::HasDisplay()) return engine::PlatformMode::Window;
+        engine::log::Info("No display (DISPLAY and WAYLAND_DISPLAY unset): running headless");
+        headless = true;
+    }
+    return opt.screenshot.empty() ? engine::PlatformMode::Null : engine::PlatformMode::Offscreen;
+}
 
 }  // namespace
 
@@ -31,6 +45,7 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", opt.frames, "Stop after N frames");
     cli.add_option("--seed", opt.seed, "Seed of the random source, for repeatable runs");
     cli.add_option("--data-dir", opt.dataDir, "Folder of the saved data (default: the user's data folder)");
+    cli.add_option("--screenshot", opt.screenshot, "Save the last frame as PNG to FILE when the run ends");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -53,24 +68,41 @@ int main(int argc, char** argv) {
     engine::Settings::Instance().Open(dataDir / "settings.db");
     if (opt.seed) engine::Random::Global().Seed(*opt.seed);
 
+    bool headless = opt.headless;
+    engine::PlatformConfig platform;
+    platform.mode = PickMode(opt, headless);
+    platform.keepLastFrame = !opt.screenshot.empty();
+    if (!engine::Platform::Init(platform) && platform.mode == engine::PlatformMode::Window) {
+        engine::log::Info("No window: running headless");
+        headless = true;
+        platform.mode = opt.screenshot.empty() ? engine::PlatformMode::Null : engine::PlatformMode::Offscreen;
+        engine::Platform::Init(platform);
+    }
+
     engine::EngineConfig config;
-    config.virtualClock = opt.headless;
+    config.virtualClock = headless;
     auto& eng = engine::Engine::Instance();
     eng.Init(config);
 
     BootOptions boot;
-    boot.headless = opt.headless;
+    boot.headless = headless;
     Boot(boot);
 
     int frames = opt.frames;
-    if (frames < 0 && opt.headless) frames = 600;
+    if (frames < 0 && headless) frames = 600;
     if (frames >= 0) {
         eng.RunFrames(frames);
     } else {
         eng.Run();
     }
+    int rc = 0;
+    if (!opt.screenshot.empty() && !engine::Platform::SaveScreenshot(opt.screenshot)) {
+        std::cerr << "skewersea: the screenshot " << opt.screenshot << " could not be saved\n";
+        rc = 1;
+    }
     eng.Quit();
     eng.Shutdown();
+    engine::Platform::Shutdown();
     engine::Settings::Instance().Close();
-    return 0;
+    return rc;
 }

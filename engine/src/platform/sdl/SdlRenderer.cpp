@@ -1,0 +1,427 @@
+#include "SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "ImageIo.h"
+#include "SdlKeys.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/input/Input.h"
+
+namespace engine::platform {
+
+namespace {
+Uint8 U8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+SDL_Color ToSdl(Color c) { return {U8(c.r), U8(c.g), U8(c.b), U8(c.a)}; }
+
+bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+           a.tex_coord.y == b.tex_coord.y;
+}
+
+// A quad (a, b, c, a, c, d) of one colour with sides along the axes, in pixels.
+bool SolidRect(const std::vector<draw::Vertex>& v, bool world, const View& view, SDL_FRect& out) {
+    if (!(v[3].pos == v[0].pos) || !(v[4].pos == v[2].pos)) return false;
+    for (int i = 1; i < 6; ++i)
+        if (!(v[i].color == v[0].color)) return false;
+    Vector2 p[4] = {v[0].pos, v[1].pos, v[2].pos, v[5].pos};
+    if (world)
+        for (auto& q : p) q = view.WorldToPixel(q);
+    // Opposite corners a, c; b and d share one coordinate with each.
+    bool axis = (p[1].x == p[0].x && p[1].y == p[2].y && p[3].x == p[2].x && p[3].y == p[0].y) ||
+                (p[1].y == p[0].y && p[1].x == p[2].x && p[3].y == p[2].y && p[3].x == p[0].x);
+    if (!axis) return false;
+    out = {std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x), std::fabs(p[2].y - p[0].y)};
+    return true;
+}
+
+// SDL's software renderer turns textured quads into rectangle copies, and reads the
+// texture wrongly when the quad's shared diagonal runs from bottom-left to top-right.
+// Quads made as (a, b, c, a, c, d) with that diagonal are rewritten over the other one.
+void FixQuadDiagonals(SDL_Vertex* v, size_t n) {
+    for (size_t i = 0; i + 6 <= n; i += 6) {
+        SDL_Vertex* q = v + i;
+        if (!Same(q[0], q[3]) || !Same(q[2], q[4])) continue;
+        float dx = q[2].position.x - q[0].position.x, dy = q[2].position.y - q[0].position.y;
+        if (dx * dy >= 0) continue;
+        SDL_Vertex a = q[0], b = q[1], c = q[2], d = q[5];
+        q[0] = b; q[1] = c; q[2] = d; q[3] = b; q[4] = d; q[5] = a;
+    }
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(const Options& o) {
+    fullscreen_ = o.fullscreen;
+    if (o.window) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            log::Error("SDL video could not start: {}", SDL_GetError());
+            return;
+        }
+        videoInit_ = true;
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                   flags);
+        if (!window_) {
+            log::Error("Window could not be opened: {}", SDL_GetError());
+            return;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_) {
+            log::Info("No hardware renderer ({}), using the software one", SDL_GetError());
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!renderer_) {
+            log::Error("Renderer could not be made: {}", SDL_GetError());
+            return;
+        }
+        SDL_StartTextInput();
+    } else {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface_) {
+            log::Error("Offscreen surface could not be made: {}", SDL_GetError());
+            return;
+        }
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_) {
+            log::Error("Offscreen renderer could not be made: {}", SDL_GetError());
+            return;
+        }
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    rendererName_ = info.name ? info.name : "?";
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    text_ = std::make_unique<SdlText>(renderer_);
+    UpdateSize();
+    log::Info("Drawing {} {}x{} with the {} renderer", window_ ? "in a window" : "offscreen", width_, height_,
+              rendererName_);
+}
+
+SdlRenderer::~SdlRenderer() {
+    text_.reset();
+    for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
+    textures_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlRenderer::UpdateSize() {
+    if (!renderer_) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    width_ = std::max(1, w);
+    height_ = std::max(1, h);
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    if (!renderer_) return;
+    UpdateSize();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::Flush() {
+    if (!rects_.empty()) {
+        // Runs of rectangles of one colour go in one call.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, rectColor_.r, rectColor_.g, rectColor_.b, rectColor_.a);
+        SDL_RenderFillRectsF(renderer_, rects_.data(), static_cast<int>(rects_.size()));
+        rects_.clear();
+    }
+    if (batch_.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    batch_.clear();
+}
+
+void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const View& view, draw::TextureId target,
+                       std::optional<Color> clear) {
+    if (!renderer_) return;
+    SDL_Texture* targetTex = nullptr;
+    if (target) {
+        auto it = textures_.find(target);
+        if (it == textures_.end() || !it->second.info.renderTarget) return;
+        targetTex = it->second.texture;
+    }
+    SDL_SetRenderTarget(renderer_, targetTex);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (clear) {
+        SDL_Color c = ToSdl(*clear);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer_);
+    }
+    batch_.clear();
+    batchTexture_ = nullptr;
+    const std::optional<engine::Rect>* batchClip = nullptr;
+    auto applyClip = [&](const std::optional<engine::Rect>& clip) {
+        if (clip) {
+            SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
+                       static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+            SDL_RenderSetClipRect(renderer_, &r);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+    };
+    const float ppu = view.PixelsPerUnit();
+    for (const draw::Command* cmd : sorted) {
+        const bool world = cmd->space == draw::Space::World;
+        if (!batchClip || *batchClip != cmd->clip) {
+            Flush();
+            applyClip(cmd->clip);
+            batchClip = &cmd->clip;
+        }
+        if (cmd->text) {
+            Flush();
+            const draw::TextRun& run = *cmd->text;
+            SDL_FRect box;
+            float px = run.size;
+            if (world) {
+                Vector2 tl = view.WorldToPixel({run.box.x, run.box.y + run.box.height});
+                box = {tl.x, tl.y, run.box.width * ppu, run.box.height * ppu};
+                px = run.size * ppu;
+            } else {
+                box = {run.box.x, run.box.y, run.box.width, run.box.height};
+            }
+            text_->Draw(run, box, px);
+            continue;
+        }
+        if (cmd->vertices.empty()) continue;
+        SDL_Texture* tex = nullptr;
+        if (cmd->texture) {
+            auto it = textures_.find(cmd->texture);
+            if (it == textures_.end()) continue;  // gone: draw nothing rather than a white block
+            tex = it->second.texture;
+        }
+        // Solid axis-aligned rectangles fill faster than two triangles.
+        if (!tex && cmd->vertices.size() == 6) {
+            SDL_FRect r;
+            if (SolidRect(cmd->vertices, world, view, r)) {
+                SDL_Color c = ToSdl(cmd->vertices[0].color);
+                if (!batch_.empty() || (!rects_.empty() && std::memcmp(&c, &rectColor_, sizeof c) != 0)) Flush();
+                rectColor_ = c;
+                rects_.push_back(r);
+                continue;
+            }
+        }
+        // Opaque untextured triangles need no blending, and the software renderer is
+        // much quicker without it.
+        bool opaque = !tex;
+        if (opaque)
+            for (const draw::Vertex& v : cmd->vertices)
+                if (v.color.a < 1) {
+                    opaque = false;
+                    break;
+                }
+        if (!rects_.empty() || tex != batchTexture_ || opaque != batchOpaque_) {
+            Flush();
+            batchTexture_ = tex;
+            batchOpaque_ = opaque;
+        }
+        size_t at = batch_.size();
+        batch_.resize(at + cmd->vertices.size());
+        SDL_Vertex* out = batch_.data() + at;
+        for (const draw::Vertex& v : cmd->vertices) {
+            Vector2 p = world ? view.WorldToPixel(v.pos) : v.pos;
+            *out++ = SDL_Vertex{{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+        }
+        if (tex && cmd->vertices.size() % 6 == 0) FixQuadDiagonals(batch_.data() + at, cmd->vertices.size());
+    }
+    Flush();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void SdlRenderer::EndFrame() {
+    if (!renderer_) return;
+    if (window_) {
+        if (keepLastFrame_) {
+            lastW_ = width_;
+            lastH_ = height_;
+            lastFrame_.resize(static_cast<size_t>(lastW_) * static_cast<size_t>(lastH_) * 4);
+            if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, lastFrame_.data(), lastW_ * 4) != 0)
+                lastFrame_.clear();
+        }
+        SDL_RenderPresent(renderer_);
+    } else {
+        SDL_RenderFlush(renderer_);
+    }
+    text_->EndFrame();
+}
+
+bool SdlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
+    if (!renderer_) return false;
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        w = surface_->w;
+        h = surface_->h;
+        rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        SDL_LockSurface(surface_);
+        int rc = SDL_ConvertPixels(w, h, surface_->format->format, surface_->pixels, surface_->pitch,
+                                   SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
+        SDL_UnlockSurface(surface_);
+        return rc == 0;
+    }
+    if (lastFrame_.empty()) {
+        log::Warn("The window kept no frame; reading the screen as it stands");
+        w = width_;
+        h = height_;
+        rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    }
+    rgba = lastFrame_;
+    w = lastW_;
+    h = lastH_;
+    return true;
+}
+
+draw::TextureId SdlRenderer::Store(SDL_Texture* t, int w, int h, bool target) {
+    draw::TextureId id = nextId_++;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    textures_[id] = {t, {w, h, target}};
+    return id;
+}
+
+draw::TextureId SdlRenderer::CreateTexture(int w, int h, const uint8_t* rgba) {
+    if (!renderer_ || w <= 0 || h <= 0 || !rgba) return 0;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) {
+        log::Error("Texture {}x{} could not be made: {}", w, h, SDL_GetError());
+        return 0;
+    }
+    SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+    return Store(t, w, h, false);
+}
+
+draw::TextureId SdlRenderer::LoadTexture(const std::filesystem::path& png) {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    if (!LoadImageRgba(png, px, w, h)) return 0;
+    return CreateTexture(w, h, px.data());
+}
+
+draw::TextureId SdlRenderer::CreateRenderTarget(int w, int h) {
+    if (!renderer_ || w <= 0 || h <= 0) return 0;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) {
+        log::Error("Render texture {}x{} could not be made: {}", w, h, SDL_GetError());
+        return 0;
+    }
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return Store(t, w, h, true);
+}
+
+void SdlRenderer::DestroyTexture(draw::TextureId id) {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+}
+
+std::optional<TextureInfo> SdlRenderer::GetTextureInfo(draw::TextureId id) const {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return std::nullopt;
+    return it->second.info;
+}
+
+void SdlRenderer::SetFullscreen(bool fs) {
+    fullscreen_ = fs;
+    if (window_) SDL_SetWindowFullscreen(window_, fs ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlRenderer::PumpEvents() {
+    if (!window_) return;
+    auto& eng = Engine::Instance();
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    float sx = static_cast<float>(width_) / static_cast<float>(std::max(1, winW));
+    float sy = static_cast<float>(height_) / static_cast<float>(std::max(1, winH));
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: eng.Quit(); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: eng.SetFocused(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: eng.SetFocused(false); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimized_ = true;
+                        eng.SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        if (minimized_) {
+                            minimized_ = false;
+                            eng.SetPaused(false);
+                        }
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
+                    default: break;
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                Key k = KeyFromSdl(e.key.keysym.sym);
+                bool down = e.type == SDL_KEYDOWN;
+                if (down && k == Key::F11) SetFullscreen(!fullscreen_);
+                InputEvent ev;
+                ev.type = InputEvent::Type::Key;
+                ev.key = k;
+                ev.down = down;
+                Input::Feed(ev);
+                break;
+            }
+            case SDL_MOUSEMOTION: {
+                InputEvent ev;
+                ev.type = InputEvent::Type::MouseMove;
+                ev.position = {static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy};
+                ev.hasPosition = true;
+                Input::Feed(ev);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                InputEvent ev;
+                ev.type = InputEvent::Type::MouseButton;
+                ev.button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
+                            : e.button.button == SDL_BUTTON_MIDDLE                                          ? 2
+                                                                                                           : -1;
+                ev.down = e.type == SDL_MOUSEBUTTONDOWN;
+                ev.position = {static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy};
+                ev.hasPosition = true;
+                Input::Feed(ev);
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                InputEvent ev;
+                ev.type = InputEvent::Type::Scroll;
+                ev.scroll = {e.wheel.preciseX, e.wheel.preciseY};
+                Input::Feed(ev);
+                break;
+            }
+            case SDL_TEXTINPUT: {
+                InputEvent ev;
+                ev.type = InputEvent::Type::Text;
+                ev.text = e.text.text;
+                Input::Feed(ev);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+}  // namespace engine::platform

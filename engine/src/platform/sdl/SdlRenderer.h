@@ -1,0 +1,84 @@
+#pragma once
+// SDL2 drawing: a window (hardware renderer when there is one, else software) or an
+// offscreen RGBA surface with the software renderer. Triangles go through
+// SDL_RenderGeometry, batched while texture and clip stay the same.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "SdlText.h"
+#include "engine/platform/Renderer.h"
+
+namespace engine::platform {
+
+class SdlRenderer final : public Renderer {
+public:
+    struct Options {
+        bool window = false;
+        int width = 1280;
+        int height = 720;
+        std::string title = "skewersea";
+        bool fullscreen = false;
+    };
+    explicit SdlRenderer(const Options& options);
+    ~SdlRenderer() override;
+
+    bool ok() const { return renderer_ != nullptr; }
+    const char* Name() const override { return window_ ? "sdl-window" : "sdl-offscreen"; }
+    Vector2 ScreenSize() const override { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    void BeginFrame(Color clear) override;
+    void Draw(const std::vector<const draw::Command*>& sorted, const View& view, draw::TextureId target,
+              std::optional<Color> clear) override;
+    void EndFrame() override;
+    const draw::TextMeasurer& Measurer() const override { return *text_; }
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+    void SetKeepLastFrame(bool keep) override { keepLastFrame_ = keep; }
+
+    draw::TextureId CreateTexture(int width, int height, const uint8_t* rgba) override;
+    draw::TextureId LoadTexture(const std::filesystem::path& png) override;
+    draw::TextureId CreateRenderTarget(int width, int height) override;
+    void DestroyTexture(draw::TextureId id) override;
+    std::optional<TextureInfo> GetTextureInfo(draw::TextureId id) const override;
+
+    void SetFullscreen(bool fullscreen) override;
+    bool IsFullscreen() const override { return fullscreen_; }
+
+    // Window: window and input events of this frame, fed to Input.
+    void PumpEvents();
+    const std::string& rendererName() const { return rendererName_; }
+
+private:
+    struct Tex {
+        SDL_Texture* texture = nullptr;
+        TextureInfo info;
+    };
+    void Flush();
+    void UpdateSize();
+    draw::TextureId Store(SDL_Texture* t, int w, int h, bool target);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlText> text_;
+    bool videoInit_ = false;
+    int width_ = 0, height_ = 0;
+    bool fullscreen_ = false;
+    bool minimized_ = false;
+    bool keepLastFrame_ = false;
+    std::vector<uint8_t> lastFrame_;
+    int lastW_ = 0, lastH_ = 0;
+    std::string rendererName_;
+    std::unordered_map<draw::TextureId, Tex> textures_;
+    draw::TextureId nextId_ = 1;
+    // batch
+    std::vector<SDL_Vertex> batch_;
+    SDL_Texture* batchTexture_ = nullptr;
+    bool batchOpaque_ = false;
+    std::vector<SDL_FRect> rects_;
+    SDL_Color rectColor_{};
+};
+
+}  // namespace engine::platform
