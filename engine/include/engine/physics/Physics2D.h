@@ -1,0 +1,59 @@
+#pragma once
+// Queries against the physics world and the layer collision matrix. Queries see the
+// colliders where the last step (or SyncTransforms) placed them.
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Collider2D;
+
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    Vector2 point;
+    Vector2 normal;
+    float distance = 0;
+    float fraction = 0;
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+class Physics2D {
+public:
+    static constexpr int kLayerCount = 32;
+    static constexpr int kAllLayers = -1;
+
+    // Whether queries report trigger colliders (true by default).
+    static bool queriesHitTriggers;
+
+    // First collider overlapping the circle, or nothing.
+    static Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = kAllLayers);
+    // Every collider overlapping the circle, at most `limit` of them (0: no limit).
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, int layerMask = kAllLayers,
+                                                     int limit = 0);
+    // Fills `results` (cleared first) up to its capacity limit; answers the count.
+    static int OverlapCircleNonAlloc(Vector2 center, float radius, std::vector<Collider2D*>& results, int limit,
+                                     int layerMask = kAllLayers);
+    static Collider2D* OverlapPoint(Vector2 point, int layerMask = kAllLayers);
+    // Closest hit along the ray; `direction` need not be normalised.
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,
+                                float distance = std::numeric_limits<float>::infinity(),
+                                int layerMask = kAllLayers);
+
+    // Layer collision matrix: layers that ignore each other make no contacts.
+    static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layerA, int layerB);
+    static void SetLayerCollisionMask(int layer, uint32_t mask);
+    static uint32_t GetLayerCollisionMask(int layer);
+    static void ResetLayerCollisions();
+    static int LayerBit(int layer) { return layer >= 0 && layer < kLayerCount ? int(1u << layer) : 0; }
+
+    // Move every body onto its transform now.
+    static void SyncTransforms();
+    // One step at once (tests and tools).
+    static void Simulate(float dt);
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// Alpha and interaction for a subtree: alpha multiplies every graphic below; interactable
+// false disables selectables below; blocksRaycasts false lets the pointer through.
+#include "engine/Component.h"
+
+namespace engine::ui {
+
+class CanvasGroup final : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // Combined over this object and its ancestors (stopping at ignoreParentGroups).
+    static bool InteractableAt(const GameObject* go);
+};
+
+}  // namespace engine::ui

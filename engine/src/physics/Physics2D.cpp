@@ -1,0 +1,196 @@
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider2D.h"
+#include "physics/PhysicsWorldImpl.h"
+
+namespace engine {
+
+bool Physics2D::queriesHitTriggers = true;
+
+namespace {
+b2World* World() { return PhysicsWorld::Instance().impl().world.get(); }
+
+bool Accept(const ColliderProxy* p, int layerMask) {
+    if (!p || !p->collider || p->collider->IsDestroyMarked()) return false;
+    if (!(static_cast<uint32_t>(layerMask) & (1u << (static_cast<uint32_t>(p->layer) & 31u)))) return false;
+    if (!Physics2D::queriesHitTriggers && p->collider->isTrigger()) return false;
+    return true;
+}
+
+class CircleQuery final : public b2QueryCallback {
+public:
+    CircleQuery(Vector2 c, float r, int mask, size_t limit, std::vector<Collider2D*>& out)
+        : mask_(mask), limit_(limit), out_(out) {
+        circle_.m_p.Set(c.x, c.y);
+        circle_.m_radius = std::max(r, 0.0f);
+        xf_.SetIdentity();
+    }
+    bool ReportFixture(b2Fixture* f) override {
+        ColliderProxy* p = PhysicsWorld::Impl::ProxyOf(f);
+        if (!Accept(p, mask_)) return true;
+        if (std::find(out_.begin(), out_.end(), p->collider) != out_.end()) return true;
+        const b2Transform& bx = f->GetBody()->GetTransform();
+        bool hit = false;
+        for (int32 child = 0; child < f->GetShape()->GetChildCount() && !hit; ++child)
+            hit = b2TestOverlap(&circle_, 0, f->GetShape(), child, xf_, bx);
+        if (hit) out_.push_back(p->collider);
+        return limit_ == 0 || out_.size() < limit_;
+    }
+
+private:
+    b2CircleShape circle_;
+    b2Transform xf_;
+    int mask_;
+    size_t limit_;
+    std::vector<Collider2D*>& out_;
+};
+
+class PointQuery final : public b2QueryCallback {
+public:
+    PointQuery(Vector2 p, int mask) : p_(p.x, p.y), mask_(mask) {}
+    bool ReportFixture(b2Fixture* f) override {
+        ColliderProxy* p = PhysicsWorld::Impl::ProxyOf(f);
+        if (!Accept(p, mask_) || !f->TestPoint(p_)) return true;
+        found = p->collider;
+        return false;
+    }
+    Collider2D* found = nullptr;
+
+private:
+    b2Vec2 p_;
+    int mask_;
+};
+
+class RayQuery final : public b2RayCastCallback {
+public:
+    explicit RayQuery(int mask) : mask_(mask) {}
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        ColliderProxy* p = PhysicsWorld::Impl::ProxyOf(f);
+        if (!Accept(p, mask_)) return -1;
+        hit.collider = p->collider;
+        hit.point = {point.x, point.y};
+        hit.normal = {normal.x, normal.y};
+        hit.fraction = fraction;
+        return fraction;  // keep only closer hits
+    }
+    RaycastHit2D hit;
+
+private:
+    int mask_;
+};
+}  // namespace
+
+Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask) {
+    std::vector<Collider2D*> out;
+    OverlapCircleNonAlloc(center, radius, out, 1, layerMask);
+    return out.empty() ? nullptr : out.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, int layerMask, int limit) {
+    std::vector<Collider2D*> out;
+    OverlapCircleNonAlloc(center, radius, out, limit, layerMask);
+    return out;
+}
+
+int Physics2D::OverlapCircleNonAlloc(Vector2 center, float radius, std::vector<Collider2D*>& results, int limit,
+                                     int layerMask) {
+    results.clear();
+    b2World* w = World();
+    if (!w || limit < 0) return 0;
+    CircleQuery q(center, radius, layerMask, static_cast<size_t>(limit), results);
+    b2AABB box;
+    box.lowerBound.Set(center.x - radius, center.y - radius);
+    box.upperBound.Set(center.x + radius, center.y + radius);
+    w->QueryAABB(&q, box);
+    return static_cast<int>(results.size());
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
+    b2World* w = World();
+    if (!w) return nullptr;
+    PointQuery q(point, layerMask);
+    b2AABB box;
+    box.lowerBound.Set(point.x - 1e-4f, point.y - 1e-4f);
+    box.upperBound.Set(point.x + 1e-4f, point.y + 1e-4f);
+    w->QueryAABB(&q, box);
+    return q.found;
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    b2World* w = World();
+    Vector2 dir = direction.Normalized();
+    if (!w || dir.SqrMagnitude() == 0 || !(distance > 0)) return {};
+    float d = std::isfinite(distance) ? distance : 1e5f;
+    Vector2 end = origin + dir * d;
+    RayQuery q(layerMask);
+    w->RayCast(&q, {origin.x, origin.y}, {end.x, end.y});
+    if (q.hit.collider) q.hit.distance = q.hit.fraction * d;
+    return q.hit;
+}
+
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return;
+    auto& m = PhysicsWorld::Impl::LayerMasks();
+    if (ignore) {
+        m[size_t(a)] &= ~(1u << b);
+        m[size_t(b)] &= ~(1u << a);
+    } else {
+        m[size_t(a)] |= (1u << b);
+        m[size_t(b)] |= (1u << a);
+    }
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return false;
+    return !(PhysicsWorld::Impl::LayerMasks()[size_t(a)] & (1u << b));
+}
+
+void Physics2D::SetLayerCollisionMask(int layer, uint32_t mask) {
+    if (layer < 0 || layer >= kLayerCount) return;
+    for (int other = 0; other < kLayerCount; ++other) IgnoreLayerCollision(layer, other, !(mask & (1u << other)));
+}
+
+uint32_t Physics2D::GetLayerCollisionMask(int layer) {
+    if (layer < 0 || layer >= kLayerCount) return 0;
+    return PhysicsWorld::Impl::LayerMasks()[size_t(layer)];
+}
+
+void Physics2D::ResetLayerCollisions() { PhysicsWorld::Impl::LayerMasks().fill(0xFFFFFFFFu); }
+
+void Physics2D::SyncTransforms() { PhysicsWorld::Instance().SyncTransforms(); }
+void Physics2D::Simulate(float dt) { PhysicsWorld::Instance().Step(dt); }
+
+// ---- Collider2D queries that need the world ----
+
+bool Collider2D::OverlapPoint(Vector2 p) const {
+    auto* px = static_cast<ColliderProxy*>(proxy_);
+    if (!px || !px->body) return false;
+    for (b2Fixture* f : px->fixtures)
+        if (f->TestPoint({p.x, p.y})) return true;
+    return false;
+}
+
+Rect Collider2D::bounds() const {
+    auto* px = static_cast<ColliderProxy*>(proxy_);
+    if (!px || !px->body || px->fixtures.empty()) return {};
+    b2AABB box;
+    box.lowerBound.SetZero();
+    box.upperBound.SetZero();
+    bool first = true;
+    const b2Transform& xf = px->body->GetTransform();
+    for (b2Fixture* f : px->fixtures)
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            b2AABB a;
+            f->GetShape()->ComputeAABB(&a, xf, child);
+            if (first) box = a;
+            else box.Combine(a);
+            first = false;
+        }
+    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
+            box.upperBound.y - box.lowerBound.y};
+}
+
+}  // namespace engine

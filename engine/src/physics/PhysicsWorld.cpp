@@ -1,0 +1,409 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/physics/TriggerHandler2D.h"
+#include "physics/PhysicsWorldImpl.h"
+
+namespace engine {
+
+namespace {
+b2Vec2 B2(Vector2 v) { return {v.x, v.y}; }
+
+bool SameScale(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f; }
+
+void ClearFixtureData(ColliderProxy* p) {
+    if (!p->body) return;
+    for (b2Fixture* f = p->body->GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer = 0;
+}
+
+// Handlers of one side: the collider's object and, when it differs, its rigidbody's object.
+template <class H>
+std::vector<Ref<Component>> HandlersOf(Collider2D* c) {
+    std::vector<Ref<Component>> out;
+    auto collect = [&](GameObject* go) {
+        for (auto& comp : go->components())
+            if (!comp->IsDestroyMarked() && dynamic_cast<H*>(comp.get())) out.emplace_back(comp.get());
+    };
+    collect(c->gameObject());
+    if (Rigidbody2D* rb = c->attachedRigidbody())
+        if (rb->gameObject() != c->gameObject()) collect(rb->gameObject());
+    return out;
+}
+
+template <class H>
+void Call(H* h, ContactEventKind kind, Collider2D* other);
+
+template <>
+void Call<ITriggerHandler2D>(ITriggerHandler2D* h, ContactEventKind kind, Collider2D* other) {
+    switch (kind) {
+        case ContactEventKind::Enter: h->OnTriggerEnter2D(other); break;
+        case ContactEventKind::Stay: h->OnTriggerStay2D(other); break;
+        case ContactEventKind::Exit: h->OnTriggerExit2D(other); break;
+    }
+}
+
+template <>
+void Call<ICollisionHandler2D>(ICollisionHandler2D* h, ContactEventKind kind, Collider2D* other) {
+    switch (kind) {
+        case ContactEventKind::Enter: h->OnCollisionEnter2D(other); break;
+        case ContactEventKind::Stay: h->OnCollisionStay2D(other); break;
+        case ContactEventKind::Exit: h->OnCollisionExit2D(other); break;
+    }
+}
+
+template <class H>
+void DeliverSide(const Ref<Collider2D>& self, const Ref<Collider2D>& other, ContactEventKind kind) {
+    Collider2D* s = self.Get();
+    if (!s || !other.Get() || s->IsDestroyMarked()) return;
+    for (auto& ref : HandlersOf<H>(s)) {
+        Component* comp = ref.Get();
+        Collider2D* o = other.Get();
+        if (!comp || comp->IsDestroyMarked() || !o) continue;
+        if (kind != ContactEventKind::Exit && (o->IsDestroyMarked() || !self.Get())) return;
+        Call<H>(dynamic_cast<H*>(comp), kind, o);
+    }
+}
+}  // namespace
+
+std::array<uint32_t, 32>& PhysicsWorld::Impl::LayerMasks() {
+    static std::array<uint32_t, 32> masks = [] {
+        std::array<uint32_t, 32> m{};
+        m.fill(0xFFFFFFFFu);
+        return m;
+    }();
+    return masks;
+}
+
+void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
+    ColliderProxy* pa = ProxyOf(contact->GetFixtureA());
+    ColliderProxy* pb = ProxyOf(contact->GetFixtureB());
+    if (!pa || !pb || pa == pb) return;
+    auto key = Key(pa->id, pb->id);
+    auto it = pairs.find(key);
+    if (it == pairs.end()) {
+        ContactPair p;
+        bool aFirst = pa->id < pb->id;
+        p.a = aFirst ? pa->collider : pb->collider;
+        p.b = aFirst ? pb->collider : pa->collider;
+        it = pairs.emplace(key, p).first;
+    }
+    ++it->second.count;
+}
+
+void PhysicsWorld::Impl::EndContact(b2Contact* contact) {
+    ColliderProxy* pa = ProxyOf(contact->GetFixtureA());
+    ColliderProxy* pb = ProxyOf(contact->GetFixtureB());
+    if (!pa || !pb) return;
+    auto it = pairs.find(Key(pa->id, pb->id));
+    if (it != pairs.end() && it->second.count > 0) --it->second.count;
+}
+
+bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    ColliderProxy* pa = ProxyOf(fa);
+    ColliderProxy* pb = ProxyOf(fb);
+    if (!pa || !pb || pa == pb) return false;
+    if (pa->rb && pa->rb == pb->rb) return false;  // parts of one body
+    auto& masks = LayerMasks();
+    uint32_t la = static_cast<uint32_t>(pa->layer) & 31u, lb = static_cast<uint32_t>(pb->layer) & 31u;
+    return (masks[la] & (1u << lb)) && (masks[lb] & (1u << la));
+}
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    static PhysicsWorld w;
+    return w;
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Static teardown: objects may already be gone, so only forget them.
+    for (ColliderProxy* p : impl_->proxies) delete p;
+    impl_->proxies.clear();
+}
+
+namespace {
+b2World* EnsureWorld(PhysicsWorld& self, PhysicsWorld::Impl& im) {
+    if (!im.world) {
+        im.world = std::make_unique<b2World>(b2Vec2(0, 0));
+        im.world->SetContactListener(&im);
+        im.world->SetContactFilter(&im);
+        im.world->SetAllowSleeping(false);
+        im.world->SetContinuousPhysics(false);
+        Engine::Instance().AddModule(&self);
+    }
+    return im.world.get();
+}
+
+void CreateFixtures(ColliderProxy* p) {
+    Collider2D* c = p->collider;
+    for (const ColliderShape& s : c->BuildShapes(p->scale)) {
+        b2FixtureDef fd;
+        fd.isSensor = true;
+        fd.density = 1;
+        fd.userData.pointer = reinterpret_cast<uintptr_t>(p);
+        switch (s.kind) {
+            case ColliderShape::Kind::Circle: {
+                b2CircleShape cs;
+                cs.m_p = B2(s.center);
+                cs.m_radius = s.radius;
+                fd.shape = &cs;
+                p->fixtures.push_back(p->body->CreateFixture(&fd));
+                break;
+            }
+            case ColliderShape::Kind::Polygon: {
+                if (s.points.size() < 3 || s.points.size() > b2_maxPolygonVertices) break;
+                b2Vec2 v[b2_maxPolygonVertices];
+                for (size_t i = 0; i < s.points.size(); ++i) v[i] = B2(s.points[i]);
+                b2PolygonShape ps;
+                ps.Set(v, static_cast<int32>(s.points.size()));  // input is cleaned and convex
+                fd.shape = &ps;
+                p->fixtures.push_back(p->body->CreateFixture(&fd));
+                break;
+            }
+            case ColliderShape::Kind::Chain: {
+                for (size_t i = 0; i + 1 < s.points.size(); ++i) {
+                    b2EdgeShape es;
+                    es.SetTwoSided(B2(s.points[i]), B2(s.points[i + 1]));
+                    fd.shape = &es;
+                    p->fixtures.push_back(p->body->CreateFixture(&fd));
+                }
+                break;
+            }
+        }
+    }
+}
+
+void CreateBody(b2World* world, ColliderProxy* p) {
+    Collider2D* c = p->collider;
+    Transform& t = c->transform();
+    Vector3 pos = t.position();
+    Vector3 sc = t.lossyScale();
+    p->pos = {pos.x, pos.y};
+    p->rot = t.rotation();
+    p->scale = {sc.x, sc.y};
+    p->layer = c->gameObject()->layer();
+    Rigidbody2D* rb = c->attachedRigidbody();
+    p->rb = rb;
+    p->dynamic = rb && rb->bodyType() != RigidbodyType2D::Static;
+    b2BodyDef bd;
+    bd.type = p->dynamic ? b2_dynamicBody : b2_staticBody;
+    bd.position = B2(p->pos);
+    bd.angle = p->rot * kDeg2Rad;
+    bd.gravityScale = 0;
+    bd.fixedRotation = true;
+    bd.allowSleep = false;
+    bd.userData.pointer = reinterpret_cast<uintptr_t>(p);
+    p->body = world->CreateBody(&bd);
+    p->fixtures.clear();
+    CreateFixtures(p);
+}
+
+void DestroyBody(b2World* world, ColliderProxy* p) {
+    if (!p->body) return;
+    ClearFixtureData(p);  // the ends Box2D reports now are ours to settle
+    world->DestroyBody(p->body);
+    p->body = nullptr;
+    p->fixtures.clear();
+}
+}  // namespace
+
+void PhysicsWorld::Register(Collider2D* c) {
+    if (!c || c->proxy_ || c->IsDestroyMarked()) return;
+    Impl& im = *impl_;
+    b2World* world = EnsureWorld(*this, im);
+    auto* p = new ColliderProxy();
+    p->collider = c;
+    p->id = im.nextSerial++;
+    p->index = im.proxies.size();
+    im.proxies.push_back(p);
+    c->proxy_ = p;
+    CreateBody(world, p);
+}
+
+void PhysicsWorld::Unregister(Collider2D* c) {
+    auto* p = static_cast<ColliderProxy*>(c ? c->proxy_ : nullptr);
+    if (!p) return;
+    Impl& im = *impl_;
+    // Settle every pair of this collider now, while both sides are still alive.
+    std::vector<ContactEvent> exits;
+    for (auto it = im.pairs.begin(); it != im.pairs.end();) {
+        if (it->first.first == p->id || it->first.second == p->id) {
+            if (it->second.entered) exits.push_back({ContactEventKind::Exit, it->first, it->second.a, it->second.b});
+            it = im.pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (im.world) DestroyBody(im.world.get(), p);
+    // Swap-remove from the list.
+    size_t idx = p->index;
+    if (idx < im.proxies.size() && im.proxies[idx] == p) {
+        im.proxies[idx] = im.proxies.back();
+        im.proxies[idx]->index = idx;
+        im.proxies.pop_back();
+    }
+    c->proxy_ = nullptr;
+    delete p;
+    for (auto& e : exits) {
+        Collider2D* a = e.a.Get();
+        Collider2D* b = e.b.Get();
+        bool trigger = (a && a->isTrigger()) || (b && b->isTrigger());
+        if (trigger) {
+            DeliverSide<ITriggerHandler2D>(e.a, e.b, ContactEventKind::Exit);
+            DeliverSide<ITriggerHandler2D>(e.b, e.a, ContactEventKind::Exit);
+        } else {
+            DeliverSide<ICollisionHandler2D>(e.a, e.b, ContactEventKind::Exit);
+            DeliverSide<ICollisionHandler2D>(e.b, e.a, ContactEventKind::Exit);
+        }
+    }
+}
+
+namespace {
+// New fixtures for a collider whose pairs stay open: their counts restart from zero and
+// the next step tells which still touch (the rest get their exit then).
+void RebuildProxy(PhysicsWorld::Impl& im, ColliderProxy* p, bool newBody) {
+    for (auto& [key, pair] : im.pairs)
+        if (key.first == p->id || key.second == p->id) pair.count = 0;
+    if (newBody) {
+        DestroyBody(im.world.get(), p);
+        CreateBody(im.world.get(), p);
+        return;
+    }
+    ClearFixtureData(p);
+    for (b2Fixture* f : p->fixtures) p->body->DestroyFixture(f);
+    p->fixtures.clear();
+    CreateFixtures(p);
+}
+}  // namespace
+
+void PhysicsWorld::Rebuild(Collider2D* c) {
+    auto* p = static_cast<ColliderProxy*>(c ? c->proxy_ : nullptr);
+    if (!p || !impl_->world) return;
+    Vector3 sc = c->transform().lossyScale();
+    p->scale = {sc.x, sc.y};
+    RebuildProxy(*impl_, p, false);
+}
+
+void PhysicsWorld::RefreshBody(Collider2D* c) {
+    auto* p = static_cast<ColliderProxy*>(c ? c->proxy_ : nullptr);
+    if (!p || !impl_->world || c->IsDestroyMarked()) return;
+    Rigidbody2D* rb = c->attachedRigidbody();
+    bool dynamic = rb && rb->bodyType() != RigidbodyType2D::Static;
+    if (p->rb.Get() == rb && p->dynamic == dynamic) return;
+    RebuildProxy(*impl_, p, true);
+}
+
+void PhysicsWorld::RegisterBody(Rigidbody2D* rb, bool add) {
+    auto& v = impl_->bodies;
+    v.erase(std::remove_if(v.begin(), v.end(), [rb](const Ref<Rigidbody2D>& r) { return !r || r.Get() == rb; }),
+            v.end());
+    if (add) v.emplace_back(rb);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    Impl& im = *impl_;
+    if (!im.world) return;
+    // Copy: a rebuild never adds or removes proxies, but stay safe.
+    for (size_t i = 0; i < im.proxies.size(); ++i) {
+        ColliderProxy* p = im.proxies[i];
+        Collider2D* c = p->collider;
+        Transform& t = c->transform();
+        Vector3 pos = t.position();
+        float rot = t.rotation();
+        Vector3 sc = t.lossyScale();
+        if (!SameScale(p->scale, {sc.x, sc.y})) {
+            p->scale = {sc.x, sc.y};
+            RebuildProxy(im, p, false);
+        }
+        if (pos.x != p->pos.x || pos.y != p->pos.y || rot != p->rot) {
+            p->pos = {pos.x, pos.y};
+            p->rot = rot;
+            p->body->SetTransform(B2(p->pos), rot * kDeg2Rad);
+        }
+        int layer = c->gameObject()->layer();
+        if (layer != p->layer) {
+            p->layer = layer;
+            for (b2Fixture* f : p->fixtures) f->Refilter();
+            p->body->SetTransform(B2(p->pos), p->rot * kDeg2Rad);  // look for new pairs this step
+        }
+        if (p->dynamic) {
+            p->body->SetLinearVelocity({0, 0});
+            p->body->SetAngularVelocity(0);
+        }
+    }
+}
+
+void PhysicsWorld::FixedStep(float dt) { Step(dt); }
+
+void PhysicsWorld::Step(float dt) {
+    Impl& im = *impl_;
+    if (!im.world) return;
+    // Velocities move the transforms; the bodies follow the transforms.
+    for (auto& ref : std::vector<Ref<Rigidbody2D>>(im.bodies)) {
+        Rigidbody2D* rb = ref.Get();
+        if (!rb || !rb->isActiveAndEnabled() || rb->bodyType() == RigidbodyType2D::Static) continue;
+        if (rb->velocity.x != 0 || rb->velocity.y != 0) rb->MovePosition(rb->position() + rb->velocity * dt);
+        if (rb->angularVelocity != 0) rb->MoveRotation(rb->rotation() + rb->angularVelocity * dt);
+    }
+    SyncTransforms();
+    im.stepping = true;
+    im.world->Step(dt > 0 ? dt : 1e-6f, 1, 1);
+    im.stepping = false;
+
+    std::vector<ContactEvent> enters, stays, exits;
+    for (auto it = im.pairs.begin(); it != im.pairs.end();) {
+        ContactPair& pr = it->second;
+        if (pr.count > 0) {
+            (pr.entered ? stays : enters).push_back({pr.entered ? ContactEventKind::Stay : ContactEventKind::Enter,
+                                                     it->first, pr.a, pr.b});
+            ++it;
+        } else {
+            if (pr.entered) exits.push_back({ContactEventKind::Exit, it->first, pr.a, pr.b});
+            it = im.pairs.erase(it);
+        }
+    }
+    auto deliver = [&](const ContactEvent& e) {
+        if (e.kind != ContactEventKind::Exit) {
+            auto it = im.pairs.find(e.key);
+            if (it == im.pairs.end() || it->second.count <= 0) return;  // settled by a handler meanwhile
+            Collider2D* a = e.a.Get();
+            Collider2D* b = e.b.Get();
+            if (!a || !b || a->IsDestroyMarked() || b->IsDestroyMarked()) return;
+            if (e.kind == ContactEventKind::Enter) it->second.entered = true;
+        }
+        Collider2D* a = e.a.Get();
+        Collider2D* b = e.b.Get();
+        bool trigger = (a && a->isTrigger()) || (b && b->isTrigger());
+        if (trigger) {
+            DeliverSide<ITriggerHandler2D>(e.a, e.b, e.kind);
+            DeliverSide<ITriggerHandler2D>(e.b, e.a, e.kind);
+        } else {
+            DeliverSide<ICollisionHandler2D>(e.a, e.b, e.kind);
+            DeliverSide<ICollisionHandler2D>(e.b, e.a, e.kind);
+        }
+    };
+    for (auto& e : enters) deliver(e);
+    for (auto& e : stays) deliver(e);
+    for (auto& e : exits) deliver(e);
+}
+
+void PhysicsWorld::Shutdown() {
+    Impl& im = *impl_;
+    for (ColliderProxy* p : im.proxies) {
+        if (p->collider) p->collider->proxy_ = nullptr;
+        delete p;
+    }
+    im.proxies.clear();
+    im.pairs.clear();
+    im.bodies.clear();
+    im.world.reset();
+}
+
+int PhysicsWorld::bodyCount() const { return impl_->world ? impl_->world->GetBodyCount() : 0; }
+int PhysicsWorld::contactPairCount() const { return static_cast<int>(impl_->pairs.size()); }
+
+}  // namespace engine

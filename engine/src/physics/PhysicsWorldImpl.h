@@ -1,0 +1,68 @@
+#pragma once
+// Private state of the physics world: the Box2D world, one record per registered collider,
+// and the touching pairs with their fixture contact counts.
+#include <box2d/box2d.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+struct ColliderProxy {
+    Collider2D* collider = nullptr;  // valid while registered
+    uint64_t id = 0;                 // registration serial: older colliders first
+    size_t index = 0;                // in Impl::proxies
+    b2Body* body = nullptr;
+    std::vector<b2Fixture*> fixtures;
+    Ref<Rigidbody2D> rb;
+    bool dynamic = false;
+    Vector2 pos;
+    float rot = 0;
+    Vector2 scale{1, 1};
+    int layer = 0;
+};
+
+struct ContactPair {
+    Ref<Collider2D> a, b;   // a was registered first
+    int count = 0;          // touching fixture contacts
+    bool entered = false;   // enter was delivered (an exit is owed)
+};
+
+enum class ContactEventKind { Enter, Stay, Exit };
+
+struct ContactEvent {
+    ContactEventKind kind;
+    std::pair<uint64_t, uint64_t> key;
+    Ref<Collider2D> a, b;
+};
+
+struct PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilter {
+    std::unique_ptr<b2World> world;
+    std::vector<ColliderProxy*> proxies;
+    std::vector<Ref<Rigidbody2D>> bodies;
+    std::map<std::pair<uint64_t, uint64_t>, ContactPair> pairs;
+    bool stepping = false;
+    uint64_t nextSerial = 1;
+
+    static std::array<uint32_t, 32>& LayerMasks();
+    static ColliderProxy* ProxyOf(b2Fixture* f) {
+        return reinterpret_cast<ColliderProxy*>(f->GetUserData().pointer);
+    }
+    static std::pair<uint64_t, uint64_t> Key(uint64_t x, uint64_t y) {
+        return x < y ? std::make_pair(x, y) : std::make_pair(y, x);
+    }
+
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextEstimator.h"
+
+namespace engine::ui {
+
+namespace {
+float CanvasScale(const Text& t) {
+    auto* rt = RectTransform::Of(t.gameObject());
+    Canvas* c = rt ? rt->rootCanvas() : nullptr;
+    return c ? c->scaleFactor() : 1.0f;
+}
+}  // namespace
+
+Vector2 Text::MeasureString(std::string_view str, float size, float width) const {
+    // Measured in pixels at the canvas scale, answered in canvas units.
+    float s = CanvasScale(*this);
+    draw::TextRun run;
+    run.utf8 = std::string(str);
+    run.size = size * s;
+    run.wrap = width > 0;
+    run.box = {0, 0, width > 0 ? width * s : 0, 0};
+    run.bold = bold;
+    run.language = language;
+    Vector2 px = GetTextMeasurer().Measure(run);
+    return px / s;
+}
+
+float Text::ResolvedSize(Vector2 box) const {
+    if (!resizeTextForBestFit) return fontSize;
+    bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    int lo = static_cast<int>(std::ceil(resizeTextMinSize)), hi = static_cast<int>(std::floor(resizeTextMaxSize));
+    if (hi < lo) return resizeTextMinSize;
+    auto fits = [&](int size) {
+        Vector2 m = Measure(static_cast<float>(size), wrap ? box.x : 0);
+        return m.x <= box.x + 1e-3f && m.y <= box.y + 1e-3f;
+    };
+    if (!fits(lo)) return static_cast<float>(lo);
+    while (lo < hi) {
+        int mid = (lo + hi + 1) / 2;
+        if (fits(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return static_cast<float>(lo);
+}
+
+float Text::preferredWidth() const { return Measure(fontSize, 0).x; }
+
+float Text::preferredHeight() const {
+    float w = 0;
+    if (horizontalOverflow == HorizontalWrapMode::Wrap)
+        if (auto* rt = RectTransform::Of(gameObject())) w = rt->rect().width;
+    return Measure(fontSize, w).y;
+}
+
+draw::TextRun Text::MakeRun(const Rect& screenBox, float scale, Color c) const {
+    draw::TextRun run;
+    run.utf8 = text;
+    Vector2 box = scale > 0 ? Vector2{screenBox.width / scale, screenBox.height / scale} : Vector2{};
+    run.size = ResolvedSize(box) * scale;
+    run.box = screenBox;
+    run.color = c;
+    Vector2 f = AnchorFraction(alignment);
+    run.halign = f.x < 0.25f ? draw::HAlign::Left : f.x > 0.75f ? draw::HAlign::Right : draw::HAlign::Center;
+    run.valign = f.y > 0.75f ? draw::VAlign::Top : f.y < 0.25f ? draw::VAlign::Bottom : draw::VAlign::Middle;
+    run.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    run.bold = bold;
+    run.language = language;
+    run.outline = outlineColor;
+    run.outline.a *= color.a > 0 ? c.a / color.a : 0;
+    return run;
+}
+
+}  // namespace engine::ui

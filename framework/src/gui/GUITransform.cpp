@@ -1,0 +1,34 @@
+#include "framework/gui/GUITransform.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+using engine::Vector3;
+
+Vector3 GUITransform::LocalPosition(const engine::Transform& t) {
+    if (auto* rt = engine::ui::RectTransform::Of(t.gameObject())) {
+        engine::Vector2 p = rt->LocalPositionInParent();
+        return {p.x, p.y, t.localPosition().z};
+    }
+    return t.localPosition();
+}
+
+void GUITransform::SetLocalPosition(engine::Transform& t, Vector3 p) {
+    if (auto* rt = engine::ui::RectTransform::Of(t.gameObject())) {
+        engine::Vector2 cur = rt->LocalPositionInParent();
+        engine::Vector2 ap = rt->anchoredPosition();
+        rt->SetAnchoredPosition({ap.x + (p.x - cur.x), ap.y + (p.y - cur.y)});
+        t.SetLocalPosition({p.x, p.y, p.z});
+        return;
+    }
+    t.SetLocalPosition(p);
+}
+
+void GUITransform::ApplyEulerAngles(engine::Transform& t, Vector3 euler, Vector3 restScale) {
+    t.SetLocalRotation(euler.z);
+    float sx = std::cos(euler.y * engine::kDeg2Rad);
+    float sy = std::cos(euler.x * engine::kDeg2Rad);
+    t.SetLocalScale({restScale.x * sx, restScale.y * sy, restScale.z});
+}

@@ -1,0 +1,62 @@
+#include "framework/services/StringTableReader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+
+namespace {
+StringTable Failed(StringTable t, std::string reason) {
+    t.error = std::move(reason);
+    t.entries.clear();
+    engine::log::Error("Localization:: table \"{}\" ({}) from {} not loaded: {}", t.name, t.localeId, t.source,
+                       t.error);
+    return t;
+}
+}  // namespace
+
+std::filesystem::path StringTableReader::PathFor(const std::filesystem::path& folder, const std::string& table,
+                                                 const std::string& localeId) {
+    return folder / (table + "_" + localeId + ".json");
+}
+
+StringTable StringTableReader::ReadFile(const std::filesystem::path& path, std::string table, std::string localeId) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        StringTable t;
+        t.name = std::move(table);
+        t.localeId = std::move(localeId);
+        t.source = path.string();
+        return Failed(std::move(t), "cannot open the file");
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return Parse(ss.str(), path.string(), std::move(table), std::move(localeId));
+}
+
+StringTable StringTableReader::Parse(std::string_view text, std::string source, std::string table,
+                                     std::string localeId) {
+    StringTable t;
+    t.name = std::move(table);
+    t.localeId = std::move(localeId);
+    t.source = std::move(source);
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        return Failed(std::move(t), e.what());
+    }
+    if (!j.is_object()) return Failed(std::move(t), std::string("expected an object of texts, got ") + j.type_name());
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        if (key.empty() || key[0] == '_') continue;
+        if (!it->is_string()) {
+            engine::log::Error("Localization:: {}: entry \"{}\" is {}, not a text; skipped", t.source, key,
+                               it->type_name());
+            continue;
+        }
+        t.entries[key] = it->get<std::string>();
+    }
+    return t;
+}

@@ -1,0 +1,48 @@
+#include "FlowScreens.h"
+
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "framework/services/AudioController.h"
+#include "framework/services/LocalizedManager.h"
+#include "framework/util/SoundName.h"
+#include "game/flow/FlowLinks.h"
+
+namespace flow {
+
+namespace {
+GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+void Show(int id) {
+    if (auto* g = Gui()) g->ShowGUI(id, {});
+}
+}  // namespace
+
+void ShowLoading(std::function<float()> progress) {
+    if (FlowLinks::showLoading) FlowLinks::showLoading(std::move(progress));
+    else Show(GUIName::GUI_LoadingHandler);
+}
+
+void HideLoading() {
+    if (auto* g = Gui()) g->HideGUI(GUIName::GUI_LoadingHandler);
+}
+
+void ShowHome() { Show(GUIName::GUI_ChoseFishHandler); }
+void ShowShop() { Show(GUIName::GUI_ShopHandler); }
+void ShowDailyCollectCoin() { Show(GUIName::GUI_DailyCollectCoinHandler); }
+void ShowLoadingAds() { Show(GUIName::GUI_LoadingAdsHandler); }
+
+void ShowMatching(const std::vector<NameInfo>& botNames) {
+    if (FlowLinks::showMatching) FlowLinks::showMatching(botNames);
+    else Show(GUIName::GUI_RandomNationalityHandler);
+}
+
+void CloseAll() {
+    if (auto* g = Gui()) g->CloseAll();
+}
+
+void PlayClick() { AudioController::Instance()->PlaySFX(SoundName::btnPress, 1, false); }
+
+void InitHaptic() { AudioController::Instance()->InitHaptic(); }
+
+engine::Routine InitLocalization(std::string localeId) { co_await LocalizedManager::Instance()->Init(localeId); }
+
+}  // namespace flow

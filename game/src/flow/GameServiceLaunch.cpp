@@ -1,0 +1,232 @@
+// GameService: launching a match and building its pools.
+#include <algorithm>
+#include <exception>
+
+#include "FlowScreens.h"
+#include "data/config/GameConfigManager.h"
+#include "data/player/UserDataService.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "engine/Pool.h"
+#include "engine/Scene.h"
+#include "framework/services/LocationService.h"
+#include "framework/util/SceneName.h"
+#include "game/flow/FlowLinks.h"
+#include "game/flow/GameService.h"
+
+namespace {
+bool IsEndlessMap(const MapData* map) { return map && map->MapMode == MapMode::Endless; }
+bool GamePlayRunning() {
+    engine::Scene* s = engine::SceneManager::GetActiveScene();
+    return s && s->name() == SceneName::GamePlay && FlowLinks::gamePlayExists && FlowLinks::gamePlayExists();
+}
+}  // namespace
+
+void GameService::PlayGame(const std::string& playerName, const std::string& fishId, const std::string& bladeId,
+                           const std::string& mapId) {
+    UserDataService* data = UserDataService::Instance();
+    if (CheckMiniGame()) {
+        PlayMiniGame(data->userData->CurMiniGame);
+        return;
+    }
+    if (GamePlayRunning() && FlowLinks::gamePlayClearAll) FlowLinks::gamePlayClearAll();
+    CurrentSession = {playerName, fishId, bladeId, data->userData->TrailIdSelected, mapId};
+    auto& user = *data->userData;
+    user.FishIdSelected = fishId;
+    user.MapIdSelected = mapId;
+    user.AddFishIdPlayed(fishId);
+    user.PlayerName = playerName;
+    data->Save(true);
+    MapData* map = GameConfigManager::Instance()->FishDataConfig.GetMapById(mapId);
+    if (!IsEndlessMap(map)) {
+        if (FlowLinks::leaderboardCloseDb) FlowLinks::leaderboardCloseDb();
+        ShowGamePlay();
+    } else {
+        ShowGamePlayEndless();
+    }
+    if (FlowLinks::closeNativeAds) FlowLinks::closeNativeAds();
+}
+
+void GameService::Replay() {
+    UserDataService* data = UserDataService::Instance();
+    auto& user = *data->userData;
+    if (FirebaseRemoteConfig && FirebaseRemoteConfig->AB_OfflineOffer && !user.IsNoAds &&
+        !engine::Device::IsNetworkReachable()) {
+        Home();
+        return;
+    }
+    if (CheckMiniGame()) {
+        PlayMiniGame(user.CurMiniGame);
+        return;
+    }
+    CurrentSession.FishId = user.FishIdSelected;
+    CurrentSession.BladeId = user.BladeIdSelected;
+    CurrentSession.TrailId = user.TrailIdSelected;
+    CurrentSession.MapId = user.MapIdSelected;
+    MapData* map = GameConfigManager::Instance()->FishDataConfig.GetMapById(CurrentSession.MapId);
+    if (IsEndlessMap(map)) {
+        ContinueEndless();
+    } else {
+        ShowGamePlay();
+    }
+}
+
+void GameService::LaunchPrepared(bool endless) {
+    UserDataService* data = UserDataService::Instance();
+    auto* cfg = GameConfigManager::Instance();
+    try {
+        if (FlowLinks::refreshProgressForMap) FlowLinks::refreshProgressForMap(CurrentSession.MapId);
+        data->SetUserPlayedCount(data->UserPlayedCount() + 1);
+        GameplayMode = endless ? GameMode::EndlessOffline : GameMode::Offline;
+        cfg->BotLevelConfig.RandomBotAppear(data->UserPlayedCount());
+        cfg->BotNameConfig.RandomNewBotName(LocationService::Instance()->GetCountryCode());
+        if (endless) data->CheckEndlessData();
+        bool matching = FirebaseRemoteConfig && (FirebaseRemoteConfig->AB_Matching || TutorialSession() < 0);
+        if (IsFinishTutorial() && matching) {
+            data->userData->GameCountBetweenLevelProgress += 1;
+            if (!endless || engine::Device::IsNetworkReachable()) {
+                GameplayMode = endless ? GameMode::EndlessOnline : GameMode::Online;
+                LocationService::Instance()->RefeshLocation();
+                flow::CloseAll();
+                flow::ShowMatching(cfg->BotNameConfig.GetDistinctBotName());
+            } else {
+                flow::ShowLoadingAds();
+            }
+        }
+    } catch (const std::exception& e) {
+        engine::log::Error("{}{}", endless ? "loading_gameplay_endless:: " : "loading_gameplay_normal:: ", e.what());
+    }
+    StartCoroutine(IStartLoadGamePlay());
+}
+
+void GameService::ShowGamePlay() {
+    if (IsStartLoadGamePlay) return;
+    IsStartLoadGamePlay = true;
+    LaunchPrepared(false);
+}
+
+void GameService::ShowGamePlayEndless() {
+    if (IsStartLoadGamePlay) return;
+    IsStartLoadGamePlay = true;
+    LaunchPrepared(true);
+}
+
+void GameService::ContinueEndless() {
+    UserDataService::Instance()->CheckEndlessData();
+    ShowGamePlayEndless();
+}
+
+void GameService::RestartGamePlayWithNewSkin() {
+    auto& fdc = GameConfigManager::Instance()->FishDataConfig;
+    UserDataService* data = UserDataService::Instance();
+    SessionData s;
+    s.PlayerName = data->userData->PlayerName;
+    if (!fdc.FishDatas.empty()) s.FishId = fdc.FishDatas.front().Id;
+    if (!fdc.BladeDatas.empty()) s.BladeId = fdc.BladeDatas.front().Id;
+    if (!fdc.MapDatas.empty()) s.MapId = fdc.MapDatas.front().Id;
+    if (auto t = fdc.GetDefaultTrail()) s.TrailId = t->Id;
+    int n = data->UserPlayedCount();
+    if (FirebaseRemoteConfig && n >= 0 && n < static_cast<int>(FirebaseRemoteConfig->sessionTutorial.FishId.size()))
+        s.FishId = FirebaseRemoteConfig->sessionTutorial.FishId[static_cast<size_t>(n)];
+    if (n > 0) {
+        if (auto b = fdc.RandomBaldeIntutorial()) s.BladeId = b->Id;
+        if (auto t = fdc.RandomTrail()) s.TrailId = t->Id;
+    }
+    CurrentSession = s;
+    data->AddFishOffer(s.FishId);
+    data->userData->AddFishIdPlayed(s.FishId);
+    data->Save(true);
+    ShowGamePlay();
+}
+
+void GameService::StartLoadGamePlay() { StartCoroutine(IStartLoadGamePlay()); }
+
+engine::Routine GameService::IStartLoadGamePlay() {
+    co_await engine::WaitForEndOfFrame();
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    if (active && active->name() == SceneName::GamePlay) {
+        co_await ILoadScene(SceneName::Main, nullptr);
+        co_await engine::NextFrame();
+        co_await engine::WaitForEndOfFrame();
+    } else {
+        co_await engine::WaitForEndOfFrame();
+    }
+    try {
+        CreatePool();
+    } catch (const std::exception& e) {
+        engine::log::Error("create_pool:: {}", e.what());
+        IsStartLoadGamePlay = false;
+        Home();
+        co_return;
+    }
+    co_await engine::NextFrame();
+    co_await engine::WaitForEndOfFrame();
+    bool loaded = false;
+    co_await ILoadScene(SceneName::GamePlay, [&loaded] { loaded = true; });
+    co_await engine::WaitForEndOfFrame();
+    if (loaded) {
+        try {
+            if (FlowLinks::gamePlayInit) FlowLinks::gamePlayInit();
+        } catch (const std::exception& e) {
+            engine::log::Error("init_gameplay:: {}", e.what());
+            Home();
+        }
+    }
+    IsStartLoadGamePlay = false;
+}
+
+void GameService::InitPoolManager() { engine::PoolManager::Instance(); }
+
+void GameService::CreatePool() {
+    auto* cfg = GameConfigManager::Instance();
+    const auto& art = cfg->FishAssetsConfig;
+    std::vector<std::string> old = CurPoolList;
+    CurPoolList.clear();
+    MapData* map = cfg->FishDataConfig.GetMapById(UserDataService::Instance()->userData->MapIdSelected);
+    std::vector<engine::PoolDescription> descs;
+    auto add = [&](std::string name, int size, std::function<engine::GameObject*()> builder) {
+        engine::PoolDescription d;
+        d.name = std::move(name);
+        d.initialSize = size;
+        d.canGrow = true;
+        d.kind = "single";
+        d.builder = std::move(builder);
+        descs.push_back(std::move(d));
+    };
+    auto part = [](std::string name) {
+        return [name] { return engine::GameObject::Create(name); };
+    };
+    for (auto& f : art.FishAssets) {
+        if (!f.Body.empty()) add(f.Id + "Body", 2, part(f.Id + "Body"));
+        if (!f.Head.empty()) add(f.Id + "Head", 1, part(f.Id + "Head"));
+    }
+    if (map) {
+        if (const auto* boss = art.FindBossAssetById(map->BossId)) {
+            if (!boss->Body.empty()) add(boss->Id + "Body", 2, part(boss->Id + "Body"));
+            if (!boss->Head.empty()) add(boss->Id + "Head", 1, part(boss->Id + "Head"));
+        }
+        if (map->MapMode == MapMode::Ruins)
+            if (const auto* sheik = art.FindBossAssetById("sheikBigBoss"); sheik && !sheik->Body.empty())
+                add("sheikBigBossBody", 5, part("sheikBigBossBody"));
+    }
+    for (auto& b : art.BladeAssets) {
+        for (int lv = 1; lv <= 3; ++lv)
+            if (!b.GetSpriteByLevel(lv)->empty()) add(b.Id + "_" + std::to_string(lv), 2, part(b.Id + "_" + std::to_string(lv)));
+    }
+    if (map && map->MapMode == MapMode::Endless)
+        for (auto& m : art.MiniFishAssets)
+            if (!m.FishBody.empty()) add(m.Id + "_Asset", 2, part(m.Id + "_Asset"));
+    if (map && map->MapMode == MapMode::GoldenFish)
+        for (auto& g : map->GoldenFishList)
+            if (const auto* ga = art.FindGoldenFishAssetById(g.Id); ga && !ga->FishBody.empty())
+                add(g.Id + "Body", 1, part(g.Id + "Body"));
+    for (auto& t : art.TrailAssets)
+        if (!t.Trail.empty()) add(t.Id + "Trail", 2, part(t.Id + "Trail"));
+
+    for (auto& d : descs) {
+        old.erase(std::remove(old.begin(), old.end(), d.name), old.end());
+        CurPoolList.push_back(d.name);
+    }
+    for (auto& name : old) engine::PoolManager::Instance().RemovePool(name);
+    for (auto& d : descs) engine::PoolManager::Instance().InitPool(d);
+}

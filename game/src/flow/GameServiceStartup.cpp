@@ -1,0 +1,238 @@
+// GameService: the first frame, the loading bar, the start-up sequence and the flags.
+#include <algorithm>
+#include <exception>
+
+#include "FlowScreens.h"
+#include "data/config/GameConfigManager.h"
+#include "data/player/PlayerPrefsHelper.h"
+#include "data/player/UserDataService.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "framework/events/MessageBus.h"
+#include "framework/util/Development.h"
+#include "game/flow/FlowLinks.h"
+#include "game/flow/GameService.h"
+
+using engine::Time;
+
+// ---- flags ----
+
+bool GameService::Flag(std::optional<bool>& cache, const char* key) {
+    if (!cache) cache = PlayerPrefsHelper::GetInt(key, 0) == 1;
+    return *cache;
+}
+
+void GameService::SetFlag(std::optional<bool>& cache, const char* key, bool v) {
+    cache = v;
+    PlayerPrefsHelper::SetInt(key, 1);
+    PlayerPrefsHelper::Save();
+}
+
+bool GameService::IsFinishTutorial() { return Flag(isFinishTutorial, "IsFinishTutorial"); }
+void GameService::SetIsFinishTutorial(bool v) { SetFlag(isFinishTutorial, "IsFinishTutorial", v); }
+bool GameService::IsFinishTutorialSnowBall() { return Flag(isFinishTutorialSnowBall, "IsFinishTutorialSnowBall"); }
+void GameService::SetIsFinishTutorialSnowBall(bool v) {
+    SetFlag(isFinishTutorialSnowBall, "IsFinishTutorialSnowBall", v);
+}
+bool GameService::IsFinishMinigame1Tutorial() { return Flag(isfinishMinigame1Tutorial, "IsFinishMinigame1Tutorial"); }
+void GameService::SetIsFinishMinigame1Tutorial(bool v) {
+    SetFlag(isfinishMinigame1Tutorial, "IsFinishMinigame1Tutorial", v);
+}
+bool GameService::IsFinishMinigame2Tutorial() { return Flag(isfinishMinigame2Tutorial, "IsFinishMinigame2Tutorial"); }
+void GameService::SetIsFinishMinigame2Tutorial(bool v) {
+    SetFlag(isfinishMinigame2Tutorial, "IsFinishMinigame2Tutorial", v);
+}
+bool GameService::IsFinishMinigame3Tutorial() { return Flag(isfinishMinigame3Tutorial, "IsFinishMinigame3Tutorial"); }
+void GameService::SetIsFinishMinigame3Tutorial(bool v) {
+    SetFlag(isfinishMinigame3Tutorial, "IsFinishMinigame3Tutorial", v);
+}
+bool GameService::IsFinishMinigame04Tutorial() {
+    return Flag(isfinishMinigame04Tutorial, "IsFinishMinigame04Tutorial");
+}
+void GameService::SetIsFinishMinigame04Tutorial(bool v) {
+    SetFlag(isfinishMinigame04Tutorial, "IsFinishMinigame04Tutorial", v);
+}
+bool GameService::IsFinishMinigame05Tutorial() {
+    return Flag(isfinishMinigame05Tutorial, "IsFinishMinigame05Tutorial");
+}
+void GameService::SetIsFinishMinigame05Tutorial(bool v) {
+    SetFlag(isfinishMinigame05Tutorial, "IsFinishMinigame05Tutorial", v);
+}
+bool GameService::IsfinishMinigame8Tutorial() { return Flag(isfinishMinigame8Tutorial, "IsFinishMinigame8Tutorial"); }
+void GameService::SetIsfinishMinigame8Tutorial(bool v) {
+    SetFlag(isfinishMinigame8Tutorial, "IsFinishMinigame8Tutorial", v);
+}
+
+int GameService::TutorialSession() {
+    int fish = FirebaseRemoteConfig ? static_cast<int>(FirebaseRemoteConfig->sessionTutorial.FishId.size()) : 0;
+    return fish - UserDataService::Instance()->UserPlayedCount();
+}
+
+// ---- first frame and loading bar ----
+
+void GameService::Start() {
+    if (FlowLinks::sdkStart) FlowLinks::sdkStart();
+    engine::Engine::Instance().SetTargetFrameRate(60);
+    engine::Engine::Instance().runInBackground = true;
+    Development::isEnableDebug = IsDebug;
+    CurrentSession = SessionData{};
+    flow::ShowLoading([this] { return progress; });
+    if (FlowLinks::trackEvent) FlowLinks::trackEvent("app_loading_show");
+    StartCoroutine(IServiceProcessing());
+}
+
+void GameService::Update() {
+    progress = std::clamp(std::clamp(progress + Time::deltaTime(), 0.0f, progressMax), 0.0f, 1.0f);
+}
+
+void GameService::RaiseCeiling(float value) {
+    if (progressMax < value) progressMax = value;
+}
+
+// ---- start-up sequence ----
+
+engine::Routine GameService::IServiceProcessing() {
+    GameConfigManager* config = GameConfigManager::Instance();
+    // 0. Stored overrides, then the configuration owner.
+    config->LoadGamePlayConfig();
+    config->LoadFishDataConfig();
+    RaiseCeiling(0.10f);
+    co_await config->IInit();
+
+    // 1. The message bus.
+    try {
+        MessageBus::Instance()->Initialize();
+    } catch (const std::exception& e) {
+        engine::log::Error("IServiceProcessing FirebaseManager: {}", e.what());
+    }
+    co_await engine::NextFrame();
+
+    // 2. Remote configuration: its built-in defaults, after 5 s when the network is reachable.
+    {
+        double began = Time::realtimeSinceStartup();
+        for (;;) {
+            if (Time::realtimeSinceStartup() - began >= 5.0 || !engine::Device::IsNetworkReachable()) {
+                FirebaseRemoteConfig = std::make_unique<FirebaseConfig>();
+                break;
+            }
+            co_await engine::NextFrame();
+        }
+    }
+
+    // 3.
+    RaiseCeiling(0.11f);
+    co_await engine::WaitForSeconds(1);
+    // 4. The saved record.
+    RaiseCeiling(0.12f);
+    UserDataService* data = UserDataService::Instance();
+    co_await data->Init();
+    // 5.
+    co_await engine::WaitForSeconds(0.5f);
+    // 6. The language tables of the saved locale.
+    RaiseCeiling(0.13f);
+    co_await flow::InitLocalization(data->userData->LocaleId);
+    // 7.
+    co_await engine::WaitForSeconds(1);
+    // 8. China-edition catalogue pass, loadout repair.
+    RaiseCeiling(0.16f);
+    config->InitQmGameConfig();
+    RepairLoadout();
+    co_await engine::WaitForEndOfFrame();
+    // 9. First day of play, the ladders.
+    RaiseCeiling(0.20f);
+    data->DayUserPlayed();
+    RaiseCeiling(0.21f);
+    if (FlowLinks::progressionInit) FlowLinks::progressionInit();
+    RaiseCeiling(0.22f);
+    RaiseCeiling(0.23f);
+    co_await engine::WaitForSeconds(1);
+    // 10. Event ladders (none listed).
+    if (FlowLinks::progressionEventInit) {
+        bool done = false;
+        FlowLinks::progressionEventInit([&done] { done = true; });
+        co_await engine::WaitUntil([&done] { return done; });
+    }
+    // 11. Tracking consent, ads, haptics, pools.
+    RaiseCeiling(0.30f);
+    if (FlowLinks::attInit) FlowLinks::attInit();
+    RaiseCeiling(0.31f);
+    RaiseCeiling(0.32f);
+    if (FlowLinks::adsInit) FlowLinks::adsInit();
+    flow::InitHaptic();
+    RaiseCeiling(0.90f);
+    InitPoolManager();
+    co_await engine::WaitForSeconds(0.5f);
+    // 12. Away-time award from the world time known so far (and again when it arrives).
+    RaiseCeiling(0.91f);
+    if (FlowLinks::awayAwardInit) FlowLinks::awayAwardInit();
+    co_await engine::WaitForEndOfFrame();
+    // 13.
+    RaiseCeiling(1.0f);
+    co_await engine::WaitForSeconds(0.5f);
+    // 14. Home screen, or the next scripted tutorial match.
+    InitQmGameData();
+    if (FlowLinks::trackEvent) FlowLinks::trackEvent("app_home_show");
+    if (IsFinishTutorial() && TutorialSession() < 1) {
+        flow::ShowHome();
+        flow::HideLoading();
+        if (FlowLinks::hasSleepingAward && FlowLinks::hasSleepingAward()) flow::ShowDailyCollectCoin();
+    } else {
+        RestartGamePlayWithNewSkin();
+    }
+    engine::log::Error("Gameservice: loading game success !!");
+    startupFinished = true;
+}
+
+void GameService::InitQmGameData() {
+    if (FlowLinks::qmGameDataSdk) FlowLinks::qmGameDataSdk();
+    UserDataService* data = UserDataService::Instance();
+    data->TrySetNewDay();
+    data->Save(true);
+}
+
+void GameService::RepairLoadout() {
+    UserDataService* data = UserDataService::Instance();
+    auto& user = *data->userData;
+    auto& cfg = *GameConfigManager::Instance();
+    auto fish = cfg.FishDataConfig.GetDefaultFish();
+    auto blade = cfg.FishDataConfig.GetDefaultBlade();
+    auto trail = cfg.FishDataConfig.GetDefaultTrail();
+    if (fish) {
+        if (!data->IsFishUnlocked(fish->Id)) data->UnlockFish(fish->Id, true);
+        if (user.FishIdSelected.empty()) user.FishIdSelected = fish->Id;
+    }
+    if (blade) {
+        if (!data->IsBladeUnlocked(blade->Id)) data->UnlockBlade(blade->Id, true);
+        if (user.BladeIdSelected.empty()) user.BladeIdSelected = blade->Id;
+    }
+    if (trail) {
+        if (user.TrailIdSelected.empty()) user.TrailIdSelected = trail->Id;
+        if (!data->IsTrailUnlocked(trail->Id)) data->UnlockTrail(trail->Id, true);
+    }
+    if (data->IsMapPassProgression("atlantic")) user.IsActiveMapOcean = true;
+    if (fish && (!cfg.FishDataConfig.GetFishById(user.FishIdSelected) ||
+                 !cfg.FishAssetsConfig.FindFishAssetById(user.FishIdSelected))) {
+        user.FishIdSelected = fish->Id;
+        data->SetDirty();
+    }
+    if (blade && (!cfg.FishDataConfig.GetBladeById(user.BladeIdSelected) ||
+                  !cfg.FishAssetsConfig.FindBladeAssetById(user.BladeIdSelected))) {
+        user.BladeIdSelected = blade->Id;
+        data->SetDirty();
+    }
+    if (trail && (!cfg.FishDataConfig.GetTrailById(user.TrailIdSelected) ||
+                  !cfg.FishAssetsConfig.FindTrailAssetById(user.TrailIdSelected))) {
+        user.TrailIdSelected = trail->Id;
+        data->SetDirty();
+    }
+    bool mapKnown = false;
+    for (auto& m : cfg.FishDataConfig.MapDatas)
+        if (m.Id == user.MapIdSelected) mapKnown = true;
+    if ((!mapKnown || !cfg.FishAssetsConfig.FindMapAssetById(user.MapIdSelected)) &&
+        !cfg.FishDataConfig.MapDatas.empty()) {
+        user.MapIdSelected = cfg.FishDataConfig.MapDatas.front().Id;
+        data->SetDirty();
+    }
+}

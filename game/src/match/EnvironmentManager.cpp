@@ -1,0 +1,181 @@
+#include "game/match/EnvironmentManager.h"
+
+#include <cmath>
+
+#include "data/config/GamePlayConfig.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/draw/Camera.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "framework/util/PolygonUtils.h"
+#include "framework/util/Utils.h"
+#include "game/match/ArenaLinks.h"
+#include "game/match/CameraController.h"
+#include "game/match/EnvirParallax.h"
+
+using engine::Random;
+using engine::Rect;
+using engine::Vector2;
+
+namespace {
+float AnchorX(const engine::Ref<engine::GameObject>& a) { return a ? a->transform().position().x : 0.0f; }
+float AnchorY(const engine::Ref<engine::GameObject>& a) { return a ? a->transform().position().y : 0.0f; }
+float Clamp(float v, float lo, float hi) { return CameraController::ClampLowFirst(v, lo, hi); }
+int Draw(size_t count) { return Random::Global().Range(0, static_cast<int>(count)); }
+}  // namespace
+
+void EnvironmentManager::Awake() {
+    if (!IsInstanceValid()) singleton = this;  // the map scene's arena answers at once
+}
+
+float EnvironmentManager::MinXBound() const { return AnchorX(Left) + PaddingLeft; }
+float EnvironmentManager::MaxXBound() const { return AnchorX(Right) - PaddingRight; }
+float EnvironmentManager::MinYBound() const { return AnchorY(Bottom) + PaddingBottom; }
+float EnvironmentManager::MaxYBound() const { return AnchorY(Top) - PaddingTop; }
+
+engine::draw::Camera* EnvironmentManager::GPCamera() const {
+    if (!CameraController::IsInstanceValid()) return nullptr;
+    return CameraController::Instance()->mCamera.Get();
+}
+
+engine::Transform* EnvironmentManager::CameraTrans() const {
+    auto* cam = GPCamera();
+    return cam ? &cam->transform() : nullptr;
+}
+
+float EnvironmentManager::PixelScale() const {
+    auto* cam = GPCamera();
+    return cam ? cam->aspect() : 1.0f;
+}
+
+Rect EnvironmentManager::CameraBound() const {
+    auto* cam = GPCamera();
+    if (!cam) return {};
+    engine::Vector3 p = cam->transform().position();
+    return {p.x, p.y, cam->aspect() * cam->orthographicSize, cam->orthographicSize};
+}
+
+Vector2 EnvironmentManager::BoundsCenter() const {
+    return {(MinXBound() + MaxXBound()) / 2, (MinYBound() + MaxYBound()) / 2};
+}
+
+void EnvironmentManager::Init() {
+    const auto& cfg = ArenaLinks::Config();
+    if (Foreground1) Foreground1->moveSpeed = static_cast<float>(cfg.Fg1Speed);
+    if (Foreground2) Foreground2->moveSpeed = static_cast<float>(cfg.Fg2Speed);
+    listNotValid.clear();
+    listValid.clear();
+    listRect.clear();
+    for (auto& ref : ListBarrier) {
+        engine::GameObject* go = ref.Get();
+        if (!go) continue;
+        auto* poly = go->GetComponent<engine::PolygonCollider2D>();
+        if (!poly || poly->GetTotalPointCount() == 0) continue;
+        engine::Vector3 ls = go->transform().localScale();
+        engine::Vector3 wp = go->transform().position();
+        std::vector<Vector2> mapped;
+        for (const Vector2& p : poly->GetPath(0)) mapped.push_back({p.x * ls.x + wp.x, p.y * ls.y + wp.y});
+        listRect.push_back(std::move(mapped));
+    }
+    const int x0 = static_cast<int>(MinXBound()), x1 = static_cast<int>(MaxXBound());
+    const int y0 = static_cast<int>(MinYBound()), y1 = static_cast<int>(MaxYBound());
+    for (int x = x0; x <= x1; ++x) {
+        for (int y = y0; y <= y1; ++y) {
+            Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+            bool inside = false;
+            for (const auto& poly : listRect)
+                if (PolygonUtils::isInside(poly, static_cast<int>(poly.size()), p)) {
+                    inside = true;
+                    break;
+                }
+            (inside ? listNotValid : listValid).push_back(p);
+        }
+    }
+    if (listValid.empty())
+        engine::log::Error("EnvironmentManager::Init:: no valid spawn point in the bounds; random points fall back to "
+                           "the centre of the bounds");
+}
+
+bool EnvironmentManager::IsOutBound(Vector2 p, float offset) const {
+    return p.x > MaxXBound() - offset || p.x < MinXBound() + offset || p.y > MaxYBound() - offset ||
+           p.y < MinYBound() + offset;
+}
+
+Vector2 EnvironmentManager::RandomPoint() const {
+    if (listValid.empty()) return BoundsCenter();
+    return listValid[static_cast<size_t>(Draw(listValid.size()))];
+}
+
+Vector2 EnvironmentManager::RandomPointNotInCamera() const {
+    if (listValid.empty()) return BoundsCenter();
+    Rect b = CameraBound();
+    std::vector<Vector2> candidates;
+    for (const Vector2& p : listValid) {
+        bool inside = b.x - b.width < p.x && p.x < b.x + b.width && b.y - b.height < p.y && p.y < b.y + b.height;
+        if (!inside) candidates.push_back(p);
+    }
+    const auto& from = candidates.empty() ? listValid : candidates;
+    return from[static_cast<size_t>(Draw(from.size()))];
+}
+
+Vector2 EnvironmentManager::RandomPointWithLength(Vector2 curPos, float length) const {
+    Vector2 d = (RandomPoint() - curPos).Normalized();
+    return {Clamp(d.x * length, MinXBound(), MaxXBound()), Clamp(d.y * length, MinYBound(), MaxYBound())};
+}
+
+Vector2 EnvironmentManager::RandomPointWithAngleAndLength(Vector2 o, float lengthMin, float lengthMax, float angleMin,
+                                                          float angleMax) const {
+    float a = Random::Global().Range(angleMin, angleMax) * engine::kDeg2Rad;
+    float l = Random::Global().Range(lengthMin, lengthMax);
+    return {Clamp(o.x + l * std::cos(a), MinXBound(), MaxXBound()), Clamp(o.y + l * std::sin(a), MinYBound(), MaxYBound())};
+}
+
+std::deque<Vector2> EnvironmentManager::GetListPosition(int number, int row) const {
+    std::deque<Vector2> q;
+    if (row <= 0) return q;
+    int columns = number / row;
+    if (columns <= 0) return q;
+    float w = (MaxXBound() - MinXBound()) / static_cast<float>(columns);
+    float h = (MaxYBound() - MinYBound()) / static_cast<float>(row);
+    for (int i = 0; i < columns; ++i)
+        for (int j = 0; j < row; ++j)
+            q.push_back({MinXBound() + w * static_cast<float>(i) + w / 2, MinYBound() + h * static_cast<float>(j) + h / 2});
+    return q;
+}
+
+Vector2 EnvironmentManager::ClaimPoint(Vector2 p) const {
+    return {Clamp(p.x, MinXBound(), MaxXBound()), Clamp(p.y, MinYBound(), MaxYBound())};
+}
+
+Vector2 EnvironmentManager::RandomPointWithSide(Vector2 curPos, float curAngle, float margin) const {
+    float lo = curAngle + 180 - margin, hi = curAngle + 180 + margin;
+    std::vector<Vector2> side;
+    for (const Vector2& p : listValid) {
+        float a = Utils::ToAngle((p - curPos).Normalized());
+        if (a >= lo && a <= hi) side.push_back(p);
+    }
+    if (side.empty()) return RandomPointWithAngle(curPos, curAngle + margin);
+    return side[static_cast<size_t>(Draw(side.size()))];
+}
+
+Vector2 EnvironmentManager::RandomPointWithAngle(Vector2 o, float angle) const {
+    float a = (angle + Random::Global().Range(0.0f, 180.0f)) * engine::kDeg2Rad;
+    float l = Random::Global().Range(10.0f, 30.0f);
+    return ClaimPoint({o.x + l * std::cos(a), o.y + l * std::sin(a)});
+}
+
+Vector2 EnvironmentManager::RandomPointWithDistance(Vector2 curPos, float length) const {
+    float a = (Utils::ToAngle(Vector2{0, 0} - curPos) + 90 + Random::Global().Range(-45.0f, 45.0f)) * engine::kDeg2Rad;
+    return ClaimPoint({curPos.x + length * std::cos(a), curPos.y + length * std::sin(a)});
+}
+
+Vector2 EnvironmentManager::RandomPointInCamera() const {
+    Rect b = CameraBound();
+    std::vector<float> xs, ys;
+    for (float x = b.x - b.width; x <= b.x + b.width + 1e-4f; x += 0.5f) xs.push_back(x);
+    for (float y = b.y - b.height; y <= b.y + b.height + 1e-4f; y += 0.5f) ys.push_back(y);
+    if (xs.empty() || ys.empty()) return ClaimPoint({b.x, b.y});
+    float x = xs[static_cast<size_t>(Draw(xs.size()))];
+    float y = ys[static_cast<size_t>(Draw(ys.size()))];
+    return ClaimPoint({x, y});
+}

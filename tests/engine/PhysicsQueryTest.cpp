@@ -1,0 +1,132 @@
+// Overlap and ray queries, layer masks and polygon paths.
+#include <algorithm>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+class PhysicsQueryTest : public EngineTest {
+protected:
+    static CircleCollider2D* Dot(Vector2 p, float r = 0.5f, int layer = 0, bool trigger = true) {
+        auto* go = GameObject::Create("dot");
+        go->transform().SetPosition(p);
+        go->SetLayer(layer);
+        auto* c = go->AddComponent<CircleCollider2D>();
+        c->SetRadius(r);
+        c->SetIsTrigger(trigger);
+        return c;
+    }
+};
+}  // namespace
+
+TEST_F(PhysicsQueryTest, OverlapCircleAllHonoursRadiusMaskAndLimit) {
+    for (int i = 0; i < 10; ++i) Dot({float(i), 0}, 0.25f, i % 2 ? 5 : 0);
+    // Centres 0..4 reach a circle of radius 4 round the origin (touching 4.25 counts up to 4).
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 4.0f).size(), 5u);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 4.0f, Physics2D::LayerBit(5)).size(), 2u);  // 1 and 3
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 100.0f, Physics2D::kAllLayers, 3).size(), 3u);
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 5}, 1.0f).empty());
+    EXPECT_NE(Physics2D::OverlapCircle({0, 0}, 0.1f), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.1f, Physics2D::LayerBit(5)), nullptr);
+}
+
+TEST_F(PhysicsQueryTest, QueriesCanSkipTriggers) {
+    Dot({0, 0});
+    Physics2D::queriesHitTriggers = false;
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1), nullptr);
+    Physics2D::queriesHitTriggers = true;
+    EXPECT_NE(Physics2D::OverlapCircle({0, 0}, 1), nullptr);
+}
+
+TEST_F(PhysicsQueryTest, QueriesSeeMovedObjectsAfterTheStep) {
+    auto* c = Dot({0, 0});
+    c->transform().SetPosition({10, 0});
+    EXPECT_NE(Physics2D::OverlapCircle({0, 0}, 0.1f), nullptr);
+    Physics2D::SyncTransforms();
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.1f), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircle({10, 0}, 0.1f), c);
+}
+
+TEST_F(PhysicsQueryTest, DestroyedCollidersLeaveTheQueries) {
+    auto* c = Dot({0, 0});
+    Destroy(c->gameObject());
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1), nullptr);  // marked: skipped at once
+    Frame();
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1), nullptr);
+}
+
+TEST_F(PhysicsQueryTest, RaycastReportsTheClosestHit) {
+    auto* near = GameObject::Create("near");
+    near->transform().SetPosition({5, 0});
+    near->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+    auto* far = GameObject::Create("far");
+    far->transform().SetPosition({10, 0});
+    far->SetLayer(3);
+    far->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+
+    RaycastHit2D hit = Physics2D::Raycast({0, 0}, {2, 0}, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->name(), "near");
+    EXPECT_NEAR(hit.point.x, 4, 1e-3f);
+    EXPECT_NEAR(hit.distance, 4, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -1, 1e-4f);
+
+    hit = Physics2D::Raycast({0, 0}, {1, 0}, 100, Physics2D::LayerBit(3));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->name(), "far");
+    EXPECT_NEAR(hit.distance, 9, 1e-3f);
+
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 3.5f));
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 1}, 100));
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}, 100));
+}
+
+TEST_F(PhysicsQueryTest, ConcavePolygonKeepsItsNotchOpen) {
+    // A "U": the notch between the arms is outside the shape.
+    std::vector<Vector2> u{{0, 0}, {6, 0}, {6, 6}, {4, 6}, {4, 2}, {2, 2}, {2, 6}, {0, 6}};
+    auto* go = GameObject::Create("u");
+    go->transform().SetPosition({10, 10});
+    auto* poly = go->AddComponent<PolygonCollider2D>();
+    poly->SetPath(0, u);
+    EXPECT_EQ(poly->pathCount(), 1);
+    EXPECT_EQ(poly->GetPath(0), u);
+    EXPECT_TRUE(poly->GetPath(3).empty());
+    EXPECT_TRUE(poly->OverlapPoint({11, 15}));   // left arm
+    EXPECT_TRUE(poly->OverlapPoint({15, 11}));   // base
+    EXPECT_FALSE(poly->OverlapPoint({13, 15}));  // the notch
+    EXPECT_EQ(Physics2D::OverlapPoint({13, 15}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({13, 11}, 5).size(), 1u);  // many pieces, one collider
+    Rect b = poly->bounds();
+    EXPECT_NEAR(b.x, 10, 0.02f);
+    EXPECT_NEAR(b.width, 6, 0.04f);
+}
+
+TEST_F(PhysicsQueryTest, DegenerateShapesAreSkippedNotFatal) {
+    auto* go = GameObject::Create("bad");
+    auto* poly = go->AddComponent<PolygonCollider2D>();
+    poly->SetPath(0, {{0, 0}, {1, 1}, {2, 2}});  // collinear
+    poly->SetPath(1, {{0, 0}, {0, 0}});
+    auto* edge = go->AddComponent<EdgeCollider2D>();
+    edge->SetPoints({{0, 0}});
+    EXPECT_EQ(Physics2D::OverlapCircle({1, 1}, 0.1f), nullptr);
+    edge->SetPoints({{-1, 3}, {1, 3}});
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 3}, 0.1f), edge);
+    EXPECT_TRUE(Physics2D::Raycast({0, 0}, {0, 1}, 10));
+}
+
+TEST_F(PhysicsQueryTest, ScaleAndOffsetShapeTheBox) {
+    auto* go = GameObject::Create("box");
+    go->transform().SetPosition({0, 0});
+    go->transform().SetLocalScale({2, 1, 1});
+    auto* box = go->AddComponent<BoxCollider2D>();
+    box->SetOffset({1, 0});
+    EXPECT_TRUE(box->OverlapPoint({2.9f, 0}));  // centre 2, half width 1
+    EXPECT_FALSE(box->OverlapPoint({0.5f, 0}));
+}

@@ -1,0 +1,232 @@
+// Trigger and collision callbacks: enter, stay and exit after the step, removal mid-contact,
+// the layer matrix, and fixtures rebuilt when the object grows.
+#include <string>
+#include <vector>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerHandler2D.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_log;
+
+class Recorder final : public Component, public ITriggerHandler2D, public ICollisionHandler2D {
+public:
+    void OnTriggerEnter2D(Collider2D* o) override { Log("enter", o); }
+    void OnTriggerStay2D(Collider2D* o) override { Log("stay", o); }
+    void OnTriggerExit2D(Collider2D* o) override { Log("exit", o); }
+    void OnCollisionEnter2D(Collider2D* o) override { Log("center", o); }
+    void OnCollisionExit2D(Collider2D* o) override { Log("cexit", o); }
+    bool destroySelfOnEnter = false;
+
+private:
+    void Log(const char* what, Collider2D* o) {
+        ASSERT_NE(o, nullptr);
+        g_log.push_back(name() + ":" + what + ":" + o->name());
+        if (destroySelfOnEnter && std::string(what) == "enter") Destroy(gameObject());
+    }
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_log.clear();
+        Physics2D::ResetLayerCollisions();
+    }
+    void TearDown() override {
+        Physics2D::ResetLayerCollisions();
+        EngineTest::TearDown();
+    }
+    static GameObject* Wall(const std::string& n, Vector2 pos, Vector2 size) {
+        auto* go = GameObject::Create(n);
+        go->transform().SetPosition(pos);
+        go->AddComponent<BoxCollider2D>()->SetSize(size);
+        go->AddComponent<Recorder>();
+        return go;
+    }
+    static GameObject* Mover(const std::string& n, Vector2 pos, float radius, bool trigger = true) {
+        auto* go = GameObject::Create(n);
+        go->transform().SetPosition(pos);
+        go->AddComponent<Rigidbody2D>();
+        auto* c = go->AddComponent<CircleCollider2D>();
+        c->SetRadius(radius);
+        c->SetIsTrigger(trigger);
+        go->AddComponent<Recorder>();
+        return go;
+    }
+    static void Step() { Physics2D::Simulate(0.02f); }
+    static std::vector<std::string> Take() {
+        auto v = g_log;
+        g_log.clear();
+        return v;
+    }
+};
+}  // namespace
+
+TEST_F(PhysicsTest, EnterStayExitAsAMoverCrossesAWall) {
+    Wall("wall", {0, 0}, {2, 2});
+    auto* fish = Mover("fish", {-5, 0}, 0.5f);
+    Step();
+    EXPECT_TRUE(Take().empty());
+    fish->transform().SetPosition({-1.2f, 0});
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:enter:fish", "fish:enter:wall"}));
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:stay:fish", "fish:stay:wall"}));
+    fish->transform().SetPosition({5, 0});
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:exit:fish", "fish:exit:wall"}));
+    Step();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsTest, CallbacksRunInTheLoopAfterTheFixedStep) {
+    Wall("wall", {0, 0}, {2, 2});
+    Mover("fish", {0, 0}, 0.5f);
+    EXPECT_TRUE(FramesUntil([] { return !g_log.empty(); }, 10));
+    EXPECT_EQ(g_log.front(), "wall:enter:fish");
+}
+
+TEST_F(PhysicsTest, TwoStaticCollidersMakeNoContact) {
+    Wall("a", {0, 0}, {2, 2});
+    auto* b = Wall("b", {0.5f, 0}, {2, 2});
+    b->GetComponent<Collider2D>()->SetIsTrigger(true);
+    Step();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsTest, SolidPairsReportCollisionsNotTriggers) {
+    Wall("wall", {0, 0}, {2, 2});
+    auto* fish = Mover("fish", {0, 0}, 0.5f, false);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:center:fish", "fish:center:wall"}));
+    fish->transform().SetPosition({9, 9});
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:cexit:fish", "fish:cexit:wall"}));
+}
+
+struct RemovalCase {
+    const char* name;
+    void (*remove)(GameObject*);
+    bool fishHearsExit;
+};
+
+class PhysicsRemovalTest : public PhysicsTest, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(PhysicsRemovalTest, RemovingAMoverMidContactSendsOneExit) {
+    Wall("wall", {0, 0}, {2, 2});
+    auto* fish = Mover("fish", {0, 0}, 0.5f);
+    Step();
+    Take();
+    Ref<GameObject> ref(fish);
+    GetParam().remove(fish);
+    std::vector<std::string> want{"wall:exit:fish"};
+    if (GetParam().fishHearsExit) want.push_back("fish:exit:wall");
+    EXPECT_EQ(Take(), want);  // the older collider hears first
+    Frames(3);
+    Step();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(PhysicsWorld::Instance().contactPairCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removal, PhysicsRemovalTest,
+    ::testing::Values(
+        RemovalCase{"DestroyImmediate", [](GameObject* g) { DestroyImmediate(g); }, false},
+        RemovalCase{"DestroyAtFrameEnd",
+                    [](GameObject* g) {
+                        Destroy(g);
+                        Engine::Instance().Frame();
+                    },
+                    false},
+        RemovalCase{"Deactivate", [](GameObject* g) { g->SetActive(false); }, true},
+        RemovalCase{"DisableCollider", [](GameObject* g) { g->GetComponent<Collider2D>()->SetEnabled(false); },
+                    true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(PhysicsTest, ReenabledColliderEntersAgain) {
+    Wall("wall", {0, 0}, {2, 2});
+    auto* fish = Mover("fish", {0, 0}, 0.5f);
+    Step();
+    fish->SetActive(false);
+    Take();
+    fish->SetActive(true);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:enter:fish", "fish:enter:wall"}));
+}
+
+TEST_F(PhysicsTest, HandlerThatDestroysItselfOnEnterLeavesNoDanglingPair) {
+    Wall("wall", {0, 0}, {2, 2});
+    auto* fish = Mover("fish", {0, 0}, 0.5f);
+    fish->GetComponent<Recorder>()->destroySelfOnEnter = true;
+    Wall("wall2", {0.3f, 0}, {2, 2});
+    Frames(4);  // enter, destroy at frame end, exits owed to the walls
+    auto log = Take();
+    auto n = [&](const char* s) { return std::count(log.begin(), log.end(), std::string(s)); };
+    EXPECT_EQ(n("fish:enter:wall") + n("fish:enter:wall2"), 1);  // nothing after it marked itself
+    EXPECT_EQ(n("fish:stay:wall") + n("fish:stay:wall2"), 0);
+    EXPECT_EQ(n("wall:enter:fish"), n("wall:exit:fish"));
+    EXPECT_EQ(n("wall2:enter:fish"), n("wall2:exit:fish"));
+    EXPECT_EQ(n("wall:enter:fish"), 1);  // the wall registered first hears first
+    EXPECT_EQ(PhysicsWorld::Instance().contactPairCount(), 0);
+}
+
+TEST_F(PhysicsTest, IgnoredLayersMakeNoContact) {
+    auto* wall = Wall("wall", {0, 0}, {2, 2});
+    wall->SetLayer(8);
+    auto* fish = Mover("fish", {0, 0}, 0.5f);
+    fish->SetLayer(9);
+    Physics2D::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
+    Step();
+    EXPECT_TRUE(Take().empty());
+    // A layer change refilters at the next step.
+    fish->SetLayer(10);
+    Step();
+    EXPECT_EQ(Take().size(), 2u);
+}
+
+TEST_F(PhysicsTest, GrowthRebuildsFixturesWithoutSpuriousExit) {
+    Wall("wall", {0, 0}, {2, 2});
+    auto* fish = Mover("fish", {-2, 0}, 0.5f);  // edge at -1.5: apart
+    Step();
+    EXPECT_TRUE(Take().empty());
+    fish->transform().SetLocalScale({2.5f, 2.5f, 1});  // radius 1.25 reaches the wall
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:enter:fish", "fish:enter:wall"}));
+    fish->transform().SetLocalScale({3, 3, 1});  // still touching: no exit, only stay
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:stay:fish", "fish:stay:wall"}));
+    fish->GetComponent<CircleCollider2D>()->SetRadius(0.1f);  // 0.3: apart again
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:exit:fish", "fish:exit:wall"}));
+}
+
+TEST_F(PhysicsTest, ChildColliderReportsToItsRigidbodyObject) {
+    Wall("wall", {0, 0}, {2, 2});
+    auto* fish = GameObject::Create("fish");
+    fish->transform().SetPosition({0, 0});
+    fish->AddComponent<Rigidbody2D>();
+    fish->AddComponent<Recorder>();
+    auto* blade = GameObject::Create("blade", &fish->transform());
+    auto* c = blade->AddComponent<CircleCollider2D>();
+    c->SetIsTrigger(true);
+    EXPECT_EQ(c->attachedRigidbody(), fish->GetComponent<Rigidbody2D>());
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:enter:blade", "fish:enter:wall"}));
+}
+
+TEST_F(PhysicsTest, VelocityMovesTheTransformEachStep) {
+    auto* fish = Mover("fish", {0, 0}, 0.5f);
+    fish->GetComponent<Rigidbody2D>()->velocity = {10, 0};
+    Step();
+    EXPECT_NEAR(fish->transform().position().x, 0.2f, 1e-5f);
+}
