@@ -1,8 +1,5 @@
 #include "Boot.h"
 
-#include "engine/Scene.h"
+#include "meta/AppBoot.h"
 
-void Boot(const BootOptions&) {
-    engine::SceneManager::Register("Initial", [](engine::Scene&) {});
-    engine::SceneManager::LoadSceneAsync("Initial");
-}
+void Boot(const BootOptions&) { AppBoot(); }

@@ -182,3 +182,25 @@ TEST_F(RoutineTest, FixedStepsFollowTheTimeScale) {
     Frames(60);
     EXPECT_EQ(f->n, 0);
 }
+
+TEST_F(RoutineTest, NamedAwaitersReleaseTheirCapturesExactlyOnce) {
+    auto flag = std::make_shared<int>(0);
+    int done = 0;
+    auto child = [](std::string label, std::function<void()> f) -> Routine {
+        co_await NextFrame();
+        if (f) f();
+        (void)label;
+    };
+    auto parent = [&child](std::shared_ptr<int> p, int* d) -> Routine {
+        auto ready = WaitUntil([p] { return *p > 0; });
+        co_await ready;
+        auto run = child(std::string(40, 'x'), [p, d] { *d = *p; });
+        co_await run;
+    };
+    host->StartCoroutine(parent(flag, &done));
+    Frames(2);
+    *flag = 7;
+    Frames(4);
+    EXPECT_EQ(done, 7);
+    EXPECT_EQ(flag.use_count(), 1);
+}

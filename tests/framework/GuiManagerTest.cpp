@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "framework/gui/GUIDefaultView.h"
 #include "framework/gui/GUIHandlers.h"
+#include "engine/ui/Animation.h"
 
 using namespace engine;
 
@@ -350,4 +351,30 @@ TEST_F(GuiTest, TheManagerAndItsScreensOutliveASceneLoad) {
     EXPECT_EQ(GUIManagerBase::instance(), mgr);
     EXPECT_TRUE(inst);
     EXPECT_TRUE(mgr->IsShowed(A));
+}
+
+TEST_F(GuiTest, ClipAnimatedShowWaitsForItsClip) {
+    GUIScreenDesc d = ProbeDesc(A, {.anim = GUIAnimationType::AnimationClip});
+    auto build = d.templ;
+    d.templ = [build] {
+        GameObject* root = build();
+        root->AddComponent<ui::Animation>();
+        return root;
+    };
+    ui::AnimationClip clip("pop");
+    clip.AddTrack("Panel", ui::AnimationTrack::Property::Scale, {ui::AnimationCurve::Linear(0, 0.5f, 0.3f, 1)});
+    GUIScreens::Register(A, d);
+    Build();
+    mgr->listHandler[A]->showAnimClip = clip;
+    mgr->ShowGUI(A);
+    Frames(9);
+    EXPECT_EQ(Status(A), GUIStatus::Showing);
+    auto* panel = View(A)->gameObject()->transform().Find("Panel");
+    EXPECT_GT(panel->localScale().x, 0.5f);
+    EXPECT_LT(panel->localScale().x, 1.0f);
+    Frames(15);
+    EXPECT_TRUE(mgr->IsShowed(A));
+    // Without a clip for hiding, the hide ends at once.
+    mgr->HideGUI(A);
+    EXPECT_EQ(Status(A), GUIStatus::Hidden);
 }

@@ -164,7 +164,8 @@ engine::Routine GameConfigManager::GetText(std::string url, std::function<void(b
         state->result = r;
         state->done = true;
     });
-    co_await engine::WaitUntil([state] { return state->done; });
+    auto replied = engine::WaitUntil([state] { return state->done; });
+    co_await replied;
     if (!state->result.ok) {
         engine::log::Error("{}", state->result.error);
         if (cb) cb(false, state->result.error);
@@ -210,7 +211,7 @@ engine::Routine GameConfigManager::GetUrlOnline(std::function<void()> onDownload
     if (progressionSheetUrl.empty()) {
         engine::log::Warn("GetUrlOnline:: no spreadsheet address configured");
     } else {
-        co_await GetText(progressionSheetUrl, [this](bool ok, const std::string& text) {
+        auto fetch = GetText(progressionSheetUrl, [this](bool ok, const std::string& text) {
             ++downloadCount_;
             if (!ok) return;
             auto path = SaveFile("ProgressionData.text", text);
@@ -220,6 +221,7 @@ engine::Routine GameConfigManager::GetUrlOnline(std::function<void()> onDownload
             ProgressionDataConfig.Data.ListProgressUnlockInOrder = std::move(rows);
             engine::log::Error("Success {}", "ProgressionData.text");
         });
+        co_await fetch;
     }
     while (downloadCount_ < 1 && !progressionSheetUrl.empty()) co_await engine::WaitForEndOfFrame();
     if (onDownloadCompleted) onDownloadCompleted();
@@ -230,7 +232,7 @@ engine::Routine GameConfigManager::GetUrlSnowBallOnline(std::function<void()> on
     if (snowBallSheetUrl.empty()) {
         engine::log::Warn("GetUrlSnowBallOnline:: no spreadsheet address configured");
     } else {
-        co_await GetText(snowBallSheetUrl, [this](bool ok, const std::string& text) {
+        auto fetch = GetText(snowBallSheetUrl, [this](bool ok, const std::string& text) {
             ++downloadCount_;
             if (!ok) return;
             auto path = SaveFile("SnowBallData.text", text);
@@ -240,6 +242,7 @@ engine::Routine GameConfigManager::GetUrlSnowBallOnline(std::function<void()> on
             SnowBallDataConfig.SnowBallDatas = rows.front();
             engine::log::Error("Success {}", "SnowBallData.text");
         });
+        co_await fetch;
     }
     while (downloadCount_ < 1 && !snowBallSheetUrl.empty()) co_await engine::WaitForEndOfFrame();
     if (onDownloadCompleted) onDownloadCompleted();

@@ -78,7 +78,7 @@ bool UserDataService::Save(bool force) {
     auto* bridge = WebCommunication::Instance();
     bridge->SetUserData(json);
     bridge->SaveAllData();
-    engine::log::Info("-----> save! {}", json);
+    engine::log::Debug("-----> save! {}", json);
     return true;
 }
 

@@ -3,6 +3,12 @@
 // it (runs to its first wait at once) and the scheduler resumes it once per frame when its
 // wait is over. Waits name their clock: game seconds, real seconds, next frame, end of
 // frame, a predicate, or another routine to its end.
+//
+// Keep temporaries that own something out of a co_await expression: g++ 12 may destroy
+// them twice (a lambda with captures, a routine call building strings). Make the awaiter
+// a named local first:
+//     auto replied = WaitUntil([state] { return state->done; });
+//     co_await replied;
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -69,7 +69,11 @@ GameObject* GUIHandlerBase::InitExc() {
         if (!inst) throw std::runtime_error("the template of " + ClassName() + " built nothing");
         inst->transform().SetParent(&rootGUI->transform(), true);
         gui = inst->GetComponentInChildren<GUIBase>();
-        if (gui) BindView();
+        if (GUIBase* view = gui.Get()) {
+            BindView();
+            // The clip player defaults to the one on the view's object.
+            if (!view->animController) view->animController = view->GetComponent<engine::ui::Animation>();
+        }
         guiCanvas = inst->GetComponentInChildren<engine::ui::Canvas>();
         // Canvases draw as screen overlays; the UI camera is kept with the controller.
         return inst;

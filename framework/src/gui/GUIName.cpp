@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "framework/gui/GUITypes.h"
-
 namespace {
 struct Names {
     std::string_view handler;
@@ -22,16 +20,4 @@ std::string_view GUIName::HandlerClassName(int id) {
 
 std::string_view GUIName::ViewClassName(int id) {
     return id >= 0 && id < Count ? kNames[static_cast<size_t>(id)].view : std::string_view{};
-}
-
-const char* GUIStatusName(GUIStatus status) {
-    switch (status) {
-        case GUIStatus::Invalid: return "Invalid";
-        case GUIStatus::Ready: return "Ready";
-        case GUIStatus::Showing: return "Showing";
-        case GUIStatus::Showed: return "Showed";
-        case GUIStatus::Hiding: return "Hiding";
-        case GUIStatus::Hidden: return "Hidden";
-    }
-    return "?";
 }

@@ -137,7 +137,8 @@ engine::Routine LocationService::IGetLocation(std::function<void(std::optional<L
     auto result = std::make_shared<std::optional<engine::HttpResult>>();
     engine::Http::Get(serverURL + functionName, engine::Http::kDefaultTimeoutSeconds,
                       [result](const engine::HttpResult& r) { *result = r; });
-    co_await engine::WaitUntil([result] { return result->has_value(); });
+    auto replied = engine::WaitUntil([result] { return result->has_value(); });
+    co_await replied;
     ipBusy_ = false;
     const auto& r = **result;
     if (!r.ok) {
@@ -164,7 +165,8 @@ engine::Routine LocationService::IGetWorldTime() {
     engine::log::Error("IGetWorldTime url:: {}", *url);
     auto result = std::make_shared<std::optional<engine::HttpResult>>();
     engine::Http::Get(*url, engine::Http::kDefaultTimeoutSeconds, [result](const engine::HttpResult& r) { *result = r; });
-    co_await engine::WaitUntil([result] { return result->has_value(); });
+    auto replied = engine::WaitUntil([result] { return result->has_value(); });
+    co_await replied;
     timeBusy_ = false;
     const auto& r = **result;
     if (!r.ok) {

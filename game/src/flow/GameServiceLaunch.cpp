@@ -145,7 +145,8 @@ engine::Routine GameService::IStartLoadGamePlay() {
     co_await engine::WaitForEndOfFrame();
     engine::Scene* active = engine::SceneManager::GetActiveScene();
     if (active && active->name() == SceneName::GamePlay) {
-        co_await ILoadScene(SceneName::Main, nullptr);
+        auto loadMain = ILoadScene(SceneName::Main, nullptr);
+        co_await loadMain;
         co_await engine::NextFrame();
         co_await engine::WaitForEndOfFrame();
     } else {
@@ -162,7 +163,8 @@ engine::Routine GameService::IStartLoadGamePlay() {
     co_await engine::NextFrame();
     co_await engine::WaitForEndOfFrame();
     bool loaded = false;
-    co_await ILoadScene(SceneName::GamePlay, [&loaded] { loaded = true; });
+    auto loadGamePlay = ILoadScene(SceneName::GamePlay, [&loaded] { loaded = true; });
+    co_await loadGamePlay;
     co_await engine::WaitForEndOfFrame();
     if (loaded) {
         try {

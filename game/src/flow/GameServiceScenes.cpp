@@ -46,10 +46,11 @@ void GameService::PlayMiniGame(const std::string& miniGameName) {
 
 engine::Routine GameService::WaitLoading(std::string name) {
     co_await engine::WaitForSeconds(1);
-    co_await ILoadScene(SceneName::Main, [this, name] {
+    auto loadMain = ILoadScene(SceneName::Main, [this, name] {
         flow::CloseAll();
         StartCoroutine(ILoadScene(name, nullptr));
     });
+    co_await loadMain;
 }
 
 bool GameService::CheckMiniGame() {

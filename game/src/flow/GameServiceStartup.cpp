@@ -132,7 +132,8 @@ engine::Routine GameService::IServiceProcessing() {
     co_await engine::WaitForSeconds(0.5f);
     // 6. The language tables of the saved locale.
     RaiseCeiling(0.13f);
-    co_await flow::InitLocalization(data->userData->LocaleId);
+    auto localization = flow::InitLocalization(data->userData->LocaleId);
+    co_await localization;
     // 7.
     co_await engine::WaitForSeconds(1);
     // 8. China-edition catalogue pass, loadout repair.
@@ -152,7 +153,8 @@ engine::Routine GameService::IServiceProcessing() {
     if (FlowLinks::progressionEventInit) {
         bool done = false;
         FlowLinks::progressionEventInit([&done] { done = true; });
-        co_await engine::WaitUntil([&done] { return done; });
+        auto ladders = engine::WaitUntil([&done] { return done; });
+        co_await ladders;
     }
     // 11. Tracking consent, ads, haptics, pools.
     RaiseCeiling(0.30f);

@@ -79,7 +79,7 @@ public:
             engine::log::Error("UserDataService: saving the record failed; it stays marked for the next save");
             return false;
         }
-        engine::log::Info("-----> save! {}", json);
+        engine::log::Debug("-----> save! {}", json);
         return true;
     }
 

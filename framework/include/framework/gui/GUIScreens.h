@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/Json.h"
 #include "engine/ui/AnimationCurve.h"
 #include "framework/gui/GUIHandlerBase.h"
 #include "framework/gui/GUITypes.h"

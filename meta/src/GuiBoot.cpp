@@ -1,0 +1,57 @@
+#include "meta/GuiBoot.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/Time.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "framework/gui/GUIScreens.h"
+#include "framework/services/LocalizationSettings.h"
+#include "meta/popups/Loading.h"
+#include "meta/popups/LoadingAdsPopup.h"
+#include "meta/popups/MessagePopup.h"
+
+namespace {
+// The view goes on the template's root and binds its elements; a missing element fails
+// the screen's creation with the template and element named.
+template <class View>
+GUIScreenDesc WithView(GUIScreenDesc d) {
+    auto build = d.templ;
+    d.templ = [build]() -> engine::GameObject* {
+        engine::GameObject* root = build();
+        if (!root) return nullptr;
+        try {
+            root->AddComponent<View>()->BindRefs();
+        } catch (...) {
+            engine::DestroyImmediate(root);
+            throw;
+        }
+        return root;
+    };
+    return d;
+}
+
+// Until the start-up sequence drives it, the bar fills over three seconds of real time.
+constexpr float kBootFillSeconds = 3.0f;
+}  // namespace
+
+void RegisterMetaScreens() {
+    GUIScreens::Register(GUIName::GUI_LoadingHandler, WithView<Loading>(GUIScreens::FromTemplateFile("Loading")));
+    GUIScreens::Register(GUIName::GUI_LoadingAdsHandler,
+                         WithView<LoadingAdsPopup>(GUIScreens::FromTemplateFile("LoadingAdsPopup")));
+    GUIScreens::Register(GUIName::GUI_MessagePopupHandler,
+                         WithView<MessagePopup>(GUIScreens::FromTemplateFile("MessagePopup")));
+}
+
+void GuiBoot() {
+    if (!LocalizationSettings::IsInitialized()) LocalizationSettings::Initialize();
+    RegisterMetaScreens();
+    GUIManagerBase* mgr = GUIScreens::Build();
+    double start = engine::Time::realtimeSinceStartup();
+    Loading::Data data;
+    data.GetProgress = [start] {
+        return static_cast<float>((engine::Time::realtimeSinceStartup() - start) / kBootFillSeconds);
+    };
+    mgr->ShowGUI(GUIName::GUI_LoadingHandler, {data});
+}

@@ -1,0 +1,84 @@
+#include "meta/popups/MessagePopup.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TemplateRefs.h"
+#include "engine/ui/Text.h"
+#include "framework/services/LocalizedManager.h"
+#include "framework/services/LocalizedText.h"
+
+namespace {
+void PointAt(engine::ui::Text* text, const std::string& key) {
+    if (!text) return;
+    LocalizedText* lt = LocalizedText::Bind(*text, key);
+    lt->SetEntry(LocalizedManager::kTable, key);
+    lt->RefreshString();
+}
+
+// A callback that throws must not take the game down; the popup then stays open.
+bool RunSafely(const std::function<void()>& f, const char* what) {
+    try {
+        f();
+        return true;
+    } catch (const std::exception& e) {
+        engine::log::Error("MessagePopup::{}:: {}", what, e.what());
+    } catch (...) {
+        engine::log::Error("MessagePopup::{}:: the action failed", what);
+    }
+    return false;
+}
+}  // namespace
+
+void MessagePopup::BindRefs() {
+    engine::ui::TemplateRefs refs(gameObject());
+    Title = refs.Get<engine::ui::Text>("txtTitle");
+    Message = refs.Get<engine::ui::Text>("txtMessage");
+    auto* ok = refs.Get<engine::ui::Button>("btnOk");
+    auto* close = refs.Get<engine::ui::Button>("btnClose");
+    if (!refs.Check()) throw std::runtime_error(refs.error());
+    CloseGo = close->gameObject();
+    ok->onClick.Add(ENGINE_DELEGATE(void(), this, OnOkClicked));
+    close->onClick.Add(ENGINE_DELEGATE(void(), this, OnCloseClicked));
+    LocalizedText::BindAll(*gameObject());
+}
+
+bool MessagePopup::Show(const GUIParams& parameters) {
+    autoClose = true;
+    if (!parameters.empty()) {
+        if (const Data* d = std::any_cast<Data>(&parameters[0])) {
+            data = *d;
+            autoClose = data->AutoClose;
+            if (engine::GameObject* close = CloseGo.Get()) close->SetActive(static_cast<bool>(data->OnCloseAction));
+            PointAt(Title.Get(), data->TitleId);
+            PointAt(Message.Get(), data->MessageId);
+        } else {
+            data.reset();
+        }
+    }
+    return GUIBase::Show(parameters);
+}
+
+void MessagePopup::OnOkClicked() {
+    if (data) {
+        if (data->OnOkAction) {
+            auto action = data->OnOkAction;
+            if (data->AutoClose) data->OnOkAction = nullptr;
+            if (!RunSafely(action, "OnOkClicked")) return;
+        }
+    }
+    if (autoClose) GUIBase::Hide({});
+}
+
+void MessagePopup::OnCloseClicked() {
+    if (data && data->OnCloseAction) {
+        auto action = std::move(data->OnCloseAction);
+        data->OnCloseAction = nullptr;
+        if (!RunSafely(action, "OnCloseClicked")) return;
+    }
+    GUIBase::Hide({});
+}
+
+void MessagePopup::OnBackKeyAndroid() { OnCloseClicked(); }

@@ -1,0 +1,17 @@
+#pragma once
+// The SDK layer's share of the start-up: points the SDK's screen and sound hooks at the
+// screen manager and the audio controller (where not set already), installs the desktop SDK
+// with the data folder's sdk.json, creates the SDK core manager (CoreManager.init), the
+// persistent bridge object YtManager (YtManager.Init, which starts the SDK and the ad
+// manager) and the statistics facade. Statistics events then go through
+// YtAnalysis::OnTjCustom, e.g. YtAnalysis::OnTjCustom("app_loading_show").
+void SdkBoot();
+
+// The SDK parts of the start-up's China-edition step: the developer flags OpenListen and
+// IgnoreNoRewardAd off, the channel log line, then QmGameModule.Init.
+void SdkStartQmGameData();
+// A match starts: the native ad areas "push_main" and "load_msg" close.
+void SdkCloseNativeAds();
+
+// Forgets every SDK object and cache of an earlier engine run (tests between runs).
+void SdkReset();

@@ -1,0 +1,44 @@
+#pragma once
+// The China-edition module: statistics of every fish, blade and trail unlock, and the timed
+// cut-screen ad "active_plaqueA" while the remote switch asks for it (never on "oppo" or
+// "vivo").
+#include "engine/Component.h"
+#include "framework/events/QmEventMgr.h"
+
+class QmGameModule : public engine::Component {
+public:
+    static inline engine::Ref<QmGameModule> Instance;
+
+    float time = 0;
+    bool isOpenCyclicAd = false;
+    float adIntervalTime = 0;
+    bool showing = false;
+
+    // Once per run: the persistent object "QmGameModule".
+    static void Init();
+    static void ResetForNewRun();
+
+    void InitEvent();
+    void TryCyclicOpenCutScreenAd();
+    // The cyclic ad step for a frame of `deltaTime` seconds.
+    void TryCyclicOpenCutScreenAd(float deltaTime);
+
+protected:
+    void Awake() override { Instance = this; }
+    void Start() override;
+    void Update() override { TryCyclicOpenCutScreenAd(); }
+    void OnDestroy() override;
+
+private:
+    void OnUnlockFish(const QMClient::QMMessage::UnlockFish&);
+    void OnUnlockBlade(const QMClient::QMMessage::UnlockBlase&);
+    void OnUnlockTrail(const QMClient::QMMessage::UnlockTrail&);
+    static inline bool init = false;
+};
+
+// The China-edition report of the player's counters; nothing calls it.
+class QmGameManager {
+public:
+    static QmGameManager& Instance();
+    void ReportInGame();
+};

@@ -1,0 +1,103 @@
+#include "sdk/ads/AdsManager.h"
+
+#include "data/config/FirebaseConfig.h"
+#include "data/player/PlayerPrefsHelper.h"
+#include "data/player/UserDataService.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "sdk/SdkLinks.h"
+
+bool AdsManager::EnableAds() { return PlayerPrefsHelper::GetInt("GameConfig_EnableAds", 1) > 0; }
+
+void AdsManager::Init() {
+    if (isInit) return;
+    isInit = true;
+    isDebug = SdkLinks::IsDebug();
+}
+
+void AdsManager::Update() {
+    if (StartCount) CooldownIntervalAds += engine::Time::deltaTime();
+}
+
+void AdsManager::ShowLoading() {
+    SdkLinks::ForceStopBgMusic();
+    SdkLinks::ShowGUI(GUIName::GUI_LoadingAdsHandler);
+}
+
+void AdsManager::HideLoading() {
+    SdkLinks::ResumeBgMusic();
+    SdkLinks::HideGUI(GUIName::GUI_LoadingAdsHandler);
+}
+
+void AdsManager::ShowRewardVideoAds(const std::string&, RewardCallback onfinishCallback) {
+    FinishVideoAdsRewardCallback = std::move(onfinishCallback);
+    if (EnableAds()) {
+        engine::log::Error("广告点 ShowRewardVideoAds：直接获取奖励");
+        StartCoroutine(IShowRewardVideo());
+        return;
+    }
+    if (FinishVideoAdsRewardCallback) FinishVideoAdsRewardCallback(true, "EnableAds is False");
+}
+
+engine::Routine AdsManager::IShowRewardVideo() {
+    ShowLoading();
+    co_await engine::WaitForSeconds(1);
+    OnHideRewardVideoAds(true, "");
+}
+
+void AdsManager::OnHideRewardVideoAds(bool success, const std::string& error) {
+    AdsShowing = false;
+    HideLoading();
+    if (FinishVideoAdsRewardCallback) {
+        auto cb = FinishVideoAdsRewardCallback;  // a second request may replace it meanwhile
+        cb(success, error);
+    }
+}
+
+void AdsManager::ShowInterstitialAds(const std::string&, InterstitialCallback onfinishCallback) {
+    FinishIntertitialCallback = std::move(onfinishCallback);
+    bool noAds = false;
+    if (auto* data = UserDataService::Instance()->UserData()) noAds = data->IsNoAds;
+    if (EnableAds() && !noAds) {
+        SdkLinks::ForceStopBgMusic();
+        ++countAds;
+        engine::log::Error("广告点 ShowInterstitialAds：直接获取奖励");
+    }
+    OnFinishIntertitialAds(true);
+}
+
+void AdsManager::OnFinishIntertitialAds(bool success) {
+    HideLoading();
+    AdsShowing = false;
+    if (FinishIntertitialCallback) {
+        auto cb = FinishIntertitialCallback;
+        cb(success);
+    }
+    CooldownIntervalAds = 0;
+}
+
+void AdsManager::OnRewardVideoClosed() {
+    AdsShowing = false;
+    HideLoading();
+}
+
+void AdsManager::OnIntertitialClosed() {
+    AdsShowing = false;
+    HideLoading();
+    CooldownIntervalAds = 0;
+}
+
+bool AdsManager::IsInterstitialDue(int playedMatches) const {
+    const FirebaseConfig& cfg = SdkLinks::Firebase();
+    return CooldownIntervalAds > static_cast<float>(cfg.AdsInterval) && playedMatches >= cfg.AdsFirstShow;
+}
+
+void AdsManager::ShowFullAds(int playedMatches, std::function<void()> onClose) {
+    if (!IsInterstitialDue(playedMatches)) {
+        if (onClose) onClose();
+        return;
+    }
+    ShowInterstitialAds("", [onClose](bool) {
+        if (onClose) onClose();
+    });
+}

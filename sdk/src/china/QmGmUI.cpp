@@ -1,0 +1,144 @@
+#include "sdk/china/QmGmUI.h"
+
+#include "data/player/UserDataService.h"
+#include "engine/Log.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/TemplateRefs.h"
+#include "engine/ui/Text.h"
+#include "framework/events/MessageBus.h"
+#include "framework/events/QmEventMgr.h"
+#include "framework/gui/GUIHandlerBase.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "sdk/SdkLinks.h"
+#include "sdk/bridge/SdkSecrets.h"
+#include "sdk/bridge/SdkText.h"
+#include "sdk/china/QmGmManager.h"
+#include "sdk/desktop/SystemBrowser.h"
+
+namespace {
+std::optional<int> Number(const engine::Ref<engine::ui::InputField>& field) {
+    auto* f = field.Get();
+    return f ? sdktext::ParseInt(f->text()) : std::nullopt;
+}
+UserDataService* Service() { return UserDataService::Instance(); }
+}  // namespace
+
+bool QmGmUI::Bind(engine::GameObject* root) {
+    engine::ui::TemplateRefs refs(root);
+    inputAddKillCount = refs.Get<engine::ui::InputField>("inputAddKillCount");
+    inputAddAdCount = refs.Get<engine::ui::InputField>("inputAddAdCount");
+    inputCoin = refs.Get<engine::ui::InputField>("inputCoin");
+    inputDiamond = refs.Get<engine::ui::InputField>("inputDiamond");
+    inputLevel = refs.Get<engine::ui::InputField>("inputLevel");
+    ignoreNoRewardAdStateTxt = refs.Get<engine::ui::Text>("ignoreNoRewardAdStateTxt");
+    welfareGameCountTxt = refs.Get<engine::ui::Text>("welfareGameCountTxt");
+    dropdownUIList = refs.Get<engine::ui::Dropdown>("dropdownUIList");
+    return refs.Check();
+}
+
+void QmGmUI::RefreshTexts() {
+    if (auto* t = ignoreNoRewardAdStateTxt.Get())
+        t->text = std::string("无奖励广告开启状态：") + (QmGmManager::Instance()->IgnoreNoRewardAd ? "True" : "False");
+    if (auto* t = welfareGameCountTxt.Get()) {
+        auto* u = Service()->UserData();
+        t->text = "当前累计次数：" + std::to_string(u ? u->QmWelfareGameCount : 0);
+    }
+}
+
+bool QmGmUI::Show(const GUIParams& parameter) {
+    RefreshTexts();
+    if (auto* d = dropdownUIList.Get()) {
+        d->options.clear();
+        if (auto* gui = GUIManagerBase::instance())
+            for (auto& h : gui->listHandler)
+                if (auto* handlerPtr = h.Get()) d->options.push_back({handlerPtr->guiName});
+    }
+    QmEventMgr::Action(QMClient::QMMessage::ShowGUIPreBehavior{true});
+    return GUIBase::Show(parameter);
+}
+
+void QmGmUI::CloseGm() { SdkLinks::HideGUI(GUIName::GUI_QmGmHandle); }
+
+void QmGmUI::User_AddCoin() {
+    auto n = Number(inputCoin);
+    if (!n || !Service()->UserData()) return;
+    Service()->PlusCoinBalance(*n);
+    Service()->Save(true);
+    MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
+}
+
+void QmGmUI::User_AddDiamond() {
+    auto n = Number(inputDiamond);
+    if (!n || !Service()->UserData()) return;
+    Service()->PlusDiamondBalance(*n);
+    Service()->Save(true);
+    MessageBus::Annouce(Message(MessageBusType::UpdateDiamondBalance));
+}
+
+void QmGmUI::User_ResetQmDailyData() { Service()->ForceResetQmNewDayData(); }
+
+void QmGmUI::User_AddLevel() {
+    auto n = Number(inputLevel);
+    auto* u = Service()->UserData();
+    if (!n || !u) return;
+    u->CurrentIndexProgression = *n - 1;
+    Service()->Save(true);
+}
+
+void QmGmUI::Xmas_AddKillCount() {
+    auto n = Number(inputAddKillCount);
+    auto* u = Service()->UserData();
+    if (!n || !u) return;
+    Service()->UpdateXmasEvent(*n);
+    u->xmas.bpAdCount += 5;
+    Service()->Save(true);
+    engine::log::Error("fragmentTotal = {}", u->xmas.fragmentTotal);
+}
+
+void QmGmUI::Xmas_AddAdCount() {
+    auto n = Number(inputAddAdCount);
+    auto* u = Service()->UserData();
+    if (!n || !u) return;
+    u->xmas.bpAdCount += *n;
+    Service()->Save(true);
+    engine::log::Error("bpAdCount = {}", u->xmas.bpAdCount);
+}
+
+void QmGmUI::Game_SetPlayerInvincible() { QmGmManager::Instance()->PlayerInvincible = true; }
+void QmGmUI::Game_CancelPlayerInvincible() { QmGmManager::Instance()->PlayerInvincible = false; }
+
+void QmGmUI::Game_ChangeNoRewardAdState() {
+    auto* gm = QmGmManager::Instance();
+    gm->IgnoreNoRewardAd = !gm->IgnoreNoRewardAd;
+    RefreshTexts();
+}
+
+void QmGmUI::UI_OpenSelectUI() {
+    auto* d = dropdownUIList.Get();
+    auto* gui = GUIManagerBase::instance();
+    if (!d || !gui) return;
+    std::string caption = d->captionText ? d->captionText->text : "";
+    for (auto& h : gui->listHandler) {
+        auto* handlerPtr = h.Get();
+        if (handlerPtr && handlerPtr->guiName == caption) {
+            handlerPtr->Show({});
+            break;
+        }
+    }
+    CloseGm();
+}
+
+void QmGmUI::UI_OpenUIDetail() {
+    std::string url = SdkSecrets::GmDocUrl();
+    if (url.empty()) {
+        engine::log::Info("QmGmUI: no document link configured");
+        return;
+    }
+    SystemBrowser::Open(url);
+}
+
+void QmGmUI::UI_ForceAddWelfareGameCount() {
+    if (tryOpenWelfarePopup) tryOpenWelfarePopup();
+    RefreshTexts();
+}

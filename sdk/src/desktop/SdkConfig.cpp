@@ -1,0 +1,45 @@
+#include "sdk/desktop/SdkConfig.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Device.h"
+#include "engine/Log.h"
+
+SdkConfig::SdkConfig() {
+    remote = {{"isShowMore", "True"}, {"OpenCyclicAd", "False"}, {"extrawinTimer", "90"}, {"Email", "support@skewersea.local"}};
+}
+
+SdkConfig::AdOutcome SdkConfig::OutcomeOf(const std::string& placement) const {
+    auto it = ads.placements.find(placement);
+    const std::string& word = it == ads.placements.end() ? ads.result : it->second;
+    if (word == "success") return AdOutcome::Success;
+    if (word == "notready") return AdOutcome::NotReady;
+    if (word != "failure") engine::log::Error("sdk.json: unknown ad result '{}' for '{}', taken as failure", word, placement);
+    return AdOutcome::Failure;
+}
+
+SdkConfig SdkConfig::Load(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        engine::log::Info("SDK: no {}, using the default behaviour", file.string());
+        return SdkConfig{};
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in.good() && !in.eof()) {
+        engine::log::Error("SDK: cannot read {}, using the default behaviour", file.string());
+        return SdkConfig{};
+    }
+    SdkConfig cfg;
+    if (!engine::json::FromJsonOverwrite(text.str(), cfg)) {
+        engine::log::Error("SDK: {} is not a valid settings file, using the default behaviour", file.string());
+        return SdkConfig{};
+    }
+    // A file that lists some remote switches keeps the defaults of the others.
+    for (auto& [k, v] : SdkConfig{}.remote) cfg.remote.emplace(k, v);
+    return cfg;
+}
+
+SdkConfig SdkConfig::LoadFromDataFolder() { return Load(engine::Device::DataFolder() / kFileName); }

@@ -1,0 +1,204 @@
+// The start-up sequence, scene switches and match launches of the application flow.
+#include <algorithm>
+
+#include "data/config/GameConfigManager.h"
+#include "data/player/PlayerPrefsHelper.h"
+#include "data/player/UserDataService.h"
+#include "engine/Log.h"
+#include "engine/Pool.h"
+#include "engine/Settings.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "framework/util/SceneName.h"
+#include "game/flow/FlowLinks.h"
+#include "game/flow/GameBoot.h"
+#include "game/flow/GameService.h"
+#include "engine/Device.h"
+#include "framework/gui/GUIScreens.h"
+#include "framework/services/LocalizationSettings.h"
+#include "meta/AppBoot.h"
+#include "meta/GuiBoot.h"
+#include "sdk/SdkBoot.h"
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+class StartupTest : public EngineTest {
+protected:
+    std::filesystem::path dir;
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("skewersea_startup_" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Device::SetDataFolder(dir);
+        auto& s = Settings::Instance();
+        if (s.IsOpen()) s.Close();
+        s.DeleteAll();
+        s.Flush();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        SdkReset();
+        Settings::Instance().DeleteAll();
+        std::filesystem::remove_all(dir);
+    }
+    void Boot() {
+        RegisterGameScenes();
+        WireAppLinks();
+        if (!LocalizationSettings::IsInitialized()) LocalizationSettings::Initialize();
+        RegisterMetaScreens();
+        GUIScreens::Build();
+        SceneManager::LoadSceneAsync(SceneName::Initial);
+    }
+    std::string Statistics() const {
+        std::ifstream f(dir / "statistics.jsonl");
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    bool RunStartup(int limit = 2000) {
+        return FramesUntil(
+            [] {
+                auto* gs = GameObject::FindObjectOfType<GameService>();
+                return gs && gs->startupFinished;
+            },
+            limit);
+    }
+    static GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+    static std::string ActiveScene() { return SceneManager::GetActiveScene()->name(); }
+};
+}  // namespace
+
+TEST_F(StartupTest, FreshInstallRunsTheWholeStartupIntoTheFirstTutorialMatch) {
+    log::Capture cap;
+    Boot();
+    ASSERT_TRUE(RunStartup());
+    EXPECT_TRUE(cap.Contains("Gameservice: loading game success !!"));
+    std::string stats = Statistics();
+    auto loading = stats.find("app_loading_show"), home = stats.find("app_home_show");
+    ASSERT_NE(loading, std::string::npos);
+    ASSERT_NE(home, std::string::npos);
+    EXPECT_LT(loading, home);
+    GameService* gs = GameService::Instance();
+    EXPECT_FLOAT_EQ(gs->progressMax, 1.0f);
+    ASSERT_TRUE(FramesUntil([] { return SceneManager::GetActiveScene()->name() == SceneName::GamePlay; }, 200));
+    EXPECT_EQ(gs->GameplayMode, GameMode::Offline);
+    EXPECT_EQ(PlayerPrefsHelper::GetInt("USER_PLAYED_COUNT"), 1);
+    EXPECT_FALSE(gs->CurPoolList.empty());
+    for (auto& name : gs->CurPoolList) EXPECT_TRUE(PoolManager::Instance().HasPool(name)) << name;
+    // The tutorial match uses the first catalogue fish of the remote configuration's session.
+    EXPECT_EQ(gs->CurrentSession.FishId, gs->FirebaseRemoteConfig->sessionTutorial.FishId.front());
+}
+
+TEST_F(StartupTest, FinishedTutorialsOpenTheHomeScreen) {
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+    Boot();
+    ASSERT_TRUE(RunStartup());
+    Frames(60);
+    EXPECT_TRUE(Gui()->IsShowed(GUIName::GUI_ChoseFishHandler));
+    EXPECT_FALSE(Gui()->IsShowed(GUIName::GUI_LoadingHandler));
+    EXPECT_FALSE(GameService::Instance()->IsStartLoadGamePlay);
+    EXPECT_EQ(PlayerPrefsHelper::GetInt("USER_PLAYED_COUNT"), 10);
+}
+
+TEST_F(StartupTest, TheLoadingBarNeverGoesBackNorPassesItsCeilingAndEndsFull) {
+    Boot();
+    Frames(2);
+    GameService* gs = GameService::Instance();
+    float last = gs->progress;
+    bool ok = true;
+    for (int i = 0; i < 2000 && !gs->startupFinished; ++i) {
+        Frame();
+        if (gs->progress + 1e-6f < last || gs->progress > gs->progressMax + 1e-6f) ok = false;
+        // At most one full bar per second of frame time.
+        if (gs->progress - last > Time::deltaTime() + 1e-5f) ok = false;
+        if (!ok) {
+            ADD_FAILURE() << "frame " << i << " progress " << gs->progress << " last " << last << " max "
+                          << gs->progressMax;
+            break;
+        }
+        last = gs->progress;
+    }
+    EXPECT_TRUE(ok);
+    Frames(90);
+    EXPECT_FLOAT_EQ(gs->progress, 1.0f);
+}
+
+TEST_F(StartupTest, TwoPlayRequestsInOneFrameStartOneLoad) {
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+    Boot();
+    ASSERT_TRUE(RunStartup());
+    GameService* gs = GameService::Instance();
+    int loads = 0;
+    Delegate<void(Scene*, LoadSceneMode)> count([&](Scene* s, LoadSceneMode) {
+        if (s->name() == SceneName::GamePlay) ++loads;
+    });
+    SceneManager::sceneLoaded += count;
+    gs->PlayGame("me", "sharky", "woodsword", "atlantic");
+    gs->PlayGame("me", "sharky", "woodsword", "atlantic");
+    Frames(30);
+    SceneManager::sceneLoaded -= count;
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(PlayerPrefsHelper::GetInt("USER_PLAYED_COUNT"), 11);
+    EXPECT_EQ(ActiveScene(), SceneName::GamePlay);
+}
+
+TEST_F(StartupTest, APendingMiniGameOfTheLadderTakesThePlayButton) {
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+    Boot();
+    ASSERT_TRUE(RunStartup());
+    bool sawMiniGame = false;
+    SceneManager::Register("Minigame4", [&](Scene&) { sawMiniGame = true; });
+    auto* data = UserDataService::Instance();
+    data->userData->CurMiniGame = "Minigame4_2";
+    data->PassProgressMinigame("Minigame4_2");
+    GameService::Instance()->PlayGame("me", "sharky", "woodsword", "atlantic");
+    Frames(150);
+    EXPECT_TRUE(sawMiniGame);
+    EXPECT_EQ(ActiveScene(), "Minigame4");
+    EXPECT_EQ(PlayerPrefsHelper::GetInt("USER_PLAYED_COUNT"), 10);  // no match counted
+}
+
+TEST_F(StartupTest, HomeFromAMatchLoadsMainAndOpensTheHomeScreen) {
+    Boot();
+    ASSERT_TRUE(RunStartup());
+    ASSERT_TRUE(FramesUntil([] { return SceneManager::GetActiveScene()->name() == SceneName::GamePlay; }, 200));
+    GameService::Instance()->Home();
+    ASSERT_TRUE(FramesUntil([] { return SceneManager::GetActiveScene()->name() == SceneName::Main; }, 30));
+    Frames(60);  // the show animation
+    EXPECT_TRUE(Gui()->IsShowed(GUIName::GUI_ChoseFishHandler));
+}
+
+TEST_F(StartupTest, AFailingLaunchStepIsLoggedWithItsNameAndGoesHome) {
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+    Boot();
+    ASSERT_TRUE(RunStartup());
+    log::Capture cap;
+    FlowLinks::gamePlayInit = [] { throw std::runtime_error("no player"); };
+    GameService::Instance()->PlayGame("me", "sharky", "woodsword", "atlantic");
+    ASSERT_TRUE(FramesUntil([] { return SceneManager::GetActiveScene()->name() == SceneName::Main; }, 120));
+    EXPECT_TRUE(cap.Contains("init_gameplay:: no player"));
+    EXPECT_FALSE(GameService::Instance()->IsStartLoadGamePlay);
+    FlowLinks::gamePlayInit = nullptr;
+}
+
+TEST_F(StartupTest, AnUnknownSceneEndsItsLoadAndSendsThePlayerHome) {
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+    Boot();
+    ASSERT_TRUE(RunStartup());
+    log::Capture cap;
+    GameService::Instance()->PlayMiniGame("Minigame77_1");
+    ASSERT_TRUE(FramesUntil([&] { return cap.Contains("Minigame77"); }, 200));
+    Frames(60);
+    EXPECT_EQ(ActiveScene(), SceneName::Main);
+    EXPECT_TRUE(Gui()->IsShowed(GUIName::GUI_ChoseFishHandler));
+}
+

@@ -1,0 +1,103 @@
+// The match ad facade: rewarded videos after a 1 s ad-loading screen, interstitials at once
+// and the pacing gate of AdsInterval and AdsFirstShow.
+#include <gtest/gtest.h>
+
+#include "SdkFixture.h"
+#include "data/config/FirebaseConfig.h"
+#include "engine/Settings.h"
+#include "sdk/ads/AdsManager.h"
+
+namespace {
+
+class MatchAdFacadeTest : public SdkTest {};
+
+TEST_F(MatchAdFacadeTest, RewardedVideoSucceedsAfterItsOneSecondLoadingScreen) {
+    auto* ads = AdsManager::Instance();
+    int calls = 0;
+    bool ok = false;
+    std::string error = "unset";
+    ads->ShowRewardVideoAds("Revive", [&](bool s, const std::string& e) {
+        ++calls;
+        ok = s;
+        error = e;
+    });
+    EXPECT_EQ(screens.shown, std::vector<int>{GUIName::GUI_LoadingAdsHandler});
+    EXPECT_EQ(screens.musicStops, 1);
+    Frames(50);  // under a second of game time
+    EXPECT_EQ(calls, 0);
+    ASSERT_TRUE(FramesUntil([&] { return calls > 0; }, 30));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(screens.hidden, std::vector<int>{GUIName::GUI_LoadingAdsHandler});
+    EXPECT_EQ(screens.musicResumes, 1);
+    Frames(120);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(MatchAdFacadeTest, RewardedVideoWithAdsSwitchedOffSucceedsAtOnce) {
+    engine::Settings::Instance().SetInt("GameConfig_EnableAds", 0);
+    std::string error;
+    int calls = 0;
+    AdsManager::Instance()->ShowRewardVideoAds("MiniGame_Skip", [&](bool s, const std::string& e) {
+        calls += s ? 1 : 100;
+        error = e;
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(error, "EnableAds is False");
+    EXPECT_TRUE(screens.shown.empty());
+}
+
+TEST_F(MatchAdFacadeTest, CooldownCountsWhileStartCountIsSetAndAnInterstitialResetsIt) {
+    auto* ads = AdsManager::Instance();
+    Frames(30);
+    EXPECT_EQ(ads->CooldownIntervalAds, 0);
+    ads->StartCount = true;
+    Frames(60);
+    EXPECT_NEAR(ads->CooldownIntervalAds, 1.0f, 0.05f);
+    int finished = 0;
+    ads->ShowInterstitialAds("", [&](bool s) { finished += s; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(ads->CooldownIntervalAds, 0);
+    EXPECT_EQ(ads->countAds, 1);
+}
+
+TEST_F(MatchAdFacadeTest, NoAdsPlayersStillFinishTheInterstitialWithoutStoppingTheMusic) {
+    UserDataService::Instance()->UserData()->IsNoAds = true;
+    auto* ads = AdsManager::Instance();
+    ads->CooldownIntervalAds = 50;
+    int finished = 0;
+    ads->ShowInterstitialAds("", [&](bool s) { finished += s; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(screens.musicStops, 0);
+    EXPECT_EQ(ads->countAds, 0);
+    EXPECT_EQ(ads->CooldownIntervalAds, 0);
+}
+
+struct GateCase {
+    float cooldown;
+    int played;
+    bool due;
+};
+
+class InterstitialGateTest : public SdkTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(InterstitialGateTest, FollowsAdsIntervalAndAdsFirstShow) {
+    static FirebaseConfig remote;
+    remote.AdsInterval = 30;
+    remote.AdsFirstShow = 3;
+    SdkLinks::firebaseConfig = []() -> const FirebaseConfig& { return remote; };
+    auto* ads = AdsManager::Instance();
+    ads->CooldownIntervalAds = GetParam().cooldown;
+    EXPECT_EQ(ads->IsInterstitialDue(GetParam().played), GetParam().due);
+    int closed = 0;
+    ads->ShowFullAds(GetParam().played, [&] { ++closed; });
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(ads->countAds, GetParam().due ? 1 : 0);
+    EXPECT_EQ(ads->CooldownIntervalAds, GetParam().due ? 0 : GetParam().cooldown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gate, InterstitialGateTest,
+                         ::testing::Values(GateCase{31, 3, true}, GateCase{30, 3, false}, GateCase{31, 2, false},
+                                           GateCase{100, 10, true}, GateCase{0, 10, false}));
+
+}  // namespace
