@@ -90,11 +90,7 @@ int main(int argc, char** argv) {
 
     int frames = opt.frames;
     if (frames < 0 && headless) frames = 600;
-    if (frames >= 0) {
-        eng.RunFrames(frames);
-    } else {
-        eng.Run();
-    }
+    eng.Run(frames);
     int rc = 0;
     if (!opt.screenshot.empty() && !engine::Platform::SaveScreenshot(opt.screenshot)) {
         std::cerr << "skewersea: the screenshot " << opt.screenshot << " could not be saved\n";

@@ -1,25 +1,34 @@
-// A big arena with 60 moving agents and 500 pickup triggers: one physics step with trigger
-// dispatch, a circle overlap and a path query.
+// The largest map of the catalogue, built as the game builds it (barrier colliders and the
+// baked navigation mesh), with 60 moving agents and 500 pickup triggers: one physics step
+// with trigger dispatch, a circle overlap and a path query.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "data/config/AssetReader.h"
+#include "data/config/FishDataConfig.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/nav/NavMesh2D.h"
 #include "engine/nav/NavMeshAgent2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerHandler2D.h"
+#include "game/match/EnvironmentManager.h"
+#include "game/match/MapDefinition.h"
+#include "game/match/MapSceneBuilder.h"
 
 using namespace engine;
 
 namespace {
-constexpr float kHalfW = 100, kHalfH = 56;
+constexpr int kAgents = 60;
+constexpr int kTriggers = 500;
 
 class Counter final : public Component, public ITriggerHandler2D {
 public:
@@ -29,58 +38,67 @@ public:
     long hits = 0;
 };
 
+// The catalogue map with the widest playable area.
+MapDefinition LargestMap() {
+    FishDataConfig catalogue;
+    AssetReader::Load("configs/FishDataConfig.json", catalogue);
+    MapDefinition best;
+    float bestArea = -1;
+    for (const MapData& m : catalogue.MapDatas) {
+        MapDefinition def = MapDefinition::Load(m.AssetId);
+        float area = (def.Right - def.Left) * (def.Top - def.Bottom);
+        if (area > bestArea) {
+            bestArea = area;
+            best = def;
+        }
+    }
+    return best;
+}
+
 struct Arena {
-    NavMesh2D mesh;
+    MapDefinition def;
+    EnvironmentManager* env = nullptr;
+    NavMesh2D* mesh = nullptr;
     std::vector<GameObject*> agents;
-    std::vector<std::vector<Vector2>> barriers;
-    Random rng{42};
 
     Arena() {
         EngineConfig cfg;
         cfg.virtualClock = true;
         Engine::Instance().Init(cfg);
-        // Rocks scattered over the map.
-        for (int i = 0; i < 24; ++i) {
-            float cx = -80 + float(i % 6) * 32, cy = -36 + float(i / 6) * 24;
-            std::vector<Vector2> rock;
-            for (int k = 0; k < 7; ++k) {
-                float a = float(k) / 7 * 2 * kPi;
-                float r = 3 + rng.Range(0.0f, 2.0f);
-                rock.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-            }
-            barriers.push_back(rock);
-            auto* go = GameObject::Create("rock");
-            go->SetTag("Barrier");
-            auto* poly = go->AddComponent<PolygonCollider2D>();
-            poly->SetPath(0, rock);
-        }
-        mesh.Bake({-kHalfW, -kHalfH, 2 * kHalfW, 2 * kHalfH}, barriers);
-        NavMesh2D::SetActive(&mesh);
-        for (int i = 0; i < 500; ++i) {
+        def = LargestMap();
+        SceneManager::Register("BenchMap", [this](Scene& scene) { MapSceneBuilder::Build(scene, def); });
+        auto op = SceneManager::LoadSceneAsync("BenchMap", LoadSceneMode::Single);
+        for (int i = 0; i < 10 && !op->isDone(); ++i) Engine::Instance().Frame();
+        env = EnvironmentManager::Instance();
+        env->Init();
+        mesh = NavMesh2D::Active();
+        if (!mesh) log::Error("PhysicsBench:: map \"{}\" has no navigation mesh", def.Id);
+        for (int i = 0; i < kTriggers; ++i) {
             auto* go = GameObject::Create("pickup");
-            go->transform().SetPosition({rng.Range(-kHalfW, kHalfW), rng.Range(-kHalfH, kHalfH)});
-            go->AddComponent<Rigidbody2D>();
+            go->transform().SetPosition(env->RandomPoint());
+            go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
             auto* c = go->AddComponent<CircleCollider2D>();
-            c->SetRadius(0.4f);
+            c->SetRadius(0.5f);
             c->SetIsTrigger(true);
             go->AddComponent<Counter>();
         }
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < kAgents; ++i) {
             auto* go = GameObject::Create("fish");
-            go->transform().SetPosition({rng.Range(-kHalfW, kHalfW), rng.Range(-kHalfH, kHalfH)});
+            go->transform().SetPosition(env->RandomPoint());
             go->AddComponent<Rigidbody2D>();
             go->AddComponent<CircleCollider2D>()->SetRadius(1.0f);
             go->AddComponent<Counter>();
             auto* agent = go->AddComponent<NavMeshAgent2D>();
             agent->speed = 8;
-            agent->SetDestination({rng.Range(-kHalfW, kHalfW), rng.Range(-kHalfH, kHalfH)});
+            agent->SetDestination(env->RandomPoint());
             agents.push_back(go);
         }
         Physics2D::Simulate(0.02f);
     }
-    ~Arena() {
-        NavMesh2D::SetActive(nullptr);
-        Engine::Instance().Shutdown();
+    ~Arena() { Engine::Instance().Shutdown(); }
+    std::string Label() const {
+        return def.Id + " " + std::to_string(int(def.Right - def.Left)) + "x" + std::to_string(int(def.Top - def.Bottom)) +
+               ", " + std::to_string(env->ListBarrier.size()) + " barriers";
     }
     void MoveAgents(float t) {
         for (size_t i = 0; i < agents.size(); ++i) {
@@ -99,6 +117,7 @@ static void BM_PhysicsStepWithTriggers(benchmark::State& state) {
         arena.MoveAgents(t += 0.02f);
         Physics2D::Simulate(0.02f);
     }
+    state.SetLabel(arena.Label());
 }
 BENCHMARK(BM_PhysicsStepWithTriggers)->Unit(benchmark::kMicrosecond);
 
@@ -110,21 +129,26 @@ static void BM_OverlapCircleAll(benchmark::State& state) {
         Vector3 p = arena.agents[i++ % arena.agents.size()]->transform().position();
         benchmark::DoNotOptimize(Physics2D::OverlapCircleNonAlloc(p, 2, out, 5));
     }
+    state.SetLabel(arena.Label());
 }
 BENCHMARK(BM_OverlapCircleAll)->Unit(benchmark::kNanosecond);
 
 static void BM_NavPathQuery(benchmark::State& state) {
     Arena arena;
+    if (!arena.mesh) {
+        state.SkipWithError("no navigation mesh");
+        return;
+    }
     std::vector<std::pair<Vector2, Vector2>> queries;
-    Random rng(7);
-    for (int i = 0; i < 256; ++i)
-        queries.push_back({{rng.Range(-90.0f, 90.0f), rng.Range(-50.0f, 50.0f)},
-                           {rng.Range(-90.0f, 90.0f), rng.Range(-50.0f, 50.0f)}});
+    for (int i = 0; i < 256; ++i) queries.push_back({arena.env->RandomPoint(), arena.env->RandomPoint()});
     NavMeshPath2D path;
     size_t i = 0;
+    long found = 0;
     for (auto _ : state) {
         auto& q = queries[i++ % queries.size()];
-        benchmark::DoNotOptimize(arena.mesh.CalculatePath(q.first, q.second, path));
+        found += arena.mesh->CalculatePath(q.first, q.second, path) ? 1 : 0;
     }
+    state.counters["found"] = benchmark::Counter(double(found), benchmark::Counter::kAvgIterations);
+    state.SetLabel(arena.Label());
 }
 BENCHMARK(BM_NavPathQuery)->Unit(benchmark::kMicrosecond);

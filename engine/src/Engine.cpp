@@ -110,8 +110,8 @@ void Engine::RunFrames(int count) {
     for (int i = 0; i < count && !quitRequested_; ++i) Frame();
 }
 
-void Engine::Run() {
-    while (!quitRequested_) {
+void Engine::Run(int maxFrames) {
+    for (int n = 0; !quitRequested_ && (maxFrames < 0 || n < maxFrames); ++n) {
         double start = Time::clock().Now();
         Frame();
         if (targetFrameRate_ > 0 && !config_.virtualClock) {

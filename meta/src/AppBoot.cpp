@@ -1,5 +1,6 @@
 #include "meta/AppBoot.h"
 
+#include "data/devpanel/DevPanelLinks.h"
 #include "engine/Scene.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
@@ -37,6 +38,14 @@ void WireAppLinks() {
             return *GameService::Instance()->FirebaseRemoteConfig;
         return defaults;
     };
+    DevPanelLinks::hasMatch = [] { return FlowLinks::gamePlayExists && FlowLinks::gamePlayExists(); };
+    DevPanelLinks::clearMatch = [] {
+        if (FlowLinks::gamePlayClearAll) FlowLinks::gamePlayClearAll();
+    };
+    DevPanelLinks::goHome = [] { GameService::Instance()->Home(); };
+    DevPanelLinks::setFinishTutorial = [](bool v) { GameService::Instance()->SetIsFinishTutorial(v); };
+    DevPanelLinks::playMiniGame = [](const std::string& id) { GameService::Instance()->PlayMiniGame(id); };
+    DevPanelLinks::hideBanner = [] { AdsManager::Instance()->HideBannerAds(); };
     SdkLinks::showMessagePopup = [](const std::string& title, const std::string& message) {
         MessagePopup::Data d;
         d.TitleId = title;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "data/devpanel/GameConfig.h"
 #include "engine/Time.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
@@ -42,6 +43,7 @@ void RegisterMetaScreens() {
                          WithView<LoadingAdsPopup>(GUIScreens::FromTemplateFile("LoadingAdsPopup")));
     GUIScreens::Register(GUIName::GUI_MessagePopupHandler,
                          WithView<MessagePopup>(GUIScreens::FromTemplateFile("MessagePopup")));
+    GameConfig::RegisterScreen();
 }
 
 void GuiBoot() {

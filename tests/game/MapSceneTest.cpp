@@ -1,9 +1,13 @@
 // Every map of the catalogue loads as a scene into "GamePlay" with its barriers, background
 // and navigation mesh; each is drawn offscreen with pickups and a followed target, and saved.
 #include <filesystem>
+#include <map>
 
 #include "ArenaFixture.h"
+#include "data/config/GameConfigManager.h"
 #include "engine/Pool.h"
+#include "engine/draw/DrawSystem.h"
+#include "engine/draw/SortingLayers.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/nav/NavMesh2D.h"
 #include "engine/platform/Platform.h"
@@ -20,6 +24,7 @@ namespace {
 class MapSceneTest : public ArenaTest {
 protected:
     void TearDown() override {
+        engine::draw::DrawSystem::Instance().drawEnabled = true;
         ArenaTest::TearDown();
         engine::Platform::Shutdown();
     }
@@ -54,13 +59,22 @@ TEST_F(MapSceneTest, EveryMapLoadsDrawsAndIsSaved) {
     ASSERT_TRUE(engine::Platform::Init(pc));
     auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
+    // The catalogue names the map scenes.
+    auto* services = GameObject::Create("GameServices");
+    engine::DontDestroyOnLoad(services);
+    services->AddComponent<GameConfigManager>();
+    const auto& catalogue = GameConfigManager::Instance()->FishDataConfig.MapDatas;
+    ASSERT_EQ(catalogue.size(), 10u);
     RegisterGamePlay();
     MapSceneBuilder::RegisterAll();
     auto ids = MapSceneBuilder::MapAssetIds();
-    ASSERT_GE(ids.size(), 5u);
+    ASSERT_EQ(ids.size(), catalogue.size()) << "one scene per map file, named by the catalogue";
+    for (size_t i = 0; i < catalogue.size(); ++i) EXPECT_EQ(ids[i], catalogue[i].AssetId);
     ArenaLinks::gameplayMode = [] { return GameMode::Online; };
+    auto& draw = engine::draw::DrawSystem::Instance();
     for (const std::string& id : ids) {
         SCOPED_TRACE(id);
+        EXPECT_TRUE(std::filesystem::exists(MapDefinition::PathOf(id)));
         engine::log::Capture cap;
         ASSERT_TRUE(Load("GamePlay", engine::LoadSceneMode::Single));
         ASSERT_TRUE(Load(id, engine::LoadSceneMode::Additive));
@@ -92,6 +106,9 @@ TEST_F(MapSceneTest, EveryMapLoadsDrawsAndIsSaved) {
         spawner->curGameState = GameState::Playing;
         EnergyRefill refill;
         EnergyRefill::Current() = &refill;
+        // The software renderer only draws the frame that is saved; the simulated frames
+        // run the same logic without it.
+        draw.drawEnabled = false;
         auto* cc = CameraController::Instance();
         auto* fish = Target();
         fish->transform().SetPosition(cc->RandomPos());
@@ -109,8 +126,17 @@ TEST_F(MapSceneTest, EveryMapLoadsDrawsAndIsSaved) {
         cc->SetZoom(0.6f, 0.5f, 0, false);
         for (int f = 0; f < 45; ++f) Frame();
         EXPECT_NEAR(cc->mCamera->orthographicSize, 12 * 1.15f, 1e-3f);
+        draw.drawEnabled = true;
         Frame();
-        auto png = dir / ("map_" + id + ".png");
+        // The frame holds the water, every barrier and pickups.
+        std::map<int, int> perLayer;
+        for (const auto& cmd : draw.world().commands())
+            if (!cmd.vertices.empty()) ++perLayer[cmd.sortingLayer];
+        EXPECT_GT(perLayer[engine::draw::SortingLayers::Value("Background")], 0);
+        EXPECT_GE(perLayer[engine::draw::SortingLayers::Value("Map")], static_cast<int>(env->ListBarrier.size()));
+        EXPECT_GT(perLayer[engine::draw::SortingLayers::Value("Pickup")], 0);
+        EXPECT_GT(perLayer[engine::draw::SortingLayers::Value("Fish")], 0);
+        auto png = dir / (id + ".png");
         ASSERT_TRUE(engine::Platform::SaveScreenshot(png));
         EXPECT_GT(std::filesystem::file_size(png), 1000u);
         EnergyRefill::Current() = nullptr;

@@ -41,8 +41,9 @@ public:
     // otherwise it lasts the real time since the previous frame.
     void Frame();
     void RunFrames(int count);
-    // Until Quit: frames paced to the target frame rate (window runs).
-    void Run();
+    // Until Quit, or at most maxFrames frames when given: frames paced to the target frame
+    // rate (window runs; a virtual clock is not paced).
+    void Run(int maxFrames = -1);
 
     // Quitting raises the pause notification first, then quit, then stops the loop.
     void Quit();

@@ -1,11 +1,21 @@
 #include "game/match/MapDefinition.h"
 
 #include <filesystem>
+#include <string_view>
 
 #include "engine/Log.h"
 
 std::string MapDefinition::PathOf(const std::string& assetId) {
-    return std::string(SKEWERSEA_ASSETS_DIR) + "/maps/" + assetId + ".json";
+    const std::string dir = std::string(SKEWERSEA_ASSETS_DIR) + "/maps/";
+    std::string exact = dir + assetId + ".json";
+    // Map scenes are named "Map_<id>"; their files are named by the map id.
+    constexpr std::string_view kScenePrefix = "Map_";
+    if (assetId.size() > kScenePrefix.size() && assetId.starts_with(kScenePrefix)) {
+        std::error_code ec;
+        std::string byId = dir + assetId.substr(kScenePrefix.size()) + ".json";
+        if (!std::filesystem::exists(exact, ec) && std::filesystem::exists(byId, ec)) return byId;
+    }
+    return exact;
 }
 
 MapDefinition MapDefinition::Load(const std::string& assetId) {

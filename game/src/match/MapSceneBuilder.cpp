@@ -26,7 +26,8 @@ using engine::draw::Shape;
 using engine::draw::SpriteRenderer;
 
 namespace {
-const char* const kShippedMaps[] = {"atlantic", "endless", "xmas", "relic", "midautumn"};
+const char* const kShippedMaps[] = {"atlantic", "endless",     "xmas",  "relic", "midautumn",
+                                    "skillreef", "goldlagoon", "dreamtowers", "ruins", "onlinearena"};
 
 Color Hex(const std::string& s, float alpha = 1) {
     Color c = Color::FromHex(s.c_str());
@@ -157,19 +158,23 @@ void BuildLayer(GameObject* root, EnvironmentManager* env, const MapLayerDef& l,
 
 std::vector<std::string> MapSceneBuilder::MapAssetIds() {
     std::vector<std::string> ids;
-    std::set<std::string> seen;
+    std::set<std::string> seen, files;
+    // One scene per map file: a catalogue id hides the bare file name it resolves to.
     auto add = [&](const std::string& id) {
-        if (!id.empty() && seen.insert(id).second) ids.push_back(id);
+        if (id.empty() || seen.count(id)) return;
+        if (!files.insert(MapDefinition::PathOf(id)).second) return;
+        seen.insert(id);
+        ids.push_back(id);
     };
     if (GameConfigManager::IsInstanceValid())
         for (const MapData& m : GameConfigManager::Instance()->FishDataConfig.MapDatas) add(m.AssetId);
     for (const char* id : kShippedMaps) add(id);
     std::error_code ec;
     std::filesystem::path dir = std::string(SKEWERSEA_ASSETS_DIR) + "/maps";
-    std::set<std::string> files;
+    std::set<std::string> stems;
     for (auto& e : std::filesystem::directory_iterator(dir, ec))
-        if (e.path().extension() == ".json") files.insert(e.path().stem().string());
-    for (const auto& f : files) add(f);
+        if (e.path().extension() == ".json") stems.insert(e.path().stem().string());
+    for (const auto& f : stems) add(f);
     return ids;
 }
 

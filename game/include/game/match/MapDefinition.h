@@ -1,6 +1,7 @@
 #pragma once
-// A map as data (assets/maps/<AssetId>.json): anchors, paddings, water, barriers, background
-// layers and spawn settings. Points are flat lists x0, y0, x1, y1, ... in the object's space.
+// A map as data (assets/maps/<id>.json, found by its scene name "Map_<id>"): anchors,
+// paddings, water, barriers, background layers and spawn settings. Points are flat lists
+// x0, y0, x1, y1, ... in the object's space.
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ struct MapDefinition {
     // The file of a map; a missing or malformed file, or impossible bounds, is logged and
     // answered with an open map of the default bounds under that id.
     static MapDefinition Load(const std::string& assetId);
+    // maps/<assetId>.json; for a scene name "Map_<id>" without such a file, maps/<id>.json.
     static std::string PathOf(const std::string& assetId);
     // Repairs what cannot be built (reversed bounds, odd or short point lists); logs each.
     void Validate();

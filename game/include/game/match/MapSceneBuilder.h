@@ -9,7 +9,8 @@
 #include "game/match/MapDefinition.h"
 
 struct MapSceneBuilder {
-    // The map ids of the catalogue (GameConfigManager), else the maps shipped in assets/maps.
+    // The map ids of the catalogue (GameConfigManager), then the other maps in assets/maps;
+    // one id per map file.
     static std::vector<std::string> MapAssetIds();
     // Registers one scene per map; safe to call again.
     static void RegisterAll();
