@@ -86,6 +86,11 @@ TEST_F(StartupTest, FreshInstallRunsTheWholeStartupIntoTheFirstTutorialMatch) {
     EXPECT_FLOAT_EQ(gs->progressMax, 1.0f);
     ASSERT_TRUE(FramesUntil([] { return SceneManager::GetActiveScene()->name() == SceneName::GamePlay; }, 200));
     EXPECT_EQ(gs->GameplayMode, GameMode::Offline);
+    // The match scene gets the map of the session added to it.
+    auto* map = GameConfigManager::Instance()->FishDataConfig.GetMapById(gs->CurrentSession.MapId);
+    ASSERT_NE(map, nullptr);
+    std::string mapScene = map->AssetId;
+    EXPECT_TRUE(FramesUntil([&] { return SceneManager::GetSceneByName(mapScene) != nullptr; }, 10));
     EXPECT_EQ(PlayerPrefsHelper::GetInt("USER_PLAYED_COUNT"), 1);
     EXPECT_FALSE(gs->CurPoolList.empty());
     for (auto& name : gs->CurPoolList) EXPECT_TRUE(PoolManager::Instance().HasPool(name)) << name;

@@ -80,6 +80,7 @@ void WireGameLinks() {
             auto* map = GameConfigManager::Instance()->FishDataConfig.GetMapById(
                 GameService::Instance()->CurrentSession.MapId);
             if (!map) throw std::runtime_error("no map for the match");
+            MapSceneBuilder::Register(map->AssetId);
             engine::SceneManager::LoadSceneAsync(map->AssetId, engine::LoadSceneMode::Additive);
             engine::log::Info("GamePlay: map {} loading", map->AssetId);
         };
