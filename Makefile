@@ -19,8 +19,11 @@ build: configure
 run: build
 	@bash scripts/run-game.sh $(BUILD_DIR)/app/skewersea $(ARGS)
 
+# Without a display the tests run under a virtual X server, so the window paths run too.
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	@cd $(BUILD_DIR) && if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
+		xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j $(JOBS) --timeout 300; \
+	else ctest --output-on-failure -j $(JOBS) --timeout 300; fi
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

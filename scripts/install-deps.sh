@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libwebsocketpp-dev libasio-dev
   fonts-dejavu-core fonts-noto-cjk
+  xvfb xauth
 )
 
 missing=()
