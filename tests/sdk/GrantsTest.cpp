@@ -5,6 +5,7 @@
 
 #include "SdkFixture.h"
 #include "data/config/GameConfigManager.h"
+#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "sdk/grants/IAPManager.h"
 
@@ -13,37 +14,51 @@ namespace {
 enum class Expect { Coins, Diamonds, UnlockAndCoins, NoAdsAndUnlock, NoAdsOnly, XmasTicket, SuperXmas, MidAutumn,
                     ReviveCharm, RecordOnly, Undefined };
 
+// What the grant does with the product's catalogue row: Needed (no row: the purchase fails
+// and grants nothing), Unlocks (no row: the grant still runs and the unlock logs it), Unread.
+enum class Row { Needed, Unlocks, Unread };
+
 struct ProductCase {
     const char* key;
     Expect grant;
+    Row row;
 };
 
+constexpr Row N = Row::Needed, U = Row::Unlocks, X = Row::Unread;
+
 const ProductCase kProducts[] = {
-    {"1000gold", Expect::Coins}, {"2000gold", Expect::Coins}, {"5000gold", Expect::Coins},
-    {"offer1000gold", Expect::Coins}, {"origin2000gold", Expect::Coins}, {"origin5000gold", Expect::Coins},
-    {"diamondsmall", Expect::Diamonds}, {"diamondmedium", Expect::Diamonds}, {"diamondultra", Expect::Diamonds},
-    {"noads", Expect::NoAdsAndUnlock}, {"megapack", Expect::NoAdsOnly},
-    {"christmasticket", Expect::XmasTicket}, {"discountxmasticket", Expect::XmasTicket},
-    {"superxmasticket", Expect::SuperXmas},
-    {"hellochristmas", Expect::UnlockAndCoins}, {"discounthellochristmas", Expect::UnlockAndCoins},
-    {"discountmidautumnticket", Expect::MidAutumn}, {"originmidautumnticket", Expect::MidAutumn},
-    {"revivecharm", Expect::ReviveCharm}, {"offerboosterpack", Expect::RecordOnly},
-    {"instantitem", Expect::Undefined}, {"snowmiracle", Expect::Undefined},
-    {"welcomenewbie", Expect::UnlockAndCoins}, {"welcomenewbiediscount", Expect::UnlockAndCoins},
-    {"thefirstrare", Expect::UnlockAndCoins}, {"armsofgod", Expect::UnlockAndCoins},
-    {"deepbeast", Expect::UnlockAndCoins}, {"mightymarine", Expect::UnlockAndCoins},
-    {"yinyangofthesea", Expect::UnlockAndCoins}, {"elemental", Expect::UnlockAndCoins},
-    {"elementalrare", Expect::UnlockAndCoins}, {"newlegendary", Expect::UnlockAndCoins},
-    {"festive", Expect::UnlockAndCoins}, {"gentman", Expect::UnlockAndCoins},
-    {"snowqueenfish", Expect::UnlockAndCoins}, {"snowglobefish", Expect::UnlockAndCoins},
-    {"sharkjiraofferorigin", Expect::UnlockAndCoins}, {"sharkjiraofferdiscount", Expect::UnlockAndCoins},
-    {"cinderblade", Expect::UnlockAndCoins}, {"enchantedblade", Expect::UnlockAndCoins},
-    {"enginesword", Expect::UnlockAndCoins}, {"frostbiteblade", Expect::UnlockAndCoins},
-    {"moonsickleblade", Expect::UnlockAndCoins}, {"dragonbladeorigin", Expect::UnlockAndCoins},
-    {"dragonbladediscount", Expect::UnlockAndCoins}, {"demonblademinigame", Expect::UnlockAndCoins},
-    {"mjolnirblademinigame", Expect::UnlockAndCoins}, {"musclefishminigame", Expect::UnlockAndCoins},
-    {"plasmablademinigame", Expect::UnlockAndCoins}, {"rivenblademinigame", Expect::UnlockAndCoins},
+    {"1000gold", Expect::Coins, N}, {"2000gold", Expect::Coins, N}, {"5000gold", Expect::Coins, N},
+    {"offer1000gold", Expect::Coins, N}, {"origin2000gold", Expect::Coins, N}, {"origin5000gold", Expect::Coins, N},
+    {"diamondsmall", Expect::Diamonds, N}, {"diamondmedium", Expect::Diamonds, N},
+    {"diamondultra", Expect::Diamonds, N},
+    {"noads", Expect::NoAdsAndUnlock, U}, {"megapack", Expect::NoAdsOnly, X},
+    {"christmasticket", Expect::XmasTicket, U}, {"discountxmasticket", Expect::XmasTicket, U},
+    {"superxmasticket", Expect::SuperXmas, U},
+    {"hellochristmas", Expect::UnlockAndCoins, N}, {"discounthellochristmas", Expect::UnlockAndCoins, N},
+    {"discountmidautumnticket", Expect::MidAutumn, U}, {"originmidautumnticket", Expect::MidAutumn, U},
+    {"revivecharm", Expect::ReviveCharm, X}, {"offerboosterpack", Expect::RecordOnly, X},
+    {"instantitem", Expect::Undefined, X}, {"snowmiracle", Expect::Undefined, X},
+    {"welcomenewbie", Expect::UnlockAndCoins, N}, {"welcomenewbiediscount", Expect::UnlockAndCoins, N},
+    {"thefirstrare", Expect::UnlockAndCoins, N}, {"armsofgod", Expect::UnlockAndCoins, N},
+    {"deepbeast", Expect::UnlockAndCoins, N}, {"mightymarine", Expect::UnlockAndCoins, N},
+    {"yinyangofthesea", Expect::UnlockAndCoins, N}, {"elemental", Expect::UnlockAndCoins, N},
+    {"elementalrare", Expect::UnlockAndCoins, N}, {"newlegendary", Expect::UnlockAndCoins, N},
+    {"festive", Expect::UnlockAndCoins, N}, {"gentman", Expect::UnlockAndCoins, N},
+    {"snowqueenfish", Expect::UnlockAndCoins, N}, {"snowglobefish", Expect::UnlockAndCoins, N},
+    {"sharkjiraofferorigin", Expect::UnlockAndCoins, N}, {"sharkjiraofferdiscount", Expect::UnlockAndCoins, N},
+    {"cinderblade", Expect::UnlockAndCoins, N}, {"enchantedblade", Expect::UnlockAndCoins, N},
+    {"enginesword", Expect::UnlockAndCoins, N}, {"frostbiteblade", Expect::UnlockAndCoins, N},
+    {"moonsickleblade", Expect::UnlockAndCoins, N}, {"dragonbladeorigin", Expect::UnlockAndCoins, N},
+    {"dragonbladediscount", Expect::UnlockAndCoins, N}, {"demonblademinigame", Expect::UnlockAndCoins, N},
+    {"mjolnirblademinigame", Expect::UnlockAndCoins, N}, {"musclefishminigame", Expect::UnlockAndCoins, N},
+    {"plasmablademinigame", Expect::UnlockAndCoins, N}, {"rivenblademinigame", Expect::UnlockAndCoins, N},
 };
+
+std::string Id(const ProductCase& p) { return std::string("com.kelvane.") + p.key; }
+bool Unlocks(Expect e) {
+    return e == Expect::UnlockAndCoins || e == Expect::NoAdsAndUnlock || e == Expect::XmasTicket ||
+           e == Expect::SuperXmas || e == Expect::MidAutumn;
+}
 
 bool Has(const std::vector<std::string>& l, const std::string& id) { return std::find(l.begin(), l.end(), id) != l.end(); }
 
@@ -57,7 +72,7 @@ protected:
         shop.ListPackageIAP.clear();
         for (auto& p : kProducts) {
             PackageIAP pack;
-            pack.PackageID = std::string("com.kelvane.") + p.key;
+            pack.PackageID = Id(p);
             pack.AddCoin = 100;
             pack.AddDiamond = 7;
             pack.ListFishIDItem = {std::string("fish_") + p.key};
@@ -78,13 +93,12 @@ TEST_F(ProductGrantTest, EveryProductKeyGrantsItsContents) {
         service->CreateNewUserData();
         UserData& u = *service->UserData();
         u.xmas.fragmentTrack = 250;
-        const std::string id = std::string("com.kelvane.") + p.key;
+        const std::string id = Id(p);
         int done = 0, failed = 0;
         IAPManager::Instance()->BuyProduct(id, [&](const std::string& got) { done += got == id; },
                                            [&](const std::string&, const std::string&) { ++failed; });
 
-        bool unlocks = p.grant == Expect::UnlockAndCoins || p.grant == Expect::NoAdsAndUnlock ||
-                       p.grant == Expect::XmasTicket || p.grant == Expect::SuperXmas || p.grant == Expect::MidAutumn;
+        bool unlocks = Unlocks(p.grant);
         bool coins = p.grant == Expect::Coins || p.grant == Expect::UnlockAndCoins;
         bool defined = p.grant != Expect::Undefined;
         EXPECT_EQ(done, defined ? 1 : 0);
@@ -114,16 +128,88 @@ TEST_F(ProductGrantTest, EveryProductKeyGrantsItsContents) {
     }
 }
 
-TEST_F(ProductGrantTest, ACoinPackWithoutCatalogueRecordFailsAndGrantsNothing) {
-    auto& list = GameConfigManager::Instance()->GameShopConfig.ListPackageIAP;
-    std::erase_if(list, [](const PackageIAP& p) { return p.PackageID == "com.kelvane.5000gold"; });
-    int done = 0, failed = 0;
-    IAPManager::Instance()->BuyProduct("com.kelvane.5000gold", [&](const std::string&) { ++done; },
-                                       [&](const std::string&, const std::string&) { ++failed; });
-    EXPECT_EQ(done, 0);
-    EXPECT_EQ(failed, 1);
-    EXPECT_EQ(UserDataService::Instance()->UserData()->CoinBalance, 0);
-    EXPECT_TRUE(UserDataService::Instance()->UserData()->listIAPPurchared.empty());
+TEST_F(ProductGrantTest, WithoutItsCatalogueRowOnlyAGrantThatNeedsOneFails) {
+    auto* service = UserDataService::Instance();
+    GameConfigManager::Instance()->GameShopConfig.ListPackageIAP.clear();
+    for (auto& p : kProducts) {
+        SCOPED_TRACE(p.key);
+        service->CreateNewUserData();
+        const std::string id = Id(p);
+        engine::log::Capture cap;
+        int done = 0, failed = 0;
+        IAPManager::Instance()->BuyProduct(id, [&](const std::string&) { ++done; },
+                                           [&](const std::string&, const std::string&) { ++failed; });
+        bool granted = p.row != Row::Needed && p.grant != Expect::Undefined;
+        EXPECT_EQ(done, granted ? 1 : 0);
+        EXPECT_EQ(failed, granted ? 0 : 1);
+        EXPECT_EQ(Has(service->UserData()->listIAPPurchared, id), granted);
+        EXPECT_EQ(service->UserData()->CoinBalance, 0);
+        EXPECT_EQ(service->UserData()->DiamondBalance, 0);
+        EXPECT_EQ(cap.Contains("Package " + id + " has no UnlockData"), p.row != Row::Unread);
+    }
+}
+
+// The catalogue as shipped, after the start-up pack pass: no product fails or logs for a
+// missing row, and each grants the coins, diamonds and catalogue items its row lists.
+class ShippedCatalogueGrantTest : public SdkTest {
+protected:
+    void SetUp() override {
+        SdkTest::SetUp();
+        auto* config = GameConfigManager::Instance();
+        ASSERT_TRUE(config->LoadAssets());
+        config->InitQmGameConfig();
+    }
+};
+
+TEST_F(ShippedCatalogueGrantTest, NoProductKeyFailsForAMissingRow) {
+    auto* service = UserDataService::Instance();
+    auto* config = GameConfigManager::Instance();
+    const auto& catalogue = config->FishDataConfig;
+    for (auto& p : kProducts) {
+        SCOPED_TRACE(p.key);
+        const std::string id = Id(p);
+        const PackageIAP* pack = config->GameShopConfig.GetPackageIAP(id);
+        if (p.row != Row::Unread && !pack) {
+            ADD_FAILURE() << id << " has no catalogue row";
+            continue;
+        }
+        service->CreateNewUserData();
+        engine::log::Capture cap;
+        int done = 0, failed = 0;
+        IAPManager::Instance()->BuyProduct(id, [&](const std::string&) { ++done; },
+                                           [&](const std::string&, const std::string&) { ++failed; });
+        EXPECT_FALSE(cap.Contains("has no UnlockData"));
+        bool defined = p.grant != Expect::Undefined;
+        EXPECT_EQ(done, defined ? 1 : 0);
+        EXPECT_EQ(failed, defined ? 0 : 1);
+
+        const UserData& u = *service->UserData();
+        if (p.grant == Expect::Coins) {
+            EXPECT_GT(pack->AddCoin, 0);
+        }
+        if (p.grant == Expect::Diamonds) {
+            EXPECT_GT(pack->AddDiamond, 0);
+        }
+        bool coins = p.grant == Expect::Coins || p.grant == Expect::UnlockAndCoins;
+        EXPECT_EQ(u.CoinBalance, coins ? pack->AddCoin : 0);
+        EXPECT_EQ(u.DiamondBalance, p.grant == Expect::Diamonds ? pack->AddDiamond : 0);
+        if (!Unlocks(p.grant)) continue;
+        if (p.grant == Expect::UnlockAndCoins) {
+            EXPECT_FALSE(pack->ListFishIDItem.empty() && pack->ListBladeIDItem.empty() && pack->ListTrailIDItem.empty());
+        }
+        for (auto& f : pack->ListFishIDItem) {
+            EXPECT_NE(catalogue.GetFishShopById(f), nullptr) << f;
+            EXPECT_TRUE(service->IsFishUnlocked(f)) << f;
+        }
+        for (auto& b : pack->ListBladeIDItem) {
+            EXPECT_NE(catalogue.GetBladeShopById(b), nullptr) << b;
+            EXPECT_TRUE(service->IsBladeUnlocked(b)) << b;
+        }
+        for (auto& t : pack->ListTrailIDItem) {
+            EXPECT_NE(catalogue.GetTrailShopById(t), nullptr) << t;
+            EXPECT_TRUE(service->IsTrailUnlocked(t)) << t;
+        }
+    }
 }
 
 TEST_F(ProductGrantTest, BuyingTwiceGrantsAgain) {

@@ -164,7 +164,7 @@ void InputField::OnTextInput(const std::string& s) {
 
 void InputField::UpdateLabel() {
     if (Text* t = textComponent.Get()) t->text = text_;
-    if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty());
+    if (Graphic* p = hint.Get()) p->SetEnabled(text_.empty());
 }
 
 void InputField::LateUpdate() {

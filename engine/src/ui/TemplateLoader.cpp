@@ -446,10 +446,10 @@ void ReadComponents(Build& b, const Reader& r, const Json& e, GameObject* go) {
                                                           {"integer", InputField::ContentType::IntegerNumber},
                                                           {"decimal", InputField::ContentType::DecimalNumber},
                                                           {"alphanumeric", InputField::ContentType::Alphanumeric}});
-        std::string text = r.Str(*j, "text"), tc = r.Str(*j, "textComponent"), ph = r.Str(*j, "placeholder");
+        std::string text = r.Str(*j, "text"), tc = r.Str(*j, "textComponent"), ph = r.Str(*j, "hint");
         b.fixups.push_back([&b, go, text, tc, ph, r, f] {
             if (GameObject* g = Resolve(b, go, tc, r, "inputField.textComponent")) f->textComponent = g->GetComponent<Text>();
-            if (GameObject* g = Resolve(b, go, ph, r, "inputField.placeholder")) f->placeholder = g->GetComponent<Graphic>();
+            if (GameObject* g = Resolve(b, go, ph, r, "inputField.hint")) f->hint = g->GetComponent<Graphic>();
             f->SetTextWithoutNotify(text);
         });
     }

@@ -17,7 +17,7 @@ public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
 
     Ref<Text> textComponent;
-    Ref<Graphic> placeholder;
+    Ref<Graphic> hint;
     int characterLimit = 0;  // code points; 0: no limit
     ContentType contentType = ContentType::Standard;
     Color caretColor{0.2f, 0.2f, 0.2f, 1};
