@@ -13,26 +13,10 @@
 using namespace engine;
 using namespace engine::draw;
 
-namespace {
+#include "BenchScenes.h"
 
-void BuildScene(int sprites) {
-    Random rng(42);
-    GameObject::Create("cam")->AddComponent<Camera>()->orthographicSize = 10;
-    for (int i = 0; i < sprites; ++i) {
-        auto* go = GameObject::Create("sprite");
-        go->transform().SetPosition({rng.Range(-17.0f, 17.0f), rng.Range(-9.5f, 9.5f)});
-        go->transform().SetLocalRotation(rng.Range(0.0f, 360.0f));
-        auto* s = go->AddComponent<SpriteRenderer>();
-        Color c{rng.Value(), rng.Value(), rng.Value(), 1};
-        float d = rng.Range(0.3f, 0.8f);
-        switch (i % 4) {
-            case 0: s->SetShape(Shape::Circle(d, c)); break;
-            case 1: s->SetShape(Shape::RoundedRectangle({d, d * 0.6f}, d * 0.15f, c)); break;
-            default: s->SetShape(Shape::Rectangle({d, d}, c)); break;
-        }
-        s->sortingOrder = i % 7;
-    }
-}
+namespace {
+using bench::BuildScene;
 
 int AddUiQuads(int count, float alpha) {
     return DrawSystem::Instance().AddScreenLayer([count, alpha](DrawList& l) {

@@ -21,70 +21,11 @@
 using namespace engine;
 using namespace engine::ui;
 
+#include "BenchScenes.h"
+
 namespace {
-
-int g_clicks = 0;
-
-GameObject* Element(const std::string& name, Transform* parent, Vector2 size) {
-    auto* go = GameObject::Create(name, parent);
-    go->AddComponent<RectTransform>()->SetSizeDelta(size);
-    return go;
-}
-
-int BuildScreen() {
-    int count = 0;
-    auto* canvasGo = GameObject::Create("Canvas");
-    canvasGo->AddComponent<RectTransform>();
-    canvasGo->AddComponent<Canvas>();
-    auto* grid = canvasGo->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {180, 1080 / 5.0f - 4};
-    grid->spacing = {4, 4};
-    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 10;
-
-    AnimationClip pulse("pulse");
-    pulse.wrapMode = AnimationWrap::PingPong;
-    pulse.AddTrack("", AnimationTrack::Property::Alpha, {AnimationCurve::Linear(0, 0.6f, 1, 1)});
-    AnimationClip spin("spin");
-    spin.wrapMode = AnimationWrap::Loop;
-    spin.AddTrack("", AnimationTrack::Property::Rotation, {AnimationCurve::Linear(0, 0, 2, 360)});
-
-    for (int p = 0; p < 50; ++p) {
-        auto* panel = Element("panel" + std::to_string(p), &canvasGo->transform(), {180, 200});
-        panel->AddComponent<Image>()->color = Color(0.1f, 0.15f, 0.2f, 1);
-        panel->AddComponent<CanvasGroup>();
-        auto* v = panel->AddComponent<VerticalLayoutGroup>();
-        v->padding = {4, 4, 4, 4};
-        v->spacing = 1;
-        v->childControlWidth = true;
-        v->childControlHeight = true;
-        auto* anim = panel->AddComponent<Animation>();
-        anim->AddClip(pulse);
-        anim->Play("pulse");
-        ++count;
-        for (int r = 0; r < 13; ++r) {
-            auto* row = Element("row", &panel->transform(), {170, 12});
-            row->AddComponent<Image>()->color = Color(0.3f, 0.5f, 0.8f, 1);
-            row->AddComponent<Button>()->onClick.Add([] { ++g_clicks; });
-            auto* label = Element("label", &row->transform(), {0, 0});
-            RectTransform::Of(label)->Stretch();
-            auto* t = label->AddComponent<Text>();
-            t->text = "Row " + std::to_string(r);
-            t->fontSize = 10;
-            t->raycastTarget = false;
-            auto* icon = Element("icon", &row->transform(), {10, 10});
-            RectTransform::Of(icon)->SetAnchors({1, 0.5f}, {1, 0.5f});
-            icon->AddComponent<Image>()->shape = ImageShape::Rectangle;
-            if (r == 0) {
-                auto* a = icon->AddComponent<Animation>();
-                a->AddClip(spin);
-                a->Play("spin");
-            }
-            count += 3;
-        }
-    }
-    return count;
-}
+using bench::BuildScreen;
+using bench::g_clicks;
 
 void BM_UiFrame2000(benchmark::State& state) {
     EngineConfig c;

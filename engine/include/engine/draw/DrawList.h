@@ -49,12 +49,22 @@ struct Command {
 
 class DrawList {
 public:
+    // Vertex buffers of cleared commands are kept for the next frame's commands.
     void Clear() {
+        for (auto& c : commands_) {
+            if (c.vertices.capacity() == 0) continue;
+            c.vertices.clear();
+            spare_.push_back(std::move(c.vertices));
+        }
         commands_.clear();
         seq_ = 0;
     }
     Command& Add(Space space, int sortingLayer, int order) {
         Command& c = commands_.emplace_back();
+        if (!spare_.empty()) {
+            c.vertices = std::move(spare_.back());
+            spare_.pop_back();
+        }
         c.space = space;
         c.sortingLayer = sortingLayer;
         c.order = order;
@@ -73,6 +83,7 @@ public:
 
 private:
     std::vector<Command> commands_;
+    std::vector<std::vector<Vertex>> spare_;
     uint64_t seq_ = 0;
 };
 
