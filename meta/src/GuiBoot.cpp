@@ -9,6 +9,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizationSettings.h"
+#include "meta/popups/ChangeLanguage.h"
 #include "meta/popups/Loading.h"
 #include "meta/popups/LoadingAdsPopup.h"
 #include "meta/popups/MessagePopup.h"
@@ -43,6 +44,8 @@ void RegisterMetaScreens() {
                          WithView<LoadingAdsPopup>(GUIScreens::FromTemplateFile("LoadingAdsPopup")));
     GUIScreens::Register(GUIName::GUI_MessagePopupHandler,
                          WithView<MessagePopup>(GUIScreens::FromTemplateFile("MessagePopup")));
+    GUIScreens::Register(GUIName::GUI_ChangeLanguageHandler,
+                         WithView<ChangeLanguage>(GUIScreens::FromTemplateFile("ChangeLanguage")));
     GameConfig::RegisterScreen();
 }
 
