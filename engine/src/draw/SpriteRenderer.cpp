@@ -82,12 +82,11 @@ void SpriteRenderer::Emit(DrawList& list) {
     if (mesh) {
         if (mesh->vertices.empty()) return;
         Command& c = AddCommand(list);
-        c.vertices.resize(mesh->vertices.size());
+        c.vertices.clear();
+        c.vertices.reserve(mesh->vertices.size());
         bool white = color == Color::White();
-        for (size_t i = 0; i < mesh->vertices.size(); ++i) {
-            const Vertex& v = mesh->vertices[i];
-            c.vertices[i] = {toWorld(v.pos), white ? v.color : Mul(v.color, color), v.uv};
-        }
+        for (const Vertex& v : mesh->vertices)
+            c.vertices.push_back({toWorld(v.pos), white ? v.color : Mul(v.color, color), v.uv});
         return;
     }
     TextureId tex = textureId();
