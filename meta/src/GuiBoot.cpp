@@ -13,6 +13,8 @@
 #include "meta/popups/Loading.h"
 #include "meta/popups/LoadingAdsPopup.h"
 #include "meta/popups/MessagePopup.h"
+#include "sdk/china/QmGmUI.h"
+#include "sdk/china/RequestNotificationPopup.h"
 
 namespace {
 // The view goes on the template's root and binds its elements; a missing element fails
@@ -47,6 +49,8 @@ void RegisterMetaScreens() {
     GUIScreens::Register(GUIName::GUI_ChangeLanguageHandler,
                          WithView<ChangeLanguage>(GUIScreens::FromTemplateFile("ChangeLanguage")));
     GameConfig::RegisterScreen();
+    QmGmUI::RegisterScreen();
+    RequestNotificationPopup::RegisterScreen();
 }
 
 void GuiBoot() {

@@ -12,3 +12,5 @@ std::string SocialUserInfo::GetValueByKey(const std::string& key) const {
     if (it == j.end()) return "";
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
+
+std::string GameSystemShareInfo::ToString() const { return engine::json::ToJson(*this); }

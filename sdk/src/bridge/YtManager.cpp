@@ -1,6 +1,10 @@
 #include "sdk/bridge/YtManager.h"
 
+#include <cctype>
+#include <charconv>
+
 #include "engine/GameObject.h"
+#include "engine/Http.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -9,6 +13,7 @@
 #include "sdk/bridge/PayManager.h"
 #include "sdk/bridge/SdkSecrets.h"
 #include "sdk/bridge/SdkText.h"
+#include "sdk/bridge/SocialManager.h"
 #include "sdk/stats/YtAnalysis.h"
 
 namespace {
@@ -149,9 +154,16 @@ void YtManager::SetIsWeChatLogin(bool on) {
 }
 
 void YtManager::Login(std::function<void(bool)> callback) {
-    LoginNormal([callback](bool ok, const std::string&) {
+    Login(std::function<void(bool, const std::string&)>([callback](bool ok, const std::string&) {
         if (callback) callback(ok);
-    });
+    }));
+}
+
+void YtManager::Login(std::function<void(bool, const std::string&)> callback) {
+    if (IsWeChatLogin())
+        WxLogin(std::move(callback));
+    else
+        LoginNormal(std::move(callback));
 }
 
 void YtManager::LoginNormal(std::function<void(bool, const std::string&)> callback) {
@@ -174,6 +186,113 @@ void YtManager::LoginNormal(std::function<void(bool, const std::string&)> callba
         YtAnalysis::OnTjCustom("app_login_default");
         WordFilterUpdate();
     });
+}
+
+void YtManager::WxLogin(std::function<void(bool, const std::string&)> callback) {
+    auto* social = SocialManager::Instance();
+    if (!social || !Core()) return;
+    social->GetUserInfo(LoginType::TYPE_WX, [callback](bool ok, const SocialUserInfo& info) {
+        if (!ok) {
+            engine::log::Error("[WxLogin]获取用户信息失败！");
+            return;
+        }
+        if (info.openid.empty()) {
+            engine::log::Error("[WxLogin]没有获取到微信的OpenID");
+            return;
+        }
+        if (!Core()) return;
+        Core()->gameSystemLogin(info.openid, info.nickname, info.headimgUrl, static_cast<int>(AccountType::WeChat), 0, 0,
+                                0, "", true, [callback](bool done, const std::string& text) {
+                                    engine::log::Info("GameParam OnClickSystemLogin info = {}", text);
+                                    if (!done) {
+                                        engine::log::Info("登陆失败！");
+                                        return;
+                                    }
+                                    std::string id = GetLoginId(text);
+                                    if (id.empty()) {
+                                        engine::log::Error("YtManager: the login answer has no loginId");
+                                        return;
+                                    }
+                                    engine::log::Info("登陆成功：{}", text);
+                                    SetLoginId(id);
+                                    if (callback) callback(true, text);
+                                    YtAnalysis::OnTjCustom("app_login_default");
+                                });
+    });
+}
+
+void YtManager::BindWx(std::function<void(bool, const std::string&)> callback) {
+    auto* social = SocialManager::Instance();
+    if (!social || !Core()) return;
+    social->GetUserInfo(LoginType::TYPE_WX, [callback](bool ok, const SocialUserInfo& info) {
+        if (!ok) {
+            engine::log::Error("获取用户信息失败！{}", ok ? "True" : "False");
+            return;
+        }
+        if (info.openid.empty()) {
+            engine::log::Error("没有获取到微信的OpenID");
+            return;
+        }
+        if (!Core()) return;
+        Core()->gameSystemBind(LoginId(), info.openid, "", info.headimgUrl, info.nickname,
+                               static_cast<int>(AccountType::WeChat), [callback](bool done, const std::string& text) {
+                                   engine::log::Info("GameParam gameSystemBind info = {}", text);
+                                   if (!done) {
+                                       engine::log::Info("绑定失败！");
+                                       return;
+                                   }
+                                   SetIsWeChatLogin(true);
+                                   if (callback) callback(true, text);
+                                   engine::log::Info("绑定成功：{}", text);
+                               });
+    });
+}
+
+void YtManager::GetServerTime(std::function<void(int64_t)> callback, std::function<void()> failCallBack) {
+    std::string url = _gameSystemUrl;
+    if (url.empty() || url.back() != '/') url += '/';
+    StartCoroutine(IGetServerTime(url + "getTime", std::move(callback), std::move(failCallBack)));
+}
+
+namespace {
+struct TimeWait {
+    bool done = false;
+    engine::HttpResult result;
+};
+}  // namespace
+
+engine::Routine YtManager::IGetServerTime(std::string url, std::function<void(int64_t)> callback,
+                                          std::function<void()> failCallBack) {
+    // The address is the publisher's: the log names only what is asked.
+    engine::log::Error("开始获取“{}”的服务器时间（GMT DATE）", "getTime");
+    auto wait = std::make_shared<TimeWait>();
+    engine::Http::Get(url, [wait](const engine::HttpResult& r) {
+        wait->result = r;
+        wait->done = true;
+    });
+    auto replied = engine::WaitUntil([wait] { return wait->done; });
+    co_await replied;
+    const engine::HttpResult& r = wait->result;
+    if (!r.ok) {
+        if (failCallBack) failCallBack();
+        engine::log::Info("请求服务器时间出错：{},{}", r.error, "True");
+        co_return;
+    }
+    if (r.body.empty()) {
+        engine::log::Info("请求服务器时间 DATE is null");
+        if (failCallBack) failCallBack();
+        co_return;
+    }
+    int64_t time = 0;
+    std::string body = r.body;
+    while (!body.empty() && std::isspace(static_cast<unsigned char>(body.back()))) body.pop_back();
+    auto [p, ec] = std::from_chars(body.data(), body.data() + body.size(), time);
+    if (ec != std::errc() || p != body.data() + body.size()) {
+        engine::log::Error("请求服务器时间: the reply is not a whole number");
+        if (failCallBack) failCallBack();
+        co_return;
+    }
+    if (callback) callback(time);
 }
 
 namespace {

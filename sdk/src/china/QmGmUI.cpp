@@ -1,7 +1,10 @@
 #include "sdk/china/QmGmUI.h"
 
 #include "data/player/UserDataService.h"
+#include <stdexcept>
+
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TemplateRefs.h"
@@ -10,6 +13,7 @@
 #include "framework/events/QmEventMgr.h"
 #include "framework/gui/GUIHandlerBase.h"
 #include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIScreens.h"
 #include "sdk/SdkLinks.h"
 #include "sdk/bridge/SdkSecrets.h"
 #include "sdk/bridge/SdkText.h"
@@ -37,6 +41,55 @@ bool QmGmUI::Bind(engine::GameObject* root) {
     return refs.Check();
 }
 
+void QmGmUI::BindRefs() {
+    engine::ui::TemplateRefs refs(gameObject());
+    using Op = void (QmGmUI::*)();
+    static const std::pair<const char*, Op> kButtons[] = {
+        {"btnCloseGm", &QmGmUI::CloseGm},
+        {"btnUser_AddCoin", &QmGmUI::User_AddCoin},
+        {"btnUser_AddDiamond", &QmGmUI::User_AddDiamond},
+        {"btnUser_ResetQmDailyData", &QmGmUI::User_ResetQmDailyData},
+        {"btnUser_AddLevel", &QmGmUI::User_AddLevel},
+        {"btnXmas_AddKillCount", &QmGmUI::Xmas_AddKillCount},
+        {"btnXmas_AddAdCount", &QmGmUI::Xmas_AddAdCount},
+        {"btnGame_SetPlayerInvincible", &QmGmUI::Game_SetPlayerInvincible},
+        {"btnGame_CancelPlayerInvincible", &QmGmUI::Game_CancelPlayerInvincible},
+        {"btnGame_ChangeNoRewardAdState", &QmGmUI::Game_ChangeNoRewardAdState},
+        {"btnUI_OpenSelectUI", &QmGmUI::UI_OpenSelectUI},
+        {"btnUI_OpenUIDetail", &QmGmUI::UI_OpenUIDetail},
+        {"btnUI_ForceAddWelfareGameCount", &QmGmUI::UI_ForceAddWelfareGameCount},
+    };
+    std::vector<std::pair<engine::ui::Button*, Op>> found;
+    for (auto& [name, op] : kButtons) found.emplace_back(refs.Get<engine::ui::Button>(name), op);
+    bool fieldsOk = Bind(gameObject());
+    if (!refs.Check() || !fieldsOk)
+        throw std::runtime_error(refs.ok() ? "QmGmUI: an element of the panel is missing" : refs.error());
+    for (auto& [button, op] : found) {
+        Op call = op;
+        engine::Ref<QmGmUI> self(this);
+        button->onClick.Add([self, call] {
+            if (auto* me = self.Get()) (me->*call)();
+        });
+    }
+}
+
+void QmGmUI::RegisterScreen() {
+    GUIScreenDesc d = GUIScreens::FromTemplateFile("QmGmUI");
+    auto build = d.templ;
+    d.templ = [build]() -> engine::GameObject* {
+        engine::GameObject* root = build();
+        if (!root) return nullptr;
+        try {
+            root->AddComponent<QmGmUI>()->BindRefs();
+        } catch (...) {
+            engine::DestroyImmediate(root);
+            throw;
+        }
+        return root;
+    };
+    GUIScreens::Register(GUIName::GUI_QmGmHandle, std::move(d));
+}
+
 void QmGmUI::RefreshTexts() {
     if (auto* t = ignoreNoRewardAdStateTxt.Get())
         t->text = std::string("无奖励广告开启状态：") + (QmGmManager::Instance()->IgnoreNoRewardAd ? "True" : "False");
@@ -53,6 +106,8 @@ bool QmGmUI::Show(const GUIParams& parameter) {
         if (auto* gui = GUIManagerBase::instance())
             for (auto& h : gui->listHandler)
                 if (auto* handlerPtr = h.Get()) d->options.push_back({handlerPtr->guiName});
+        d->SetValueWithoutNotify(0);
+        d->RefreshShownValue();
     }
     QmEventMgr::Action(QMClient::QMMessage::ShowGUIPreBehavior{true});
     return GUIBase::Show(parameter);

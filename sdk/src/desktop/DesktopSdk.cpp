@@ -1,5 +1,8 @@
 #include "sdk/desktop/DesktopSdk.h"
 
+#include <chrono>
+#include <fstream>
+#include <sstream>
 #include <tuple>
 
 #include "engine/Device.h"
@@ -9,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/bridge/NativeClassRegistry.h"
 #include "engine/bridge/NativeMessages.h"
+#include "engine/ui/TemplateLoader.h"
 #include "sdk/bridge/AndroidBridge.h"
 #include "sdk/desktop/DesktopAdPanel.h"
 #include "sdk/desktop/StatisticsLog.h"
@@ -35,6 +39,29 @@ int Int(const NativeArgs& a, size_t i) {
 }
 
 const NativeValue kNone{};
+
+void Post(const char* object, const char* method, std::string text) {
+    engine::NativeMessages::Post(object, method, std::move(text));
+}
+
+// A file of the application's assets ("<assets>/sdk/<name>"); plain file names only.
+std::string AssetFile(const std::string& name) {
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") {
+        engine::log::Error("SDK: refused asset name '{}'", name);
+        return "";
+    }
+    auto path = engine::ui::TemplateLoader::Directory().parent_path().parent_path() / "sdk" / name;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "";
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int64_t NowMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
@@ -295,9 +322,137 @@ void DesktopSdk::RegisterMethods() {
             return kNone;
         });
     }
+
+    RegisterCoreServices(c);
+
     c.Def("getUserInfo", [](const NativeArgs&) -> NativeValue {
         engine::Json info = {{"openid", ""}, {"accesstoken", ""}, {"nickname", ""}, {"headimgUrl", ""}, {"userInfo", ""}};
         engine::NativeMessages::Post("SocialManager", "GetUserInfoCallBack", info.dump() + "#false");
+        return kNone;
+    });
+}
+
+void DesktopSdk::RegisterCoreServices(engine::NativeObject& c) {
+    auto text = [](std::string s) { return [s](const NativeArgs&) -> NativeValue { return s; }; };
+    auto logOnly = [](std::string what) {
+        return [what](const NativeArgs&) -> NativeValue {
+            engine::log::Info("SDK: {}", what);
+            return kNone;
+        };
+    };
+    auto notSupported = [](std::string what, NativeValue answer) {
+        return [what, answer](const NativeArgs&) -> NativeValue {
+            engine::log::Info("SDK: {} is not supported on the desktop", what);
+            return answer;
+        };
+    };
+    // A queued game-system service answered at once by message.
+    auto answerQueue = [](std::string reply) {
+        return [reply](const NativeArgs&) -> NativeValue {
+            Post("CoreManager", "ReportUserDataCallBack", reply);
+            return kNone;
+        };
+    };
+
+    // Pages the desktop does not have.
+    for (const char* m : {"openActivityPage", "openActivityNotice", "openRank", "openUserAgreementByWeb",
+                          "openUserAgreementNoCompany", "openFeedback", "openMarketPlus", "openClientCenter", "openDB",
+                          "openAuth", "showYXDebugDialog", "gameHolidays", "pullLaunchAppList", "OpenWebGLGame"})
+        c.Def(m, logOnly(std::string(m) + " (no page on the desktop)"));
+    c.Def("sumbitRankData", logOnly("rank data submitted"));
+    c.Def("setGameName", logOnly("game name set"));
+    c.Def("reportAbTestAction", [](const NativeArgs& a) -> NativeValue {
+        engine::log::Info("SDK: A/B action '{}'", Str(a, 0));
+        return kNone;
+    });
+    c.Def("setSceneName", [this](const NativeArgs& a) -> NativeValue {
+        sceneName_ = Str(a, 0);
+        return kNone;
+    });
+    c.Def("setAuthForceClose", logOnly("real-name check flag set"));
+
+    // Web pages: only safe http(s) addresses reach the browser.
+    for (const char* m : {"openUrl", "openInnerUrl", "openDialogWeb", "openActivityWeb"})
+        c.Def(m, [this, m](const NativeArgs& a) -> NativeValue {
+            OpenPage(m, Str(a, 0));
+            return kNone;
+        });
+
+    // Device facts: none on the desktop.
+    for (const char* m : {"getLsn", "getCLsn", "getImsi", "getImei", "getOaid", "getAndroidId", "getAppKey", "getQmid",
+                          "getBuyUserId", "getLocationInfo", "getCity", "getIp", "getUpdateInfo", "getOpenGLVersion"})
+        c.Def(m, text(""));
+    c.Def("getUuid", [](const NativeArgs&) -> NativeValue { return engine::Device::UniqueIdentifier(); });
+    c.Def("getBuyChannel", [this](const NativeArgs&) -> NativeValue { return config_.channel; });
+    c.Def("getScreenSafeRect", text(R"({"left":0,"top":0,"right":0,"bottom":0})"));
+    c.Def("getIsHarmonyOs", [](const NativeArgs&) -> NativeValue { return 0; });
+    c.Def("getQuestionResState", [](const NativeArgs&) -> NativeValue { return 0; });
+    c.Def("getSurveyResState", [](const NativeArgs&) -> NativeValue { return 0; });
+    c.Def("authState", [](const NativeArgs&) -> NativeValue { return 0; });
+    c.Def("getHostUrl", [](const NativeArgs& a) -> NativeValue { return Str(a, 0); });
+    c.Def("getAssetsFileData", [](const NativeArgs& a) -> NativeValue { return AssetFile(Str(a, 0)); });
+    c.Def("openDeepLink", notSupported("deep links", 0));
+    c.Def("openZfbDp", notSupported("payment app links", 0));
+    c.Def("identityCardVerification", notSupported("identity card checks", false));
+    c.Def("grantedPermission", [](const NativeArgs&) -> NativeValue { return false; });
+
+    // Notifications: not supported.
+    c.Def("notifyNotification", notSupported("local notifications", kNone));
+    c.Def("cancleNotification", notSupported("local notifications", kNone));
+    c.Def("openNotificationSettings", notSupported("notification settings", false));
+
+    // The game system's other services, answered at once.
+    c.Def("gameSystemServerTime", [](const NativeArgs&) -> NativeValue {
+        Post("CoreManager", "ReportUserDataCallBack", "getTime#true#" + engine::Json{{"time", NowMilliseconds()}}.dump());
+        return kNone;
+    });
+    c.Def("gameSystemFlushAesKey", answerQueue("aes#false#"));
+    c.Def("getMailConfig", answerQueue(R"(mail#true#{"list":[]})"));
+    c.Def("getBlackConfig", answerQueue(R"(black#true#{"list":[]})"));
+    c.Def("getLoginNoticeConfig", answerQueue(R"(loginNotice#true#{"list":[]})"));
+    c.Def("getGameNoticeConfig", answerQueue(R"(gameNotice#true#{"list":[]})"));
+
+    // Account checks and permissions: refused.
+    c.Def("certification", [](const NativeArgs&) -> NativeValue {
+        Post("CoreManager", "AuthCertifyCallBack", "-1#not supported#0");
+        return kNone;
+    });
+    c.Def("requestPermissions", [](const NativeArgs& a) -> NativeValue {
+        engine::Json list = engine::Json::array();
+        std::string joined = Str(a, 0);
+        size_t start = 0;
+        while (start <= joined.size()) {
+            size_t end = joined.find('#', start);
+            if (end == std::string::npos) end = joined.size();
+            if (end > start) list.push_back({{"permission", joined.substr(start, end - start)}, {"grantResult", -1}});
+            start = end + 1;
+        }
+        Post("CoreManager", "RequestPermissionsCallBack",
+             engine::Json{{"requestCode", 0}, {"status", -1}, {"list", list}}.dump());
+        return kNone;
+    });
+    c.Def("openQuestionnaire", [](const NativeArgs&) -> NativeValue {
+        Post("CoreManager", "QuestionnaireCallBack", "false");
+        return kNone;
+    });
+    c.Def("getAccountLevel", [](const NativeArgs&) -> NativeValue {
+        Post("CoreManager", "AccountLevelCallBack", "");
+        return kNone;
+    });
+    c.Def("getAccountInfo", [](const NativeArgs&) -> NativeValue {
+        Post("CoreManager", "AccountLevelCallBack", "");
+        return kNone;
+    });
+
+    // Social services: no login on the desktop.
+    c.Def("login", [](const NativeArgs&) -> NativeValue {
+        engine::log::Info("SDK: social login is not supported on the desktop");
+        Post("SocialManager", "LoginCallBack", "false");
+        return kNone;
+    });
+    c.Def("share", logOnly("share (not supported on the desktop)"));
+    c.Def("openWxCustomer", [](const NativeArgs&) -> NativeValue {
+        Post("SocialManager", "WxCustomerCallBack", "-1#not supported");
         return kNone;
     });
 }

@@ -1,7 +1,13 @@
 #pragma once
-// The SDK utility manager: vibration, toasts, key handling and quitting the application.
+// The SDK utility manager: vibration, toasts, key handling, quitting the application and
+// form posts to web services.
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+
+#include "engine/Routine.h"
 
 #include "sdk/bridge/YtSingleton.h"
 
@@ -28,6 +34,18 @@ public:
     void SetKeyEnable();
     void ShowToast(const std::string& text);
     std::string HexUnicodeToStr(const std::string& text);
+
+    using TextCallback = std::function<void(const std::string&)>;
+    // The POST of `requestParams` to `url` as a step sequence, not yet started: a reply of
+    // status 200 with a body goes to onSuccess, anything else (error text or reply) to onError.
+    engine::Routine Request(std::string url, std::string requestParams, TextCallback onSuccess, TextCallback onError);
+    // Starts Request on this manager.
+    void HttpRequest(const std::string& url, const std::string& requestParams, TextCallback onSuccess,
+                     TextCallback onError);
+    // Streamed requests do not exist on this platform: nothing is sent.
+    void StreamRequest() {}
+    void HttpStreamRequest() {}
+    static std::string DictionaryToJson(const std::map<std::string, std::string>& map);
     // True when the text parses as JSON.
     static bool IsJson(const std::string& text);
 };

@@ -2,10 +2,12 @@
 // The game-side SDK bridge object, kept across scene loads: starts the SDK and reaches the
 // channel services the screens show (agreement, privacy policy, support e-mail, more games,
 // channel name, the cyclic cut-screen switch).
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Routine.h"
 
 class YtManager : public engine::Component {
 public:
@@ -41,9 +43,17 @@ public:
     static void SetLoginId(const std::string& id);
     static bool IsWeChatLogin();
     static void SetIsWeChatLogin(bool on);
-    // The guest login of the game system; the callback gets only the success flag.
+    // The login of the game system (WeChat when the player bound it, else as a guest); the
+    // first form's callback gets only the success flag. A failed login is only logged.
     void Login(std::function<void(bool)> callback);
+    void Login(std::function<void(bool, const std::string&)> callback);
     void LoginNormal(std::function<void(bool, const std::string&)> callback);
+    void WxLogin(std::function<void(bool, const std::string&)> callback);
+    // Binds the player's WeChat account to the game-system account.
+    void BindWx(std::function<void(bool, const std::string&)> callback);
+    // The game system's time: a GET of "<game-system address>getTime" whose reply is a whole
+    // number; an empty or unreadable reply or a failed request runs failCallBack.
+    void GetServerTime(std::function<void(int64_t)> callback, std::function<void()> failCallBack);
     // body.player.loginId / body.player.itemList of a login answer ("" when absent).
     static std::string GetLoginId(const std::string& json);
     static std::string GetSaveJson(const std::string& json);
@@ -63,6 +73,8 @@ protected:
 
 private:
     void SDKInit();
+    engine::Routine IGetServerTime(std::string url, std::function<void(int64_t)> callback,
+                                   std::function<void()> failCallBack);
     static inline bool _init = false;
     std::string _gameSystemUrl;
     int _isUseLocalTime = 0;

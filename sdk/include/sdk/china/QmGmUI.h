@@ -30,6 +30,11 @@ public:
 
     // Finds the elements by name under the panel's template root; false (logged) when one is missing.
     bool Bind(engine::GameObject* root);
+    // Bind on this object plus the buttons (named after the operations with "btn" before
+    // them); throws naming what is missing.
+    void BindRefs();
+    // The panel as screen GUI_QmGmHandle, from the template "QmGmUI".
+    static void RegisterScreen();
 
     bool Show(const GUIParams& parameter) override;
 

@@ -9,6 +9,10 @@
 
 #include "engine/Object.h"
 #include "engine/bridge/NativeValue.h"
+
+namespace engine {
+class NativeObject;
+}
 #include "sdk/desktop/SdkConfig.h"
 
 class DesktopAdPanel;
@@ -36,10 +40,13 @@ public:
     const std::set<std::string>& OpenNativeAreas() const { return nativeAreas_; }
     bool HasGameSystemUrl() const { return !gameSystemUrl_.empty(); }
     const std::string& AccountId() const { return accountId_; }
+    // The scene name last sent with setSceneName.
+    const std::string& SceneName() const { return sceneName_; }
 
 private:
     DesktopSdk() = default;
     void RegisterMethods();
+    void RegisterCoreServices(engine::NativeObject& c);
     bool IsAdReady(const std::string& placement) const;
     void OpenAd(const std::string& placement);
     void AnswerAd(const std::string& placement, int adResult) const;
@@ -51,6 +58,7 @@ private:
     std::string gameSystemUrl_;
     std::string accountId_;
     std::string reportedUserData_;
+    std::string sceneName_;
     std::set<std::string> nativeAreas_;
     engine::Ref<DesktopAdPanel> showing_;
 };
