@@ -9,6 +9,7 @@
 
 #include "engine/Routine.h"
 
+#include "sdk/bridge/SdkUtil.h"
 #include "sdk/bridge/YtSingleton.h"
 
 class ToolBase {
@@ -48,4 +49,24 @@ public:
     static std::string DictionaryToJson(const std::map<std::string, std::string>& map);
     // True when the text parses as JSON.
     static bool IsJson(const std::string& text);
+
+    // The utility library's functions (forms in SdkUtil.h).
+    static std::string Md5(const std::string& text) { return YtDll::Md5(text); }
+    static std::string GenSign(const std::string& appKey, const YtDll::Dic& map) { return YtDll::GenSign(appKey, map); }
+    static std::string Base64Encode(const std::string& text) { return YtDll::Base64Encode(text); }
+    static std::string DicToString(const YtDll::Dic& map) { return YtDll::DicToString(map); }
+    static YtDll::Dic StringToDic(const std::string& text) { return YtDll::StringToDic(text); }
+    static std::string GetRandomString(int length) { return YtDll::GetRandomString(length); }
+    static std::string AesEncrypt(const std::string& data, const std::string& key, const std::string& iv) {
+        return YtDll::AesEncrypt(data, key, iv);
+    }
+    static std::string AesDecrypt(const std::string& data, const std::string& key, const std::string& iv) {
+        return YtDll::AesDecrypt(data, key, iv);
+    }
+    static YtDll::Bytes StreamRequestByte(const std::string& value, int32_t tag) {
+        return YtDll::StreamRequestByte(value, tag);
+    }
+    static std::string StreamResponseString(int32_t tag, const YtDll::Bytes& data) {
+        return YtDll::StreamResponseString(tag, data);
+    }
 };
