@@ -139,7 +139,7 @@ engine::Routine GameService::IServiceProcessing() {
     // 8. China-edition catalogue pass, loadout repair.
     RaiseCeiling(0.16f);
     config->InitQmGameConfig();
-    RepairLoadout();
+    data->RepairLoadout();
     co_await engine::WaitForEndOfFrame();
     // 9. First day of play, the ladders.
     RaiseCeiling(0.20f);
@@ -192,49 +192,4 @@ void GameService::InitQmGameData() {
     UserDataService* data = UserDataService::Instance();
     data->TrySetNewDay();
     data->Save(true);
-}
-
-void GameService::RepairLoadout() {
-    UserDataService* data = UserDataService::Instance();
-    auto& user = *data->userData;
-    auto& cfg = *GameConfigManager::Instance();
-    auto fish = cfg.FishDataConfig.GetDefaultFish();
-    auto blade = cfg.FishDataConfig.GetDefaultBlade();
-    auto trail = cfg.FishDataConfig.GetDefaultTrail();
-    if (fish) {
-        if (!data->IsFishUnlocked(fish->Id)) data->UnlockFish(fish->Id, true);
-        if (user.FishIdSelected.empty()) user.FishIdSelected = fish->Id;
-    }
-    if (blade) {
-        if (!data->IsBladeUnlocked(blade->Id)) data->UnlockBlade(blade->Id, true);
-        if (user.BladeIdSelected.empty()) user.BladeIdSelected = blade->Id;
-    }
-    if (trail) {
-        if (user.TrailIdSelected.empty()) user.TrailIdSelected = trail->Id;
-        if (!data->IsTrailUnlocked(trail->Id)) data->UnlockTrail(trail->Id, true);
-    }
-    if (data->IsMapPassProgression("atlantic")) user.IsActiveMapOcean = true;
-    if (fish && (!cfg.FishDataConfig.GetFishById(user.FishIdSelected) ||
-                 !cfg.FishAssetsConfig.FindFishAssetById(user.FishIdSelected))) {
-        user.FishIdSelected = fish->Id;
-        data->SetDirty();
-    }
-    if (blade && (!cfg.FishDataConfig.GetBladeById(user.BladeIdSelected) ||
-                  !cfg.FishAssetsConfig.FindBladeAssetById(user.BladeIdSelected))) {
-        user.BladeIdSelected = blade->Id;
-        data->SetDirty();
-    }
-    if (trail && (!cfg.FishDataConfig.GetTrailById(user.TrailIdSelected) ||
-                  !cfg.FishAssetsConfig.FindTrailAssetById(user.TrailIdSelected))) {
-        user.TrailIdSelected = trail->Id;
-        data->SetDirty();
-    }
-    bool mapKnown = false;
-    for (auto& m : cfg.FishDataConfig.MapDatas)
-        if (m.Id == user.MapIdSelected) mapKnown = true;
-    if ((!mapKnown || !cfg.FishAssetsConfig.FindMapAssetById(user.MapIdSelected)) &&
-        !cfg.FishDataConfig.MapDatas.empty()) {
-        user.MapIdSelected = cfg.FishDataConfig.MapDatas.front().Id;
-        data->SetDirty();
-    }
 }

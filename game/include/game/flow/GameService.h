@@ -51,7 +51,6 @@ public:
     engine::Routine IServiceProcessing();
     void InitQmGameData();
     void RaiseCeiling(float value);
-    void RepairLoadout();
 
     // Scene switching
     engine::Routine ILoadScene(std::string sceneName, std::function<void()> onCompleteCallback);
