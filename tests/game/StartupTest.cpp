@@ -11,13 +11,9 @@
 #include "framework/gui/GUIName.h"
 #include "framework/util/SceneName.h"
 #include "game/flow/FlowLinks.h"
-#include "game/flow/GameBoot.h"
 #include "game/flow/GameService.h"
 #include "engine/Device.h"
-#include "framework/gui/GUIScreens.h"
-#include "framework/services/LocalizationSettings.h"
 #include "meta/AppBoot.h"
-#include "meta/GuiBoot.h"
 #include "sdk/SdkBoot.h"
 #include <filesystem>
 #include <fstream>
@@ -47,14 +43,7 @@ protected:
         Settings::Instance().DeleteAll();
         std::filesystem::remove_all(dir);
     }
-    void Boot() {
-        RegisterGameScenes();
-        WireAppLinks();
-        if (!LocalizationSettings::IsInitialized()) LocalizationSettings::Initialize();
-        RegisterMetaScreens();
-        GUIScreens::Build();
-        SceneManager::LoadSceneAsync(SceneName::Initial);
-    }
+    void Boot() { AppBoot(); }
     std::string Statistics() const {
         std::ifstream f(dir / "statistics.jsonl");
         return std::string(std::istreambuf_iterator<char>(f), {});
