@@ -60,7 +60,7 @@ void GameConfigManager::LoadGamePlayConfig() {
     std::string text = PlayerPrefsHelper::GetString(GamePlayConfigKey, "");
     engine::log::Info("LoadGamePlayConfig:: {}", text);
     ::GamePlayConfig fresh;
-    if (!engine::json::FromJsonOverwrite(text, fresh)) {
+    if (!engine::json::FromJsonOverwrite(text, fresh, GamePlayConfigKey)) {
         engine::log::Error("LoadGamePlayConfig:: the stored override does not parse; keeping the built-in tuning");
         return;
     }
@@ -72,7 +72,7 @@ void GameConfigManager::LoadFishDataConfig() {
     std::string text = PlayerPrefsHelper::GetString(FishDataConfigKey, "");
     engine::log::Info("LoadFishDataConfig:: {}", text);
     ::FishDataConfig fresh;
-    if (!engine::json::FromJsonOverwrite(text, fresh)) {
+    if (!engine::json::FromJsonOverwrite(text, fresh, FishDataConfigKey)) {
         engine::log::Error("LoadFishDataConfig:: the stored override does not parse; keeping the built-in catalogue");
         return;
     }
