@@ -509,15 +509,21 @@ DateTime UserDataService::DayGetDailyCoin() {
 // ---------------------------------------------------------------- counters
 
 int UserDataService::UserPlayedCount() {
-    if (userPlayedCount < 0) userPlayedCount = PlayerPrefsHelper::GetInt("USER_PLAYED_COUNT", 0);
+    if (userPlayedCount < 0) {
+        int stored = PlayerPrefsHelper::GetInt("USER_PLAYED_COUNT", 0);
+        if (stored < 0) engine::log::Warn("UserDataService: USER_PLAYED_COUNT {} is negative; read as 0", stored);
+        userPlayedCount = std::max(0, stored);
+    }
     return userPlayedCount;
 }
 
 void UserDataService::SetUserPlayedCount(int value) {
-    userPlayedCount = value;
-    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", value);
+    userPlayedCount = std::max(0, value);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", userPlayedCount);
     PlayerPrefsHelper::Save();
 }
+
+void UserDataService::AddUserPlayedCount() { SetUserPlayedCount(Saturate(int64_t{UserPlayedCount()} + 1)); }
 
 void UserDataService::AddLevel(int level, bool isWin) {
     if (isWin) {

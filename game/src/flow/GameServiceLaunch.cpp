@@ -76,7 +76,7 @@ void GameService::LaunchPrepared(bool endless) {
     auto* cfg = GameConfigManager::Instance();
     try {
         if (FlowLinks::refreshProgressForMap) FlowLinks::refreshProgressForMap(CurrentSession.MapId);
-        data->SetUserPlayedCount(data->UserPlayedCount() + 1);
+        data->AddUserPlayedCount();
         GameplayMode = endless ? GameMode::EndlessOffline : GameMode::Offline;
         cfg->BotLevelConfig.RandomBotAppear(data->UserPlayedCount());
         cfg->BotNameConfig.RandomNewBotName(LocationService::Instance()->GetCountryCode());

@@ -1,5 +1,7 @@
 // GameService: the first frame, the loading bar, the start-up sequence and the flags.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <exception>
 
 #include "FlowScreens.h"
@@ -66,8 +68,9 @@ void GameService::SetIsfinishMinigame8Tutorial(bool v) {
 }
 
 int GameService::TutorialSession() {
-    int fish = FirebaseRemoteConfig ? static_cast<int>(FirebaseRemoteConfig->sessionTutorial.FishId.size()) : 0;
-    return fish - UserDataService::Instance()->UserPlayedCount();
+    int64_t fish = FirebaseRemoteConfig ? static_cast<int64_t>(FirebaseRemoteConfig->sessionTutorial.FishId.size()) : 0;
+    int64_t left = fish - UserDataService::Instance()->UserPlayedCount();
+    return static_cast<int>(std::clamp<int64_t>(left, INT_MIN, INT_MAX));
 }
 
 // ---- first frame and loading bar ----

@@ -118,8 +118,12 @@ public:
     DateTime DayGetDailyCoin();
 
     // ---- counters, level and streak
+    // The stored count of matches played; a negative stored value reads as 0 (warned).
     int UserPlayedCount();
+    // Stores the count, raised to 0 when negative.
     void SetUserPlayedCount(int value);
+    // One more match played; stays at the int maximum once there.
+    void AddUserPlayedCount();
     void AddLevel(int level, bool isWin);
     void CountCombo(int level, bool isWin);
     float GetScaleSpeed() const;
