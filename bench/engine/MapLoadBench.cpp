@@ -31,14 +31,15 @@ std::vector<float> StarPoints(int corners, float r0, float r1) {
     return flat;
 }
 
-// Eight barriers of the most corners a barrier may have, spread over the default bounds.
+// Four barriers of the most corners a barrier may have (the most corners a map may have in
+// all), spread over the default bounds.
 std::string LargeBarrierMap() {
     Json barriers = Json::array();
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 4; ++i) {
         Json points = Json::array();
         for (float v : StarPoints(static_cast<int>(MapDefinition::kMaxBarrierVertices), 9, 7)) points.push_back(v);
         barriers.push_back(
-            {{"Name", "star" + std::to_string(i)}, {"X", -70 + 20 * i}, {"Y", i % 2 ? 20 : -20}, {"Points", points}});
+            {{"Name", "star" + std::to_string(i)}, {"X", -60 + 40 * i}, {"Y", i % 2 ? 20 : -20}, {"Points", points}});
     }
     return Json{{"Id", "bench"}, {"Barriers", barriers}}.dump();
 }
@@ -57,7 +58,7 @@ static void BM_LoadLargeBarrierMap(benchmark::State& state) {
         auto op = SceneManager::LoadSceneAsync("BenchBigMap", LoadSceneMode::Single);
         for (int i = 0; i < 10 && !op->isDone(); ++i) Engine::Instance().Frame();
     }
-    state.SetLabel("8 barriers of " + std::to_string(MapDefinition::kMaxBarrierVertices) + " corners");
+    state.SetLabel("4 barriers of " + std::to_string(MapDefinition::kMaxBarrierVertices) + " corners");
     Engine::Instance().Shutdown();
 }
 BENCHMARK(BM_LoadLargeBarrierMap)->Unit(benchmark::kMillisecond);

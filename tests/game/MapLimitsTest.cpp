@@ -59,8 +59,8 @@ TEST(MapLimitsTest, MapsBeyondTheLimitsFallBackNamingFileAndField) {
         {"300 barriers", Json{{"Barriers", Many(small, 300)}}.dump(), "Barriers holds 300 barriers, more than 256"},
         {"a barrier of 300 vertices", Json{{"Barriers", Json::array({Barrier(300)})}}.dump(),
          "Barriers[0].Points holds 300 vertices, more than 256"},
-        {"2,500 vertices in all", Json{{"Barriers", Many(Barrier(250), 10)}}.dump(),
-         "Barriers hold 2500 vertices in all, more than 2048"},
+        {"1,250 vertices in all", Json{{"Barriers", Many(Barrier(250), 5)}}.dump(),
+         "Barriers hold 1250 vertices in all, more than 1024"},
         {"40 layers", Json{{"Layers", Many(Json::object(), 40)}}.dump(), "Layers holds 40 layers, more than 32"},
         {"a layer of a million elements", R"({"Layers":[{"Count":1000000}]})",
          "Layers[0].Count is 1000000, more than 64"},
@@ -78,10 +78,10 @@ TEST(MapLimitsTest, MapsBeyondTheLimitsFallBackNamingFileAndField) {
 
 TEST(MapLimitsTest, MapAtTheLimitsLoadsAndUnknownKeysAreWarnedOnce) {
     Json layer = {{"Count", 64}, {"Wdth", 3}};
-    Json map = {{"Barriers", Many(Barrier(256, 3), 8)}, {"Layers", Many(layer, 32)}, {"Colour", "#fff"}};
+    Json map = {{"Barriers", Many(Barrier(256, 3), 4)}, {"Layers", Many(layer, 32)}, {"Colour", "#fff"}};
     engine::log::Capture cap;
     MapDefinition def = MapDefinition::Read(map.dump(), "m", "maps/m.json");
-    EXPECT_EQ(def.Barriers.size(), 8u);
+    EXPECT_EQ(def.Barriers.size(), 4u);
     EXPECT_EQ(def.Layers.size(), 32u);
     EXPECT_EQ(cap.Count("JSON: 'maps/m.json': unknown key 'Wdth' in MapLayerDef; ignored"), 1u);
     EXPECT_EQ(cap.Count("unknown key 'Colour' in MapDefinition"), 1u);

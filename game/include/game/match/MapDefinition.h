@@ -65,7 +65,7 @@ struct MapDefinition {
     static constexpr float kMaxScale = 10;
     static constexpr std::size_t kMaxBarriers = 256;
     static constexpr std::size_t kMaxBarrierVertices = 256;
-    static constexpr std::size_t kMaxTotalVertices = 2048;
+    static constexpr std::size_t kMaxTotalVertices = 1024;
     static constexpr std::size_t kMaxLayers = 32;
     static constexpr int kMaxLayerElements = 64;
 
