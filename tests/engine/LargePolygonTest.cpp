@@ -5,7 +5,10 @@
 
 #include "engine/Log.h"
 #include "engine/nav/NavMesh2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -111,6 +114,25 @@ TEST_F(LargePolygonTest, PointsBeyondReachAreRefusedBeforePhysicsAndNavigation) 
         poly->SetPath(0, {{0, 0}, {1, 0}, c.bad});
         EXPECT_TRUE(poly->BuildShapes({1, 1}).empty()) << c.name;
         EXPECT_TRUE(cap.Contains("the polygon is skipped")) << c.name;
+    }
+
+    // Bodies placed where Box2D cannot take them: logged, and the step goes on.
+    {
+        engine::log::Capture cap;
+        auto* lost = GameObject::Create("lost");
+        lost->transform().SetPosition({nan, 0, 0});
+        lost->AddComponent<Rigidbody2D>();
+        lost->AddComponent<CircleCollider2D>()->SetRadius(1);
+        auto* huge = GameObject::Create("huge");
+        huge->AddComponent<CircleCollider2D>()->SetRadius(inf);
+        auto* fish = GameObject::Create("fish");
+        fish->AddComponent<Rigidbody2D>();
+        fish->AddComponent<CircleCollider2D>()->SetRadius(1);
+        Physics2D::Simulate(0.02f);
+        fish->transform().SetPosition({inf, 0, 0});
+        Physics2D::Simulate(0.02f);
+        EXPECT_TRUE(cap.Contains("'lost' is placed at (nan, 0)"));
+        EXPECT_TRUE(cap.Contains("radius inf is not finite or too large"));
     }
 
     engine::log::Capture cap;

@@ -98,6 +98,11 @@ void CircleCollider2D::AppendShapes(std::vector<ColliderShape>& out, Vector2 sca
     c.kind = ColliderShape::Kind::Circle;
     c.center = Scaled(offset(), scale);
     c.radius = std::fabs(radius_) * s;
+    if (!Usable(c.center) || !(c.radius <= kMaxShapeCoordinate)) {  // also not finite
+        log::Error("CircleCollider2D:: centre ({}, {}) or radius {} is not finite or too large; skipped", c.center.x,
+                   c.center.y, c.radius);
+        return;
+    }
     if (c.radius > 1e-5f) out.push_back(c);
 }
 
