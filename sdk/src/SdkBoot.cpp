@@ -11,6 +11,9 @@
 #include "sdk/china/QmGmManager.h"
 #include "sdk/ads/Sound.h"
 #include "sdk/bridge/CoreManager.h"
+#include "sdk/bridge/PayManager.h"
+#include "sdk/bridge/SocialManager.h"
+#include "sdk/bridge/ToolManager.h"
 #include "sdk/bridge/YtManager.h"
 #include "sdk/china/QmGameModule.h"
 #include "sdk/desktop/DesktopSdk.h"
@@ -73,9 +76,12 @@ void SdkCreateFacades() {
 void SdkBoot() {
     WireLinks();
     if (!DesktopSdk::Instance().IsInstalled()) DesktopSdk::Instance().Install();
-    CoreManager::Instance();
+    CoreManager::Create();
     YtManager::Init();
-    TjManager::Instance();
+    TjManager::Create();
+    PayManager::Create();
+    SocialManager::Create();
+    ToolManager::Create();
     SdkCreateFacades();
 }
 

@@ -298,4 +298,20 @@ TEST_F(OfferClockTest, StartUpRulesStartEachClockOnceAndNeverRestartIt) {
     EXPECT_DOUBLE_EQ(IAPManager::GetTimeLeftPack("com.kelvane.discounthellochristmas"), 259100.0);
 }
 
+// The store facade exists from the start-up's first frame; its clocks wait for the record.
+TEST_F(OfferClockTest, TheFacadeStartsTheClocksOnceTheSavedRecordIsLoaded) {
+    auto t0 = IAPManager::Clock::time_point(std::chrono::seconds(1798684200));
+    IAPManager::nowSource = [&] { return t0; };
+    auto* service = UserDataService::Instance();
+    service->userData.reset();
+    ASSERT_NE(IAPManager::Instance(), nullptr);
+    Frames(3);
+    EXPECT_FALSE(IAPManager::IsPackActived("com.kelvane.offer1000gold"));
+    service->CreateNewUserData()->listMapPassProgression.push_back("atlantic");
+    Frames(2);
+    EXPECT_TRUE(IAPManager::IsPackActived("com.kelvane.offer1000gold"));
+    EXPECT_FALSE(IAPManager::IsPackActived("com.kelvane.discounthellochristmas"));
+    EXPECT_EQ(engine::Settings::Instance().GetString("IAP_Expire_com.kelvane.offer1000gold"), IAPManager::FormatTime(t0));
+}
+
 }  // namespace

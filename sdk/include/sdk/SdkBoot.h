@@ -3,7 +3,8 @@
 // screen manager and the audio controller (where not set already), installs the desktop SDK
 // with the data folder's sdk.json, creates the SDK core manager (CoreManager.init), the
 // persistent bridge object YtManager (YtManager.Init, which starts the SDK and the ad
-// manager), the statistics facade and the kept facades (SdkCreateFacades). Statistics
+// manager), the statistics, pay, social and tool managers and the kept facades
+// (SdkCreateFacades). Statistics
 // events then go through YtAnalysis::OnTjCustom, e.g. YtAnalysis::OnTjCustom("app_loading_show").
 void SdkBoot();
 
