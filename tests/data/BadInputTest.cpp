@@ -51,6 +51,7 @@ TEST_F(DataTest, AuthoredFilesReportDeepTextAndUnknownKeysByFile) {
     AssetReader::SetAssetsDirOverride(dir.path());
     engine::log::Capture cap;
     auto* cfg = Config();
+    cfg->LoadAssets();  // made before the override: read the copied folder
     EXPECT_TRUE(cap.Contains("configs/FlagAssetConfig.json"));
     EXPECT_TRUE(cap.Contains("nested deeper than 128"));
     EXPECT_TRUE(cap.Contains("FlagAssetConfig.json' is not a valid configs/FlagAssetConfig.json record"));
