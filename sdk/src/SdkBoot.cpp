@@ -2,9 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/bridge/NativeMessages.h"
-#include "framework/gui/GUIManagerBase.h"
 #include "framework/services/AudioController.h"
-#include "sdk/SdkLinks.h"
 #include "sdk/ads/QmAdsManager.h"
 #include "sdk/china/QmGmManager.h"
 #include "sdk/ads/Sound.h"
@@ -15,44 +13,7 @@
 #include "sdk/grants/IAPManager.h"
 #include "sdk/stats/TjManager.h"
 
-namespace {
-
-bool gPaused = false;
-
-// The global pause reaches the controller's sources that exist.
-void ApplyPause(bool paused) {
-    gPaused = paused;
-    if (!AudioController::IsInstanceValid()) return;
-    auto* audio = AudioController::Instance();
-    for (auto* ref : {&audio->pMusic, &audio->pSFXAudio, &audio->pRushAudio}) {
-        auto* src = ref->Get();
-        if (!src) continue;
-        if (paused && src->isPlaying()) src->Pause();
-        if (!paused && src->isPaused()) src->UnPause();
-    }
-}
-
-void WireLinks() {
-    if (!SdkLinks::showGUI)
-        SdkLinks::showGUI = [](int id, std::vector<std::any> params) {
-            if (auto* gui = GUIManagerBase::instance()) gui->ShowGUI(id, params);
-        };
-    if (!SdkLinks::hideGUI)
-        SdkLinks::hideGUI = [](int id) {
-            if (auto* gui = GUIManagerBase::instance()) gui->HideGUI(id);
-        };
-    if (!SdkLinks::forceStopBgMusic) SdkLinks::forceStopBgMusic = [] { AudioController::Instance()->ForceStopBgMusic(); };
-    if (!SdkLinks::resumeBgMusic) SdkLinks::resumeBgMusic = [] { AudioController::Instance()->ResumeBgMusic(); };
-    if (!SdkLinks::audioPaused && !SdkLinks::setAudioPaused) {
-        SdkLinks::audioPaused = [] { return gPaused; };
-        SdkLinks::setAudioPaused = ApplyPause;
-    }
-}
-
-}  // namespace
-
 void SdkBoot() {
-    WireLinks();
     if (!DesktopSdk::Instance().IsInstalled()) DesktopSdk::Instance().Install();
     CoreManager::Instance();
     YtManager::Init();
@@ -81,5 +42,5 @@ void SdkReset() {
     DesktopSdk::Instance().Uninstall();
     engine::NativeMessages::Clear();
     Sound::audioListennerPause = false;
-    gPaused = false;
+    AudioController::SetListenerPaused(false);
 }

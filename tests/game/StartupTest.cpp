@@ -10,15 +10,15 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/util/SceneName.h"
-#include "game/flow/FlowLinks.h"
 #include "game/flow/GameService.h"
 #include "engine/Device.h"
-#include "meta/AppBoot.h"
+#include "Boot.h"
 #include "sdk/SdkBoot.h"
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 #include "support/EngineFixture.h"
+#include "support/FakePorts.h"
 
 using namespace engine;
 
@@ -39,11 +39,13 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
+        Unboot();
+        ResetPorts();
         SdkReset();
         Settings::Instance().DeleteAll();
         std::filesystem::remove_all(dir);
     }
-    void Boot() { AppBoot(); }
+    void Boot() { ::Boot(BootOptions{true}); }
     std::string Statistics() const {
         std::ifstream f(dir / "statistics.jsonl");
         return std::string(std::istreambuf_iterator<char>(f), {});
@@ -175,12 +177,14 @@ TEST_F(StartupTest, AFailingLaunchStepIsLoggedWithItsNameAndGoesHome) {
     Boot();
     ASSERT_TRUE(RunStartup());
     log::Capture cap;
-    FlowLinks::gamePlayInit = [] { throw std::runtime_error("no player"); };
+    FakePorts fakes;
+    fakes.match.throwOnInit = true;
+    fakes.ProvideMatch();
     GameService::Instance()->PlayGame("me", "sharky", "woodsword", "atlantic");
     ASSERT_TRUE(FramesUntil([] { return SceneManager::GetActiveScene()->name() == SceneName::Main; }, 120));
     EXPECT_TRUE(cap.Contains("init_gameplay:: no player"));
     EXPECT_FALSE(GameService::Instance()->IsStartLoadGamePlay);
-    FlowLinks::gamePlayInit = nullptr;
+    engine::Port<MatchPort>::Withdraw(&fakes.match);
 }
 
 TEST_F(StartupTest, AnUnknownSceneEndsItsLoadAndSendsThePlayerHome) {

@@ -24,6 +24,18 @@ AudioSource* MakeSource(engine::GameObject* owner, const char* name, bool music,
 
 AudioSwitches AudioController::Switches() { return switchesSource ? switchesSource() : AudioSwitches{}; }
 
+void AudioController::SetListenerPaused(bool paused) {
+    listenerPaused = paused;
+    if (!IsInstanceValid()) return;
+    AudioController* audio = Instance();
+    for (auto* ref : {&audio->pMusic, &audio->pSFXAudio, &audio->pRushAudio}) {
+        AudioSource* src = ref->Get();
+        if (!src) continue;
+        if (paused && src->isPlaying()) src->Pause();
+        if (!paused && src->isPaused()) src->UnPause();
+    }
+}
+
 void AudioController::Awake() {
     // The controller serves the whole run: it keeps its object across scene loads.
     engine::DontDestroyOnLoad(gameObject());

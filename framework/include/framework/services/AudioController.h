@@ -49,6 +49,12 @@ public:
     void PlaySnowBallSFX() {}
     void StopSnowBallSFX() {}
 
+    // The global listener pause (the ads mute the game with it): while set, the controller's
+    // music, effect and rush sources are paused; clearing it resumes the ones it paused. One
+    // flag for the whole run, kept also while no controller exists.
+    static bool ListenerPaused() { return listenerPaused; }
+    static void SetListenerPaused(bool paused);
+
     void InitHaptic();
     void HapticKill();
     void HapticGetEnergy();
@@ -67,6 +73,7 @@ protected:
     void Update() override;
 
 private:
+    static inline bool listenerPaused = false;
     static AudioSwitches Switches();
     void EnsureSources();
     // Completes every fade still running on the music, so pending stops and clip changes run.
