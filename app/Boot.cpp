@@ -14,7 +14,6 @@
 #include "framework/services/LocalizationSettings.h"
 #include "framework/util/SceneName.h"
 #include "game/flow/GameBoot.h"
-#include "game/ports/FishSpawnPort.h"
 #include "game/ports/MultiplayerPort.h"
 #include "game/ports/PopupSchedulePort.h"
 #include "meta/GuiBoot.h"
@@ -48,7 +47,7 @@ AudioSwitches RecordSwitches() {
 }  // namespace
 
 void Boot(const BootOptions&) {
-    KnowPorts<GameServicePort, SdkPort, MatchPort, FishSpawnPort, LadderPort, ShopPort, PopupSchedulePort,
+    KnowPorts<GameServicePort, SdkPort, MatchPort, LadderPort, ShopPort, PopupSchedulePort,
               LeaderboardPort, MultiplayerPort>();
     engine::Port<SdkPort>::Provide(&Sdk());
     AudioController::switchesSource = RecordSwitches;

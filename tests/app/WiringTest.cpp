@@ -27,10 +27,10 @@
 namespace {
 
 // The ports never provided during the run, one per module not built yet. This list shrinks as
-// the modules land (the match controller, the fish, the ladders, the shop, the popup
-// schedule, the leaderboard, the online lobby) and ends empty.
+// the modules land (the match controller, the ladders, the shop, the popup schedule, the
+// leaderboard, the online lobby) and ends empty.
 const std::vector<std::string> kNotBuiltYet = {
-    "FishSpawnPort", "LadderPort", "LeaderboardPort", "MatchPort", "MultiplayerPort", "PopupSchedulePort", "ShopPort",
+    "LadderPort", "LeaderboardPort", "MatchPort", "MultiplayerPort", "PopupSchedulePort", "ShopPort",
 };
 
 class WiringTest : public EngineTest {

@@ -14,7 +14,6 @@
 #include "data/ports/SdkPort.h"
 #include "data/ports/ShopPort.h"
 #include "engine/Port.h"
-#include "game/ports/FishSpawnPort.h"
 #include "game/ports/MultiplayerPort.h"
 #include "game/ports/PopupSchedulePort.h"
 
@@ -105,7 +104,6 @@ inline void ResetPorts() {
     engine::Port<LeaderboardPort>::Reset();
     engine::Port<GameServicePort>::Reset();
     engine::Port<SdkPort>::Reset();
-    engine::Port<FishSpawnPort>::Reset();
     engine::Port<MultiplayerPort>::Reset();
     engine::Port<PopupSchedulePort>::Reset();
 }
