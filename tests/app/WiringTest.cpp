@@ -20,6 +20,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/util/SceneName.h"
 #include "game/flow/GameService.h"
+#include "game/match/ArenaSetup.h"
 #include "sdk/SdkBoot.h"
 #include "support/EngineFixture.h"
 #include "support/FakePorts.h"
@@ -50,6 +51,7 @@ protected:
         EngineTest::TearDown();
         Unboot();
         ResetPorts();
+        ArenaSetup::Reset();
         SdkReset();
         engine::Settings::Instance().DeleteAll();
         std::filesystem::remove_all(dir);

@@ -11,6 +11,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/util/SceneName.h"
 #include "game/flow/GameService.h"
+#include "game/match/ArenaSetup.h"
 #include "engine/Device.h"
 #include "Boot.h"
 #include "sdk/SdkBoot.h"
@@ -41,6 +42,7 @@ protected:
         EngineTest::TearDown();
         Unboot();
         ResetPorts();
+        ArenaSetup::Reset();
         SdkReset();
         Settings::Instance().DeleteAll();
         std::filesystem::remove_all(dir);
