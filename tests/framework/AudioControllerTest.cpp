@@ -26,6 +26,7 @@ protected:
     }
     void TearDown() override {
         AudioController::switchesSource = nullptr;
+        AudioController::SetListenerPaused(false);
         EngineTest::TearDown();
     }
     static AudioController* Audio() { return AudioController::Instance(); }
@@ -268,6 +269,24 @@ TEST_F(AudioControllerTest, SwitchesAreReadOnEveryCall) {
 
 TEST_F(AudioControllerTest, TheControllerOutlivesSceneLoads) {
     EXPECT_EQ(Audio()->gameObject()->scene(), engine::SceneManager::DontDestroyOnLoadScene());
+}
+
+TEST_F(AudioControllerTest, TheListenerPauseHoldsTheSourcesItPausedAndOutlivesTheController) {
+    MusicAtFullVolume();
+    Audio()->PlaySFX("fishRush", 1, true);
+    ASSERT_TRUE(Rush().isPlaying());
+    AudioController::SetListenerPaused(true);
+    EXPECT_TRUE(AudioController::ListenerPaused());
+    EXPECT_TRUE(Music().isPaused());
+    EXPECT_TRUE(Rush().isPaused());
+    AudioController::SetListenerPaused(false);
+    EXPECT_TRUE(Music().isPlaying());
+    EXPECT_TRUE(Rush().isPlaying());
+
+    // One flag for the run: it is kept while there is no controller at all.
+    engine::DestroyImmediate(Audio()->gameObject());
+    AudioController::SetListenerPaused(true);
+    EXPECT_TRUE(AudioController::ListenerPaused());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/config/GameConfigManager.h"
+#include "data/config/RemoteConfig.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
@@ -79,6 +80,13 @@ TEST_F(StartupTest, FreshInstallRunsTheWholeStartupIntoTheFirstTutorialMatch) {
     EXPECT_FLOAT_EQ(gs->progressMax, 1.0f);
     ASSERT_TRUE(FramesUntil([] { return SceneManager::GetActiveScene()->name() == SceneName::GamePlay; }, 200));
     EXPECT_EQ(gs->GameplayMode, GameMode::Offline);
+    // The start-up set the one remote record every module reads.
+    ASSERT_NE(gs->FirebaseRemoteConfig, nullptr);
+    EXPECT_EQ(&CurrentRemoteConfig(), gs->FirebaseRemoteConfig.get());
+    // The arena took the match's record at its start: a tutorial match, offline.
+    ASSERT_TRUE(FramesUntil([] { return !GameService::Instance()->IsStartLoadGamePlay; }, 60));
+    EXPECT_EQ(ArenaSetup::Current().GameplayMode, GameMode::Offline);
+    EXPECT_FALSE(ArenaSetup::Current().IsFinishTutorial);
     // The match scene gets the map of the session added to it.
     auto* map = GameConfigManager::Instance()->FishDataConfig.GetMapById(gs->CurrentSession.MapId);
     ASSERT_NE(map, nullptr);
