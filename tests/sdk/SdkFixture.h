@@ -41,7 +41,8 @@ public:
     bool Show(const GUIParams& parameter) override {
         log->shown.push_back(id);
         if (!parameter.empty())
-            if (const auto* d = std::any_cast<MessagePopupData>(&parameter[0])) log->popups.emplace_back(d->TitleId, d->MessageId);
+            if (const auto* d = std::any_cast<MessagePopupData>(&parameter[0]))
+                log->popups.emplace_back(d->TitleId, d->MessageId);
         return true;
     }
     void Hide(const GUIParams&) override { log->hidden.push_back(id); }
@@ -49,7 +50,6 @@ public:
 
 class SdkTest : public EngineTest {
 protected:
-
     void SetUp() override {
         EngineTest::SetUp();
         static std::atomic<int> counter{0};
