@@ -1,6 +1,5 @@
 #include "Boot.h"
 
-#include "data/player/UserDataService.h"
 #include "data/ports/GameServicePort.h"
 #include "data/ports/LadderPort.h"
 #include "data/ports/LeaderboardPort.h"
@@ -10,7 +9,7 @@
 #include "engine/Port.h"
 #include "engine/Scene.h"
 #include "framework/gui/GUIScreens.h"
-#include "framework/services/AudioController.h"
+#include "framework/ports/AudioSwitchesPort.h"
 #include "framework/services/LocalizationSettings.h"
 #include "framework/util/SceneName.h"
 #include "game/flow/GameBoot.h"
@@ -32,25 +31,12 @@ void KnowPorts() {
     ((void)engine::Port<P>::Get(), ...);
 }
 
-// The music, sound and haptic switches live in the saved record.
-AudioSwitches RecordSwitches() {
-    AudioSwitches s;
-    if (UserDataService::IsInstanceValid() && UserDataService::Instance()->userData) {
-        const auto& u = *UserDataService::Instance()->userData;
-        s.music = u.EnableMusic;
-        s.sound = u.EnableSound;
-        s.haptic = u.EnableHaptic;
-    }
-    return s;
-}
-
 }  // namespace
 
 void Boot(const BootOptions&) {
-    KnowPorts<GameServicePort, SdkPort, MatchPort, LadderPort, ShopPort, PopupSchedulePort,
+    KnowPorts<AudioSwitchesPort, GameServicePort, SdkPort, MatchPort, LadderPort, ShopPort, PopupSchedulePort,
               LeaderboardPort, MultiplayerPort>();
     engine::Port<SdkPort>::Provide(&Sdk());
-    AudioController::switchesSource = RecordSwitches;
     RegisterGameScenes();
     if (!LocalizationSettings::IsInitialized()) LocalizationSettings::Initialize();
     RegisterMetaScreens();
@@ -60,5 +46,4 @@ void Boot(const BootOptions&) {
 
 void Unboot() {
     engine::Port<SdkPort>::Withdraw(&Sdk());
-    AudioController::switchesSource = nullptr;
 }

@@ -108,7 +108,7 @@ TEST_F(WiringTest, ABootedGameLeavesExactlyTheModulesNotBuiltYetOnTheirNullDefau
     std::cout << "Ports never provided: " << Joined(never) << "\n";
     std::cout << "Ports provided: " << Joined(provided) << "\n";
     EXPECT_EQ(never, kNotBuiltYet);
-    EXPECT_EQ(provided, (std::vector<std::string>{"GameServicePort", "SdkPort"}));
+    EXPECT_EQ(provided, (std::vector<std::string>{"AudioSwitchesPort", "GameServicePort", "SdkPort"}));
 }
 
 }  // namespace

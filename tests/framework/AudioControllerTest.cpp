@@ -16,16 +16,20 @@ namespace {
 
 class AudioControllerTest : public EngineTest {
 protected:
-    AudioSwitches switches;
+    struct FixedSwitches : AudioSwitchesPort {
+        AudioSwitches now;
+        AudioSwitches Switches() override { return now; }
+    } fixed;
+    AudioSwitches& switches = fixed.now;
 
     void SetUp() override {
         EngineTest::SetUp();
         // No back end advancing voices: a started one-shot stays counted for the whole test.
         engine::Platform::Shutdown();
-        AudioController::switchesSource = [this] { return switches; };
+        engine::Port<AudioSwitchesPort>::Provide(&fixed);
     }
     void TearDown() override {
-        AudioController::switchesSource = nullptr;
+        engine::Port<AudioSwitchesPort>::Withdraw(&fixed);
         AudioController::SetListenerPaused(false);
         EngineTest::TearDown();
     }

@@ -14,6 +14,7 @@
 #include "data/ports/SdkPort.h"
 #include "data/ports/ShopPort.h"
 #include "engine/Port.h"
+#include "framework/ports/AudioSwitchesPort.h"
 #include "game/ports/MultiplayerPort.h"
 #include "game/ports/PopupSchedulePort.h"
 
@@ -98,6 +99,7 @@ struct FakePorts {
 
 // Every port back on its null default.
 inline void ResetPorts() {
+    engine::Port<AudioSwitchesPort>::Reset();
     engine::Port<MatchPort>::Reset();
     engine::Port<LadderPort>::Reset();
     engine::Port<ShopPort>::Reset();

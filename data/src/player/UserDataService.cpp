@@ -83,6 +83,20 @@ bool UserDataService::Save(bool force) {
     return true;
 }
 
+void UserDataService::OnEnable() { engine::Port<AudioSwitchesPort>::Provide(this); }
+
+void UserDataService::OnDisable() { engine::Port<AudioSwitchesPort>::Withdraw(this); }
+
+AudioSwitches UserDataService::Switches() {
+    AudioSwitches s;
+    if (userData) {
+        s.music = userData->EnableMusic;
+        s.sound = userData->EnableSound;
+        s.haptic = userData->EnableHaptic;
+    }
+    return s;
+}
+
 void UserDataService::PlaySound(const char* name) {
     if (AudioController::IsInstanceValid()) AudioController::Instance()->PlaySFX(name, 1.0f, false, 0.0f);
 }

@@ -22,7 +22,7 @@ AudioSource* MakeSource(engine::GameObject* owner, const char* name, bool music,
 }
 }  // namespace
 
-AudioSwitches AudioController::Switches() { return switchesSource ? switchesSource() : AudioSwitches{}; }
+AudioSwitches AudioController::Switches() { return engine::Port<AudioSwitchesPort>::Get().Switches(); }
 
 void AudioController::SetListenerPaused(bool paused) {
     listenerPaused = paused;
