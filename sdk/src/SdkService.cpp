@@ -8,14 +8,18 @@ void SdkService::Start() { SdkBoot(); }
 
 void SdkService::TrackEvent(const std::string& eventId) { YtAnalysis::OnTjCustom(eventId); }
 
-void SdkService::InitATT() { ATTService::Instance()->Init(); }
+void SdkService::InitATT() {
+    if (auto* att = ATTService::Instance()) att->Init();
+}
 
-void SdkService::InitAds() { AdsManager::Instance()->Init(); }
+void SdkService::InitAds() {
+    if (auto* ads = AdsManager::Instance()) ads->Init();
+}
 
 void SdkService::InitQmGameData() { SdkStartQmGameData(); }
 
 void SdkService::CloseNativeAds() { SdkCloseNativeAds(); }
 
 void SdkService::HideBannerAds() {
-    if (AdsManager::IsInstanceValid()) AdsManager::Instance()->HideBannerAds();
+    if (auto* ads = AdsManager::TryInstance()) ads->HideBannerAds();
 }

@@ -18,11 +18,13 @@
 #include "framework/events/QmEventMgr.h"
 #include "support/EngineFixture.h"
 #include "support/FakePorts.h"
+#include "support/Managers.h"
 
 class DataTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        CreateManagers<GameConfigManager, UserDataService>();
         auto& s = engine::Settings::Instance();
         if (s.IsOpen()) s.Close();
         s.DeleteAll();

@@ -29,7 +29,7 @@ long Copies(const std::vector<std::string>& l, const std::string& id) { return s
 
 TEST_F(DataTest, BalancesFloorAtZeroSaturateAndNeitherSaveNorSoundForNothing) {
     auto* svc = Service();
-    AudioController::Instance();  // the coin sound plays through it
+    CreateManagers<AudioController>();  // the coin sound plays through it
     auto& device = engine::Platform::audio();
     struct Case {
         int start;

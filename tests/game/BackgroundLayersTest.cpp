@@ -1,4 +1,5 @@
 // Background layers moving against the camera, the joystick fade and the gift-box relay.
+#include "support/Managers.h"
 #include "ArenaFixture.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Platform.h"
@@ -109,7 +110,7 @@ TEST_F(ArenaTest, JoystickBackgroundFadesUntilTouched) {
 }
 
 TEST_F(ArenaTest, GiftBoxRelayRunsItsActionThenTheSound) {
-    AudioController::Instance();
+    CreateManagers<AudioController, ActionAnimGiftBox>();
     auto& device = engine::Platform::audio();
     auto* box = ActionAnimGiftBox::Instance();
     box->ContinueOpenGift();  // nothing set: only the sound

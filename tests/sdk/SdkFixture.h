@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
 #include "engine/Device.h"
 #include "engine/Settings.h"
@@ -25,6 +26,7 @@
 #include "sdk/desktop/DesktopSdk.h"
 #include "support/EngineFixture.h"
 #include "support/FakePorts.h"
+#include "support/Managers.h"
 
 struct RecordedScreens {
     std::vector<int> shown;
@@ -72,8 +74,10 @@ protected:
             h->log = &screens;
             mgr->listHandler.emplace_back(h);
         }
+        CreateManagers<GameConfigManager, UserDataService, AudioController>();
         AudioController::Instance()->ForcePlayBgMusic(SoundName::BgMusic);
         UserDataService::Instance()->LoadOrCreate();
+        SdkCreateFacades();  // as the start-up does; Boot finds them made
     }
 
     void TearDown() override {

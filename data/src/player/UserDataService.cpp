@@ -98,7 +98,7 @@ AudioSwitches UserDataService::Switches() {
 }
 
 void UserDataService::PlaySound(const char* name) {
-    if (AudioController::IsInstanceValid()) AudioController::Instance()->PlaySFX(name, 1.0f, false, 0.0f);
+    if (auto* audio = AudioController::TryInstance()) audio->PlaySFX(name, 1.0f, false, 0.0f);
 }
 
 // ---------------------------------------------------------------- balances

@@ -26,8 +26,8 @@ AudioSwitches AudioController::Switches() { return engine::Port<AudioSwitchesPor
 
 void AudioController::SetListenerPaused(bool paused) {
     listenerPaused = paused;
-    if (!IsInstanceValid()) return;
-    AudioController* audio = Instance();
+    AudioController* audio = TryInstance();
+    if (!audio) return;
     for (auto* ref : {&audio->pMusic, &audio->pSFXAudio, &audio->pRushAudio}) {
         AudioSource* src = ref->Get();
         if (!src) continue;

@@ -30,8 +30,8 @@ void BuildInitial(engine::Scene&) {
     services->AddComponent<LocationService>();
     services->AddComponent<TimeManager>();
     services->AddComponent<EventManager>();
+    services->AddComponent<AudioController>();
     services->AddComponent<GameService>();
-    AudioController::Instance();
 }
 
 void BuildMain(engine::Scene&) { engine::GameObject::Create("Main"); }
@@ -41,8 +41,8 @@ void BuildMain(engine::Scene&) { engine::GameObject::Create("Main"); }
 class SessionMapLoad : public engine::Component {
 protected:
     void Start() override {
-        auto* flow = engine::GameObject::FindObjectOfType<GameService>();
-        auto* config = engine::GameObject::FindObjectOfType<GameConfigManager>();
+        auto* flow = GameService::TryInstance();
+        auto* config = GameConfigManager::TryInstance();
         if (!flow || !config) return;
         auto* map = config->FishDataConfig.GetMapById(flow->CurrentSession.MapId);
         if (!map) {

@@ -178,11 +178,12 @@ engine::Routine GameService::IServiceProcessing() {
     co_await engine::WaitForSeconds(0.5f);
     // 12. Away-time award from the world time known so far (and again when it arrives).
     RaiseCeiling(0.91f);
-    {
-        LocationService* loc = LocationService::Instance();
-        EventManager::Instance()->Init(loc->CurWorldTime());
+    if (LocationService* loc = LocationService::Instance()) {
+        if (auto* award = EventManager::Instance()) award->Init(loc->CurWorldTime());
         loc->OnGetWorldTimeCompletedAction = [] {
-            EventManager::Instance()->Init(LocationService::Instance()->CurWorldTime());
+            auto* award = EventManager::TryInstance();
+            auto* location = LocationService::TryInstance();
+            if (award && location) award->Init(location->CurWorldTime());
         };
     }
     co_await engine::WaitForEndOfFrame();
@@ -195,7 +196,8 @@ engine::Routine GameService::IServiceProcessing() {
     if (IsFinishTutorial() && TutorialSession() < 1) {
         flow::ShowHome();
         flow::HideLoading();
-        if (EventManager::Instance()->HasSleepingAward()) flow::ShowDailyCollectCoin();
+        auto* award = EventManager::TryInstance();
+        if (award && award->HasSleepingAward()) flow::ShowDailyCollectCoin();
     } else {
         RestartGamePlayWithNewSkin();
     }

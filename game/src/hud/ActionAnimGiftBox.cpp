@@ -5,7 +5,7 @@
 
 namespace {
 void PlayOpenGift() {
-    if (AudioController::IsInstanceValid()) AudioController::Instance()->PlaySFX(SoundName::openGift);
+    if (auto* audio = AudioController::TryInstance()) audio->PlaySFX(SoundName::openGift);
 }
 }  // namespace
 

@@ -4,7 +4,6 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
-#include "engine/GameObject.h"
 #include "game/flow/GameService.h"
 
 namespace {
@@ -16,13 +15,13 @@ ArenaSetup& Held() {
 
 ArenaSetup ArenaSetup::FromServices() {
     ArenaSetup s;
-    if (auto* gs = engine::GameObject::FindObjectOfType<GameService>()) {
+    if (auto* gs = GameService::TryInstance()) {
         s.GameplayMode = gs->GameplayMode;
         s.IsFinishTutorial = gs->IsFinishTutorial();
     }
-    if (auto* data = engine::GameObject::FindObjectOfType<UserDataService>())
+    if (auto* data = UserDataService::TryInstance())
         if (auto* d = data->UserData()) s.IsNoAds = d->IsNoAds;
-    if (auto* c = engine::GameObject::FindObjectOfType<GameConfigManager>()) {
+    if (auto* c = GameConfigManager::TryInstance()) {
         s.Config = c->GamePlayConfig;
         s.SnowBallCameraSize = static_cast<float>(c->SnowBallDataConfig.SnowBallDatas.sizeCamera);
     }

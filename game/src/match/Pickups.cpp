@@ -84,7 +84,7 @@ void ChestCollect::Destroy() {
 
 void ChestCollect::DestroyInMinigame() {
     Play("ChestOpen");
-    if (AudioController::IsInstanceValid()) AudioController::Instance()->PlaySFX(SoundName::collectCoin);
+    if (auto* audio = AudioController::TryInstance()) audio->PlaySFX(SoundName::collectCoin);
     Invoke("HideChest", kOpenSeconds, [this] { gameObject()->SetActive(false); });
 }
 

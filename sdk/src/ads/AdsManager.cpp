@@ -13,7 +13,7 @@
 
 namespace {
 void StopMusic() {
-    if (AudioController::IsInstanceValid()) AudioController::Instance()->ForceStopBgMusic();
+    if (auto* audio = AudioController::TryInstance()) audio->ForceStopBgMusic();
 }
 }  // namespace
 
@@ -22,7 +22,8 @@ bool AdsManager::EnableAds() { return PlayerPrefsHelper::GetInt("GameConfig_Enab
 void AdsManager::Init() {
     if (isInit) return;
     isInit = true;
-    isDebug = GameService::IsInstanceValid() && GameService::Instance()->IsDebug;
+    auto* flow = GameService::TryInstance();
+    isDebug = flow && flow->IsDebug;
 }
 
 void AdsManager::Update() {
@@ -35,7 +36,7 @@ void AdsManager::ShowLoading() {
 }
 
 void AdsManager::HideLoading() {
-    if (AudioController::IsInstanceValid()) AudioController::Instance()->ResumeBgMusic();
+    if (auto* audio = AudioController::TryInstance()) audio->ResumeBgMusic();
     if (auto* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
 }
 
@@ -67,7 +68,8 @@ void AdsManager::OnHideRewardVideoAds(bool success, const std::string& error) {
 void AdsManager::ShowInterstitialAds(const std::string&, InterstitialCallback onfinishCallback) {
     FinishIntertitialCallback = std::move(onfinishCallback);
     bool noAds = false;
-    if (auto* data = UserDataService::Instance()->UserData()) noAds = data->IsNoAds;
+    if (auto* service = UserDataService::TryInstance())
+        if (auto* data = service->UserData()) noAds = data->IsNoAds;
     if (EnableAds() && !noAds) {
         StopMusic();
         ++countAds;
