@@ -27,6 +27,8 @@ public:
     virtual int HeadCollectedCount() const = 0;
     // The blade's relic skill (SkillsBladeEnum as int), 0 for none.
     virtual int BladeSkill() const = 0;
+    // Coins the killer of this fish collects (0 or less: none); the name tag shows them.
+    virtual int CoinPlus() const { return 0; }
 
     // A new ranking row (points taken to the nearest whole number, halves to even).
     virtual FishPoint GetFishPoint() const = 0;
