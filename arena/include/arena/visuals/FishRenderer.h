@@ -21,7 +21,7 @@ class Collider2D;
 class Transform;
 }  // namespace engine
 
-class FishBehavior;
+class MatchFish;
 class FishBody;
 class Blade;
 class FishCrown;
@@ -34,7 +34,7 @@ public:
     ContactCallback OnFishBodyCollider2D;
     ContactCallback OnBladeCollider2D;
 
-    engine::Ref<FishBehavior> Owner;
+    engine::Ref<MatchFish> Owner;  // the fish this renderer shows
     engine::Ref<engine::GameObject> Root;      // turns with the heading
     engine::Ref<engine::GameObject> Renderer;  // mirrors the art
     engine::Ref<engine::GameObject> ShieldGo, ShieldInvincibleGo, TargetGo;
@@ -61,7 +61,7 @@ public:
     std::vector<std::string> GetLishHead() const;
     engine::Transform* GetFishBody() const;
 
-    void Init(FishBehavior* owner, const std::string& username, const std::string& fishAssetId,
+    void Init(MatchFish* owner, const std::string& username, const std::string& fishAssetId,
               const std::string& bladeAssetId, int bladeLevel, bool isBoss, const std::string& countryCode,
               const std::string& trailAssetId);
     void CreateBody(const std::string& assetId);
@@ -82,7 +82,7 @@ public:
     void SetFishNameColor(engine::Color color);
     void SetScaleBlade(float scalePlus);
     void ResetFishBodyEffect();
-    void MultiplayerSync(FishBehavior* fishParent, bool isInControl);
+    void MultiplayerSync(MatchFish* fishParent, bool isInControl);
     void ReturnToPool();
     void ReturnFishBodyToPool();
     void ReturnBladeToPool();
@@ -107,4 +107,5 @@ private:
     void UpdateMarker();
     // The transform the name tags hang under: the match's name layer, else the scene root.
     engine::Transform* NameLayer() const;
+    std::string trailAssetId_;  // the fish's own trail, kept for a body change
 };

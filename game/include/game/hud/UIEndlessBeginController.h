@@ -1,18 +1,15 @@
 #pragma once
-// The endless level badge: two digit images from the saved endless level + 1.
-#include <vector>
-
+// The endless level badge: two digits from the saved endless level + 1.
 #include "engine/Component.h"
 #include "engine/Object.h"
 
 namespace engine::ui {
-class Image;
+class Text;
 }
 
 class UIEndlessBeginController : public engine::Component {
 public:
-    std::vector<engine::Ref<engine::GameObject>> ListNumber;  // digit looks, index = digit
-    engine::Ref<engine::ui::Image> Imgx10, Imgx0;
+    engine::Ref<engine::ui::Text> Imgx10, Imgx0;  // first and second digit
 
     // Shows n (1..99; above is logged and shown as 99).
     void ShowLevel(int n);
@@ -22,6 +19,6 @@ protected:
     void OnEnable() override;
 
 private:
-    void SetDigit(engine::ui::Image* img, int digit, bool visible);
+    static void SetDigit(engine::ui::Text* digit, int value, bool visible);
     int shown_ = 0;
 };

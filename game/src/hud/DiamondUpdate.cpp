@@ -1,0 +1,38 @@
+#include "game/hud/DiamondUpdate.h"
+
+#include <string>
+
+#include "BalanceLabel.h"
+#include "data/player/UserDataService.h"
+#include "engine/ui/Text.h"
+#include "framework/events/MessageBus.h"
+
+namespace {
+UserData* Record() {
+    auto* uds = UserDataService::Instance();
+    return uds ? uds->userData.get() : nullptr;
+}
+}  // namespace
+
+void DiamondUpdate::OnEnable() {
+    if (!DiamondText) DiamondText = GetComponent<engine::ui::Text>();
+    if (auto* text = DiamondText.Get())
+        if (auto* data = Record()) text->SetText(std::to_string(data->DiamondBalance));
+    if (auto* bus = MessageBus::Instance())
+        bus->Subscribe(MessageBusType::UpdateDiamondBalance, MessageBus::Listener::Keyed(this, "DiamondUpdate", [this](const Message&) { OnBalance(); }));
+}
+
+void DiamondUpdate::OnDisable() {
+    if (MessageBus::IsInstanceValid())
+        if (auto* bus = MessageBus::Instance())
+            bus->Unsubscribe(MessageBusType::UpdateDiamondBalance, MessageBus::Listener::Keyed(this, "DiamondUpdate", [](const Message&) {}));
+}
+
+void DiamondUpdate::OnBalance() {
+    auto* data = Record();
+    if (!data) return;
+    balance::CountTo(*this, DiamondText, data->DiamondBalance, data->LastDiamondAdd, CountTime, [] {
+        auto* d = Record();
+        return d ? d->DiamondBalance : 0;
+    });
+}
