@@ -23,6 +23,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "framework/util/TagName.h"
+#include "game/hud/Existing.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -512,7 +513,7 @@ GameObject* FishArt::BuildBone(const std::string& name, bool boss) {
 Color FishArt::FlagColor(const std::string& countryCode) {
     std::string upper = countryCode;
     for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (auto* cfg = GameConfigManager::Instance())
+    if (auto* cfg = Existing<GameConfigManager>())
         if (const FlagSprite* f = cfg->FlagAssetsConfig.GetSpriteByCountryCode(upper, "US"))
             return ArtDescriptor::Parse(f->art).colors[0];
     return Color::FromHex("#3C3B6E");

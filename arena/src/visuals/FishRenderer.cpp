@@ -20,6 +20,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "game/hud/Existing.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/MatchFish.h"
 
@@ -83,7 +84,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 // Art of a random catalogue fish or boss (the body fallback).
 const FishAsset* RandomBodyArt(bool boss) {
-    auto* cfg = GameConfigManager::Instance();
+    auto* cfg = Existing<GameConfigManager>();
     if (!cfg) return nullptr;
     auto pick = boss ? cfg->FishDataConfig.RandomBoss() : cfg->FishDataConfig.RandomFish();
     if (!pick) return nullptr;
@@ -201,7 +202,7 @@ void FishRenderer::CreateBody(const std::string& assetId) {
     GameObject* go = engine::PoolManager::Instance().Get(assetId + "Body");
     if (!go) {
         engine::log::Error("CreateBody:: Didn't found this body, {} ", assetId);
-        auto* cfg = GameConfigManager::Instance();
+        auto* cfg = Existing<GameConfigManager>();
         const FishAsset* art = nullptr;
         if (cfg) art = isBoss ? cfg->FishAssetsConfig.FindBossAssetById(assetId) : cfg->FishAssetsConfig.FindFishAssetById(assetId);
         if (!art || art->Body.empty()) art = RandomBodyArt(isBoss);
@@ -255,7 +256,7 @@ void FishRenderer::CreateBlade(const std::string& bladeAssetId, int level, bool 
     GameObject* go = engine::PoolManager::Instance().Get(poolName);
     if (!go) {
         engine::log::Error("CreateBlade not found !: {}", poolName);
-        auto* cfg = GameConfigManager::Instance();
+        auto* cfg = Existing<GameConfigManager>();
         const BladeAsset* art = cfg ? cfg->FishAssetsConfig.FindBladeAssetById(bladeAssetId) : nullptr;
         auto complete = [](const BladeAsset* a) { return a && !a->Lv1.empty() && !a->Lv2.empty() && !a->Lv3.empty(); };
         if (!complete(art) && cfg) {
@@ -313,7 +314,7 @@ void FishRenderer::CreateFishName(const std::string& name, const std::string& co
     tag->SetActive(true);
     UpdateUserNamePosition(true);
     go->SetActive(true);
-    auto* uds = UserDataService::Instance();
+    auto* uds = Existing<UserDataService>();
     auto* gm = GamePlayManager::Live();
     if (uds && uds->userData && (uds->userData->xmas.isBuyTicket || uds->userData->xmas.isBuyTicketVip) && gm && owner &&
         gm->Player() == owner)

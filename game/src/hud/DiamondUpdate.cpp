@@ -6,10 +6,11 @@
 #include "data/player/UserDataService.h"
 #include "engine/ui/Text.h"
 #include "framework/events/MessageBus.h"
+#include "game/hud/Existing.h"
 
 namespace {
 UserData* Record() {
-    auto* uds = UserDataService::Instance();
+    auto* uds = Existing<UserDataService>();
     return uds ? uds->userData.get() : nullptr;
 }
 }  // namespace
@@ -18,13 +19,13 @@ void DiamondUpdate::OnEnable() {
     if (!DiamondText) DiamondText = GetComponent<engine::ui::Text>();
     if (auto* text = DiamondText.Get())
         if (auto* data = Record()) text->SetText(std::to_string(data->DiamondBalance));
-    if (auto* bus = MessageBus::Instance())
+    if (auto* bus = Existing<MessageBus>())
         bus->Subscribe(MessageBusType::UpdateDiamondBalance, MessageBus::Listener::Keyed(this, "DiamondUpdate", [this](const Message&) { OnBalance(); }));
 }
 
 void DiamondUpdate::OnDisable() {
     if (MessageBus::IsInstanceValid())
-        if (auto* bus = MessageBus::Instance())
+        if (auto* bus = Existing<MessageBus>())
             bus->Unsubscribe(MessageBusType::UpdateDiamondBalance, MessageBus::Listener::Keyed(this, "DiamondUpdate", [](const Message&) {}));
 }
 

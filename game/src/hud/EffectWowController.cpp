@@ -7,6 +7,7 @@
 #include "engine/draw/ParticleSystem.h"
 #include "engine/ui/Animation.h"
 #include "framework/services/AudioController.h"
+#include "game/hud/Existing.h"
 
 void EffectWowController::OnEnable() {
     for (auto& e : listWowEffect)
@@ -42,5 +43,5 @@ void EffectWowController::UpdateCombo(int countCombo) {
         }
     }
     shown_ = index;
-    if (auto* audio = AudioController::Instance()) audio->PlaySFX("Combo" + std::to_string(index + 2));
+    if (auto* audio = Existing<AudioController>()) audio->PlaySFX("Combo" + std::to_string(index + 2));
 }

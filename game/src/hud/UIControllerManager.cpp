@@ -3,6 +3,7 @@
 #include "data/player/UserDataService.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/hud/Existing.h"
 #include "game/hud/Joystick.h"
 #include "game/hud/RushButton.h"
 
@@ -24,7 +25,7 @@ void Show(engine::GameObject* go, bool on) {
 }  // namespace
 
 void UIControllerManager::RefreshControllerStatus() {
-    auto* uds = UserDataService::Instance();
+    auto* uds = Existing<UserDataService>();
     const UserData* data = uds ? uds->userData.get() : nullptr;
     bool dynamicStick = data ? data->EnableDynamicController : true;
     bool dynamicBooster = data ? data->EnableDynamicBooster : false;

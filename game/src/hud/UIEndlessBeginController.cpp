@@ -5,9 +5,10 @@
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
+#include "game/hud/Existing.h"
 
 void UIEndlessBeginController::OnEnable() {
-    auto* uds = UserDataService::Instance();
+    auto* uds = Existing<UserDataService>();
     int level = uds && uds->userData ? uds->userData->levelEndless : 0;
     ShowLevel(level + 1);
 }

@@ -25,6 +25,7 @@
 #include "framework/util/Utils.h"
 #include "game/flow/GameService.h"
 #include "game/hud/EffectWowController.h"
+#include "game/hud/Existing.h"
 #include "game/hud/FadingJoystick.h"
 #include "game/hud/PauseGameData.h"
 #include "game/hud/RushButton.h"
@@ -45,7 +46,7 @@ constexpr engine::Color kClockRed = engine::Color::FromRGBA(255, 59, 59);
 constexpr engine::Color kClockYellow = engine::Color::FromRGBA(255, 227, 106);
 
 UserData* Record() {
-    auto* uds = UserDataService::Instance();
+    auto* uds = Existing<UserDataService>();
     return uds ? uds->userData.get() : nullptr;
 }
 
@@ -56,7 +57,7 @@ MapMode CurMapMode() {
 
 const FirebaseConfig& Remote() {
     static const FirebaseConfig defaults;
-    auto* gs = GameService::Instance();
+    auto* gs = Existing<GameService>();
     return gs && gs->FirebaseRemoteConfig ? *gs->FirebaseRemoteConfig : defaults;
 }
 }  // namespace
@@ -192,10 +193,11 @@ void UIGamePlay::Start() { StartDisplay(); }
 void UIGamePlay::StartDisplay() {
     if (started_) return;
     started_ = true;
+    RefreshUIGameplay();  // the input layout from the settings before the first frame shows
     UpdatePoint(0);
     UpdateKill(0);
     UpdateCoin(0);
-    auto* gs = GameService::Instance();
+    auto* gs = Existing<GameService>();
     if (auto* ping = PingOnlinePvPGo.Get()) ping->SetActive(gs && gs->GameplayMode == GameMode::Multiplayer);
     if (auto* gm = GamePlayManager::Live()) gm->EnableReviveCharm(GameConfig::EnableReviveCharm());
     if (auto* icon = reviveCharmIcon.Get()) {
@@ -334,7 +336,7 @@ void UIGamePlay::KillPlayer() {
 }
 
 void UIGamePlay::OnRestartClicked() {
-    auto* gs = GameService::Instance();
+    auto* gs = Existing<GameService>();
     bool isPauseGame = !gs || gs->GameplayMode == GameMode::Offline || !gs->IsFinishTutorial() || gs->TutorialSession() >= 0;
     if (Remote().IsDiRectRating) isPauseGame = true;
     isPauseGame_ = isPauseGame;
@@ -348,17 +350,17 @@ void UIGamePlay::OnRestartClicked() {
     data.OnHomeClicked = [self] {
         auto* match = GamePlayManager::Live();
         if (match) match->SetCurState(GameState::End);
-        auto* service = GameService::Instance();
+        auto* service = Existing<GameService>();
         if (service && service->GameplayMode == GameMode::Multiplayer) {
             engine::log::Error("OnHomeClicked:: no room connection");
         } else {
             if (match) match->ClearAll();
             if (service) service->Home();
             if (auto* record = Record()) record->isFinishEndless = true;
-            if (auto* uds = UserDataService::Instance()) uds->Save(true);
+            if (auto* uds = Existing<UserDataService>()) uds->Save(true);
         }
         const FirebaseConfig& rc = Remote();
-        auto* uds = UserDataService::Instance();
+        auto* uds = Existing<UserDataService>();
         int played = uds ? uds->UserPlayedCount() : 0;
         auto& ads = engine::Port<AdsPort>::Get();
         if (rc.AB_ShowAdsBackHome && ads.CooldownIntervalAds() > static_cast<float>(rc.AdsInterval) && played >= rc.AdsFirstShow)
