@@ -16,7 +16,11 @@
 #include "game/flow/FlowLinks.h"
 #include "game/flow/GameService.h"
 #include "game/match/ArenaLinks.h"
+#include "game/match/GamePlayScene.h"
 #include "game/match/MapSceneBuilder.h"
+
+// game/src/match/LegacyMatchHooks.cpp: the old hook tables answered by the match port.
+void WireLegacyMatchHooks();
 
 namespace {
 
@@ -38,7 +42,7 @@ void BuildInitial(engine::Scene&) {
 
 void BuildMain(engine::Scene&) { engine::GameObject::Create("Main"); }
 
-void BuildGamePlay(engine::Scene&) { engine::GameObject::Create("GamePlay"); }
+void BuildGamePlay(engine::Scene&) { GamePlayScene::Build(); }
 
 }  // namespace
 
@@ -74,15 +78,5 @@ void WireGameLinks() {
         };
     };
     FlowLinks::hasSleepingAward = [] { return EventManager::Instance()->HasSleepingAward(); };
-    // Until the match controller lands, a match loads its map into the match scene.
-    if (!FlowLinks::gamePlayInit) {
-        FlowLinks::gamePlayInit = [] {
-            auto* map = GameConfigManager::Instance()->FishDataConfig.GetMapById(
-                GameService::Instance()->CurrentSession.MapId);
-            if (!map) throw std::runtime_error("no map for the match");
-            MapSceneBuilder::Register(map->AssetId);
-            engine::SceneManager::LoadSceneAsync(map->AssetId, engine::LoadSceneMode::Additive);
-            engine::log::Info("GamePlay: map {} loading", map->AssetId);
-        };
-    }
+    WireLegacyMatchHooks();
 }

@@ -21,6 +21,10 @@
 class MatchFish;
 class CoinGameplayManager;
 class EnvironmentManager;
+class UIGamePlay;
+class UIRanking;
+class PointFloating;
+class CoinPoinFloating;
 
 class GamePlayManager : public SingletonMono<GamePlayManager>, public MatchPort {
 public:
@@ -31,8 +35,23 @@ public:
     // Raised by the state setter with the new state.
     engine::Event<void(GameState)> OnGameStateChanged;
 
+    // The display and the layers the "GamePlay" scene builder hands over.
+    engine::Ref<UIGamePlay> UIGame;
+    engine::Ref<::UIRanking> UIRanking;
+    engine::Ref<engine::GameObject> UITutorial;
+    engine::Ref<engine::GameObject> UIName;  // name-tag layer (world space)
+    engine::Ref<PointFloating> PlayerPointWhenKill;
+    engine::Ref<CoinPoinFloating> CoinPoinShow;
+    engine::Ref<CoinGameplayManager> CoinManager;
+
     // The live controller, or null; never creates one.
     static GamePlayManager* Live();
+    bool IsUseMouseControl() const { return false; }
+    ::MapMode CurMapMode() const { return setup.map.MapMode; }
+
+    // The match length for a mode: endless by level, the room match 90 s, else the tuning's
+    // match time (its tutorial time while scripted tutorial matches remain).
+    static float MatchLength(GameMode mode, int levelEndless, int tutorialSession, const GamePlayConfig& config);
 
     // ---- set-up and states ----
     void Init() override;
@@ -111,12 +130,12 @@ public:
     bool isMouseDown = false;
     // Coins granted at the end (picked plus the result bonus), for the log and the summary.
     int coinsGranted = 0;
-    bool lastWin = false;
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
@@ -129,12 +148,16 @@ private:
     engine::Routine ILoseProcess(bool isDead);
     engine::Routine IShowFullAds();
     void ReadSetup();
-    void ComputeMatchLength();
+    void StoreState(GameState state);  // without log line or event
     void CreatePlayer();
+    void SetIconSkill();
     void ShowUIWithState(GameState state);
     void SteerByJoystick();
     void WaitingContinue();
     void EndPlayerBladeEffects();
+    void ShowBladeSkillButtonAgain();
+    void GrantResultBonus(int bonus);
+    MatchFish* LocalFish() const;
     Entry* FindEntry(const std::string& id);
     const Entry* FindEntry(const std::string& id) const;
     void LogRankIfChanged();
@@ -143,7 +166,6 @@ private:
     MatchSetup setup;
     GameState curState = GameState::Ready;
     engine::Ref<MatchFish> player;
-    engine::Ref<CoinGameplayManager> coinManager;
     engine::Ref<EnvironmentManager> envScript;
     EnergyRefill energy;
     std::vector<Entry> playerList;         // registration order
@@ -159,4 +181,8 @@ private:
     bool fullAdsClosed = false;
     bool endLogged = false;
     double startRealTime = 0;
+    engine::RoutineHandle startGame, loseProcess;
+    std::string playerBladeId;
+    int iconSkillLook = 0;  // the display's skill icon look
+    int matchNumber = 0;
 };

@@ -38,6 +38,6 @@ public:
     static double MatchTime();
     // The line for an event, without writing it (tests).
     static std::string Format(double t, std::string_view ev, const std::vector<Field>& fields);
-    // Closes the file (the next write reopens it for appending); tests.
+    // Closes the file and forgets it: the next write starts it afresh (tests).
     static void Close();
 };
