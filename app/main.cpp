@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/draw/DrawSystem.h"
 #include "engine/Settings.h"
 #include "engine/platform/Platform.h"
 #include "game/match/MatchRunOptions.h"
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
         platform.mode = opt.screenshot.empty() ? engine::PlatformMode::Null : engine::PlatformMode::Offscreen;
         engine::Platform::Init(platform);
     }
+
+    // The null back end shows nothing: collecting sprites and particles for it is wasted work.
+    if (platform.mode == engine::PlatformMode::Null) engine::draw::DrawSystem::Instance().drawEnabled = false;
 
     engine::EngineConfig config;
     config.virtualClock = headless;

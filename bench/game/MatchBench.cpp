@@ -1,15 +1,20 @@
-// A whole 120 s autoplay match, headless on the virtual clock: wall time per match.
+// A whole 120 s autoplay match, headless on the virtual clock: wall time per match (the
+// start-up before it is not timed).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
+#include "arena/fish/FishSpawner.h"
+#include "arena/visuals/FishArtProvider.h"
 #include "data/player/PlayerPrefsHelper.h"
+#include "data/player/UserDataService.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Port.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "game/flow/GameService.h"
@@ -52,6 +57,8 @@ GamePlayManager* BootAndLaunch(const std::filesystem::path& dir) {
             },
             5000))
         return nullptr;
+    // A paying player revives after every death, so the match runs its whole clock.
+    UserDataService::Instance()->userData->isPayUser = true;
     GameService::Instance()->PlayGame("me", "sharky", "woodsword", "atlantic");
     FramesUntil(
         [] {
@@ -66,6 +73,11 @@ void BM_AutoplayMatch120s(benchmark::State& state) {
     log::SetLevel(spdlog::level::off);
     auto dir = std::filesystem::temp_directory_path() / ("skewersea_match_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
+    // The run's providers, as the application's boot gives them.
+    static FishSpawner spawner;
+    static FishArtProvider art;
+    Port<FishSpawnPort>::Provide(&spawner);
+    Port<FishArtPort>::Provide(&art);
     MatchRunOptions::Current().autoplay = true;
     MatchRunOptions::Current().autoplayMatches = 0;  // no retry after the result
     int frames = 0;
@@ -88,6 +100,8 @@ void BM_AutoplayMatch120s(benchmark::State& state) {
         SdkReset();
         state.ResumeTiming();
     }
+    Port<FishSpawnPort>::Withdraw(&spawner);
+    Port<FishArtPort>::Withdraw(&art);
     state.counters["frames"] = frames;
     std::filesystem::remove_all(dir);
 }

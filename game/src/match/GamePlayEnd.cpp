@@ -164,7 +164,7 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
             if (answer->value == 0) answer->value = 2;
         };
         answer->shown = ShowScreen(GUIName::GUI_ReviveHandler, d);
-        if (MatchRunOptions::Current().autoplay) answer->value = 2;
+        if (MatchRunOptions::Current().autoplay) answer->value = 1;
         auto answered = engine::WaitUntil([answer] { return ScreenGone(GUIName::GUI_ReviveHandler, *answer); });
         co_await answered;
         if (answer->value == 1) {

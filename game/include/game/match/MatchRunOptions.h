@@ -5,7 +5,7 @@
 
 struct MatchRunOptions {
     // The bot brain steers the player's fish instead of the joystick; the match answers its
-    // own revive popup (declined) and, while matches remain, its result screen (retry).
+    // own revive popup (accepted) and, while matches remain, its result screen (retry).
     bool autoplay = false;
     // One JSON object a line for every match of the run; empty: no log.
     std::string matchLogPath;
