@@ -15,11 +15,10 @@ class GameService;
 class GUIManagerBase;
 
 namespace match {
-// The live manager of a type, or null; never creates one (a found one is cached).
+// The live manager of a type, or null, for reads to which it is optional.
 template <class T>
 T* Existing() {
-    if (T::IsInstanceValid() || engine::GameObject::FindObjectOfType<T>()) return T::Instance();
-    return nullptr;
+    return T::TryInstance();
 }
 const char* StateName(GameState s);
 const char* ModeName(GameMode m);
