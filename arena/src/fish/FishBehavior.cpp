@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "framework/util/TagName.h"
 #include "game/match/Collectable.h"
+#include "game/match/EnvironmentManager.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/MatchLog.h"
 #include "game/match/SushiCollect.h"
@@ -93,6 +94,16 @@ void FishBehavior::ResetPerLifeFields() {
     CurHeadCollected = 0;
 }
 
+void FishBehavior::RebindPartColliders() {
+    ::FishRenderer* fr = fishRenderer.Get();
+    if (!fr) return;
+    for (engine::Collider2D* c : fr->gameObject()->GetComponentsInChildren<engine::Collider2D>())
+        if (c->isRegistered() && c->enabled() && c->gameObject() != gameObject()) {
+            c->SetEnabled(false);
+            c->SetEnabled(true);
+        }
+}
+
 // ---------------------------------------------------------------- life
 
 void FishBehavior::Init(const FishBase& data, Vector2 position) {
@@ -160,6 +171,7 @@ void FishBehavior::Init(const FishBase& data, Vector2 position) {
     fr->Init(this, Data.Name, Data.FishData.AssetId, Data.BladeData.AssetId, CurBladeLevel, Data.IsBoss,
              Data.CountryCode, Data.TrailData ? Data.TrailData->AssetId : std::string());
     fr->SetTarget(Data.IsFishEvent);
+    RebindPartColliders();
 
     SetShieldActive(false);
     CheckPassiveSkill();
@@ -180,6 +192,7 @@ void FishBehavior::Continue(const FishData& fishData) {
     if (::FishRenderer* fr = fishRenderer.Get()) {
         fr->ChangeBody(Data.FishData.AssetId);
         fr->SetFishState(FishState::Move);
+        RebindPartColliders();
     }
     CheckPassiveSkill();
     CheckPassiveSkillEquip(false);
@@ -566,6 +579,7 @@ void FishBehavior::CheckUpdateBlade() {
     CurFishNeedForUpgrade = 0;
     CurBladeLevel = next;
     if (::FishRenderer* fr = fishRenderer.Get()) fr->CreateBlade(Data.BladeData.AssetId, next, true);
+    RebindPartColliders();
     UpgradeFishSword();
     UpdateBladeLevel(next);
 }
@@ -605,6 +619,7 @@ void FishBehavior::AddFishHeadByGenerate(int numberOfHead) {
     if (target != CurBladeLevel) {
         CurBladeLevel = target;
         if (fr) fr->CreateBlade(Data.BladeData.AssetId, target, false);
+        RebindPartColliders();
     }
 }
 
@@ -616,6 +631,7 @@ void FishBehavior::AddFishHeadCache(int curKill, const std::vector<std::string>&
     if (::FishRenderer* fr = fishRenderer.Get()) {
         fr->CreateBlade(Data.BladeData.AssetId, curBladeLevel, false);
         for (const auto& head : listHead) fr->AddHead(head);
+        RebindPartColliders();
     }
 }
 
@@ -634,6 +650,7 @@ void FishBehavior::ReviveAndResetCurrentBladeProgress() {
     if (GamePlayManager* gm = ArenaMatch::Manager()) gm->ReviveFromPassiveSkill();
     CurFishNeedForUpgrade = 0;
     if (::FishRenderer* fr = fishRenderer.Get()) fr->CreateBlade(Data.BladeData.AssetId, CurBladeLevel, false);
+    RebindPartColliders();
 }
 
 void FishBehavior::ShowFishRemain() {
@@ -653,8 +670,13 @@ void FishBehavior::ShowFishRemain() {
             piece->transform().SetLocalPosition(local);
             piece->transform().SetLocalScale({1, 1, 1});
             piece->SetActive(true);
-            if (auto* sushi = piece->GetComponent<SushiCollect>())
-                sushi->InitWithDriftDelay(world, 1, static_cast<float>(w * i), static_cast<float>(w * (i + 1)));
+            if (auto* sushi = piece->GetComponent<SushiCollect>()) {
+                // The drift picks its landing point in the arena; without one the piece stays.
+                if (EnvironmentManager::IsInstanceValid())
+                    sushi->InitWithDriftDelay(world, 1, static_cast<float>(w * i), static_cast<float>(w * (i + 1)));
+                else
+                    sushi->Init(Collectable::TypeCollect::sushi);
+            }
         }
     }
     const char* bonePool = Data.IsBoss ? FishArt::BossBonePool : FishArt::BonePool;
