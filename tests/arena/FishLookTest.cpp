@@ -23,7 +23,9 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/TextMesh.h"
 #include "engine/platform/Platform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "support/EngineFixture.h"
 
 using engine::GameObject;
@@ -95,6 +97,29 @@ TEST_F(FishLookTest, TheRendererBuildsEveryPartFromItsPool) {
     EXPECT_FALSE(r->UserName);
     auto pools = engine::PoolManager::Instance().List();
     for (const auto& p : pools) EXPECT_EQ(p.available, p.total) << p.name;
+}
+
+TEST_F(FishLookTest, ABladeTouchingAnotherFishsBodyReachesTheRenderersCallback) {
+    DeclareFor(Art().FishAssets[0], Art().BladeAssets[0]);
+    std::vector<engine::Collider2D*> hits;
+    auto make = [&](Vector3 at, float heading) {
+        auto* go = GameObject::Create("fish");
+        go->transform().SetPosition(at);
+        go->AddComponent<engine::Rigidbody2D>();
+        auto* r = FishRenderer::Create(go, false);
+        r->OnBladeCollider2D = [&hits](engine::Collider2D* other) { hits.push_back(other); };
+        r->Init(nullptr, "f", Art().FishAssets[0].Id, Art().BladeAssets[0].Id, 1, false, "", "bubbles");
+        r->SetAngle(heading);
+        r->TurnToward(360);
+        return r;
+    };
+    FishRenderer* a = make({0, 0, 0}, 270);  // heading right, blade reaching to x of about 3.5
+    FishRenderer* b = make({4.5f, 0, 0}, 90);
+    Frames(3);
+    bool bodyHit = false;
+    for (auto* c : hits) bodyHit |= c->gameObject() == b->fishBody->gameObject();
+    EXPECT_TRUE(bodyHit) << "the blade is a trigger of the moving fish, the body a collider of the other";
+    EXPECT_TRUE(a->GetBlade()->Poly2D->attachedRigidbody());
 }
 
 TEST_F(FishLookTest, HeadingTurnsTheShorterWayAndMirrorsWhenHeadingLeft) {

@@ -199,7 +199,9 @@ void FishRenderer::Init(MatchFish* owner, const std::string& username, const std
 
 void FishRenderer::CreateBody(const std::string& assetId) {
     ReturnFishBodyToPool();
-    GameObject* go = engine::PoolManager::Instance().Get(assetId + "Body");
+    // Parts are taken straight under their parent, so their colliders join the fish's body.
+    engine::Transform* parent = Renderer ? &Renderer->transform() : &transform();
+    GameObject* go = engine::PoolManager::Instance().Get(assetId + "Body", parent);
     if (!go) {
         engine::log::Error("CreateBody:: Didn't found this body, {} ", assetId);
         auto* cfg = Existing<GameConfigManager>();
@@ -226,14 +228,15 @@ void FishRenderer::CreateBody(const std::string& assetId) {
 void FishRenderer::CreateTrail(const std::string& assetId) {
     ReturnTrailToPool();
     if (assetId.empty()) return;
-    GameObject* go = engine::PoolManager::Instance().Get(assetId + "Trail");
+    auto* body = fishBody.Get();
+    if (!body) return;
+    GameObject* go = engine::PoolManager::Instance().Get(assetId + "Trail", body->GetTrailParent());
     if (!go) {
         engine::log::Error("CreateTrail not find trail name: {}", assetId);
         return;
     }
     auto* t = go->GetComponent<FishTrail>();
-    auto* body = fishBody.Get();
-    if (!t || !body) {
+    if (!t) {
         engine::PoolManager::Instance().Return(go);
         return;
     }
@@ -253,7 +256,9 @@ void FishRenderer::CreateBlade(const std::string& bladeAssetId, int level, bool 
     ReturnBladeToPool();
     if (bladeAssetId.empty()) return;
     std::string poolName = bladeAssetId + "_" + std::to_string(level);
-    GameObject* go = engine::PoolManager::Instance().Get(poolName);
+    engine::Transform* anchor = fishBody ? fishBody->GetBladeParent() : nullptr;
+    if (!anchor) anchor = Renderer ? &Renderer->transform() : &transform();
+    GameObject* go = engine::PoolManager::Instance().Get(poolName, anchor);
     if (!go) {
         engine::log::Error("CreateBlade not found !: {}", poolName);
         auto* cfg = Existing<GameConfigManager>();
@@ -274,8 +279,6 @@ void FishRenderer::CreateBlade(const std::string& bladeAssetId, int level, bool 
         engine::PoolManager::Instance().Return(go);
         return;
     }
-    engine::Transform* anchor = fishBody ? fishBody->GetBladeParent() : nullptr;
-    if (!anchor && Renderer) anchor = &Renderer->transform();
     go->transform().SetParent(anchor, false);
     ResetLocal(go->transform());
     b->OnCollider2D = OnBladeCollider2D;
@@ -293,7 +296,7 @@ engine::Transform* FishRenderer::NameLayer() const {
 
 void FishRenderer::CreateFishName(const std::string& name, const std::string& countryCode) {
     ReturnUsernameToPool();
-    GameObject* go = engine::PoolManager::Instance().Get(FishArt::NameTagPool);
+    GameObject* go = engine::PoolManager::Instance().Get(FishArt::NameTagPool, NameLayer());
     if (!go) {
         engine::log::Error("CreateFishName:: is null !!{}  :: country: {}", name, countryCode);
         return;
@@ -341,7 +344,7 @@ void FishRenderer::ChangeBody(const std::string& fishAssetId) {
 void FishRenderer::CreateCrown(int rank) {
     if ((rank >= 4 && !crown) || !fishBody) return;
     ReturnCrownToPool();
-    GameObject* go = engine::PoolManager::Instance().Get(FishArt::CrownPool);
+    GameObject* go = engine::PoolManager::Instance().Get(FishArt::CrownPool, fishBody->GetCrownParent());
     if (!go) {
         engine::log::Error("CreateCrown:: is null !!{}", rank);
         return;
@@ -361,7 +364,7 @@ void FishRenderer::CreateCrown(int rank) {
 void FishRenderer::CreateSnowBall() {
     auto* body = fishBody.Get();
     if (!body) return;
-    GameObject* go = engine::PoolManager::Instance().Get("snowBall");
+    GameObject* go = engine::PoolManager::Instance().Get("snowBall", body->GetBladeParent());
     if (!go) {
         engine::log::Error("snowBall = null");
         return;
@@ -377,7 +380,7 @@ void FishRenderer::CreateSnowBall() {
 void FishRenderer::AddHead(const std::string& fishAssetId) {
     auto* b = blade.Get();
     if (!b) return;
-    GameObject* head = engine::PoolManager::Instance().Get(fishAssetId + "Head");
+    GameObject* head = engine::PoolManager::Instance().Get(fishAssetId + "Head", &b->transform());
     if (!head) {
         engine::log::Error("AddHead:: is null !!{}", fishAssetId);
         return;
