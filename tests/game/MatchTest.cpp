@@ -5,6 +5,9 @@
 
 #include "MatchFixture.h"
 #include "data/config/GameConfigManager.h"
+#include "data/devpanel/DevPanelLinks.h"
+#include "data/ports/MatchPort.h"
+#include "game/match/EnergyRefill.h"
 
 using namespace engine;
 
@@ -275,6 +278,40 @@ TEST_F(MatchTest, TheMatchLogRecordsStatesRanksAndTheEnd) {
     EXPECT_EQ((*end)["rank"], 1);
     EXPECT_EQ((*end)["coins"], 150);
     EXPECT_EQ(lines.back()["state"], "Pausing");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchTest, TheMatchPortFollowsTheControllerAndCarriesThePanelsActions) {
+    ASSERT_TRUE(BootGame());
+    EXPECT_FALSE(Port<MatchPort>::Get().HasMatch());
+    GamePlayManager* gm = PlayMatch();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_TRUE(Port<MatchPort>::Get().HasMatch());
+    DevPanelLinks::pauseMatch();
+    EXPECT_EQ(gm->CurState(), GameState::Pausing);
+    float left = gm->TimeGamePlay();
+    Frames(30);
+    EXPECT_FLOAT_EQ(gm->TimeGamePlay(), left);  // the clock stops while paused
+    DevPanelLinks::resumeMatch();
+    EXPECT_EQ(gm->CurState(), GameState::Playing);
+    GameService::Instance()->Home();
+    ASSERT_TRUE(FramesUntil([] { return SceneManager::GetActiveScene()->name() == SceneName::Main; }, 60));
+    Frame();
+    EXPECT_FALSE(Port<MatchPort>::Get().HasMatch());
+}
+
+class EnergyRefillTest : public EngineTest {};
+
+TEST_F(EnergyRefillTest, APoolThatGivesNothingStillCountsAndIsLoggedOnce) {
+    log::Capture cap;
+    EnergyRefill refill;
+    refill.CreateEnergy(nullptr, 3);
+    refill.CreateEnergy(nullptr, 3);
+    EXPECT_EQ(refill.EnergyCount, 2);
+    EXPECT_EQ(cap.Count("gave no alga"), 1u);
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include "engine/Port.h"
 #include "engine/Settings.h"
 #include "engine/Tween.h"
+#include "engine/ui/Slider.h"
 #include "framework/events/MessageBus.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "game/flow/GameService.h"
 #include "game/hud/UIGamePlay.h"
+#include "game/hud/UITimeSkillBlade.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/MatchFish.h"
 #include "game/match/MatchLog.h"
@@ -110,7 +112,10 @@ void GamePlayManager::Lose(bool isDead) {
 
 void GamePlayManager::EndPlayerBladeEffects() {
     MatchFish* p = player.Get();
-    if (p && p->BladeSkill() != 0) p->CheckSkillBladeEffect(1000);
+    if (!p || p->BladeSkill() == 0) return;
+    p->CheckSkillBladeEffect(1000);
+    if (UIGamePlay* ui = UIGame.Get())
+        if (UITimeSkillBlade* timer = ui->timeSkillBlade.Get()) timer->ReadyStatus();
 }
 
 engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
@@ -309,7 +314,10 @@ void GamePlayManager::CheckDiamondReviveForPayUser() {
 
 void GamePlayManager::ShowBladeSkillButtonAgain() {
     if (setup.map.MapMode != MapMode::Relic || skillBlade == 0) return;
-    if (UIGamePlay* ui = UIGame.Get()) SetActive(ui->activeSkillBtn, true);
+    UIGamePlay* ui = UIGame.Get();
+    if (!ui) return;
+    SetActive(ui->activeSkillBtn, true);
+    if (UITimeSkillBlade* timer = ui->timeSkillBlade.Get()) timer->SetSlider(timer->TimeSlider.Get(), 0.0f);
 }
 
 void GamePlayManager::RevivePlayer() {
