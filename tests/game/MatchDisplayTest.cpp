@@ -5,6 +5,8 @@
 #include <string>
 
 #include "data/player/UserDataService.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/TextMesh.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TemplateLoader.h"
 #include "engine/ui/Text.h"
 #include "framework/events/MessageBus.h"
 #include "game/hud/CoinPoinFloating.h"
@@ -306,4 +309,15 @@ TEST_F(MatchDisplayTest, TheDisplayIsDrawnAndSaved) {
     ASSERT_TRUE(engine::Platform::SaveScreenshot(png));
     EXPECT_GT(std::filesystem::file_size(png), 5000u);
     engine::Platform::Shutdown();
+}
+
+TEST_F(MatchDisplayTest, ATemplateWithoutAnElementIsAClearError) {
+    engine::json::Json broken = {{"name", "UIGamePlay"}, {"children", engine::json::Json::array({{{"name", "KillText"}, {"text", {{"text", ""}}}}})}};
+    GameObject* root = engine::ui::TemplateLoader::Instantiate(broken, nullptr, "UIGamePlay");
+    ASSERT_TRUE(root);
+    engine::log::Capture cap;
+    auto* view = root->AddComponent<UIGamePlay>();
+    EXPECT_FALSE(view->Bind());
+    EXPECT_TRUE(cap.Contains("template 'UIGamePlay': missing element 'TimeSurviveText'"));
+    EXPECT_TRUE(cap.Contains("missing element 'Controls'"));
 }
