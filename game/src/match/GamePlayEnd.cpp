@@ -79,6 +79,19 @@ void RetryAfterMatch() {
     }
 }
 
+// Autoplay's next match: the retry, except that the saved selection is played again even
+// where the retry would go home (an offline offer check), so a run plays all its matches.
+void AutoplayNextMatch() {
+    GameService* gs = Flow();
+    UserData* user = User();
+    if (!gs || !user || gs->TutorialSession() > 0) {
+        RetryAfterMatch();
+        return;
+    }
+    ClearMatchIfLive();
+    gs->PlayGame(user->PlayerName, user->FishIdSelected, user->BladeIdSelected, user->MapIdSelected);
+}
+
 void HomeAfterMatch() {
     ClearMatchIfLive();
     if (GameService* gs = Flow()) gs->Home();
@@ -284,7 +297,7 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
 
     // Autoplay runs answer their own result screen while matches remain.
     MatchRunOptions& run = MatchRunOptions::Current();
-    if (run.autoplay && run.matchesEnded < run.autoplayMatches) RetryAfterMatch();
+    if (run.autoplay && run.matchesEnded < run.autoplayMatches) AutoplayNextMatch();
 }
 
 bool GamePlayManager::IsShowRevive() {
