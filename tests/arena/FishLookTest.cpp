@@ -14,11 +14,13 @@
 #include "arena/visuals/FishRenderer.h"
 #include "arena/visuals/FishTrail.h"
 #include "data/config/GameConfigManager.h"
+#include "data/player/UserDataService.h"
 #include "engine/Log.h"
 #include "engine/Pool.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawSystem.h"
 #include "engine/draw/LineRenderer.h"
+#include "engine/draw/ParticleSystem.h"
 #include "engine/draw/SortingLayers.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/TextMesh.h"
@@ -120,6 +122,51 @@ TEST_F(FishLookTest, ABladeTouchingAnotherFishsBodyReachesTheRenderersCallback) 
     for (auto* c : hits) bodyHit |= c->gameObject() == b->fishBody->gameObject();
     EXPECT_TRUE(bodyHit) << "the blade is a trigger of the moving fish, the body a collider of the other";
     EXPECT_TRUE(a->GetBlade()->Poly2D->attachedRigidbody());
+}
+
+TEST_F(FishLookTest, ABodyChangeKeepsTheFishsOwnTrailBladeAndCrown) {
+    DeclareFor(Art().FishAssets[0], Art().BladeAssets[0], "spark");
+    DeclareFor(Art().FishAssets[2], Art().BladeAssets[0], "bubbles");
+    auto* go = GameObject::Create("fish");
+    auto* r = FishRenderer::Create(go, false);
+    r->Init(nullptr, "f", Art().FishAssets[0].Id, Art().BladeAssets[0].Id, 1, false, "", "spark");
+    r->CreateCrown(1);
+    Blade* blade = r->GetBlade();
+    r->ChangeBody(Art().FishAssets[2].Id);
+    ASSERT_TRUE(r->fishBody);
+    EXPECT_EQ(r->fishBody->gameObject()->name(), Art().FishAssets[2].Id + "Body");
+    ASSERT_TRUE(r->trail);
+    EXPECT_EQ(r->trail->gameObject()->name(), "sparkTrail") << "its own trail, not the local player's";
+    EXPECT_EQ(r->GetBlade(), blade);
+    EXPECT_EQ(blade->transform().parent(), r->fishBody->GetBladeParent());
+    EXPECT_EQ(r->crown->transform().parent(), r->fishBody->GetCrownParent());
+}
+
+TEST_F(FishLookTest, TheHornPlaysOnlyForAnActiveFishAndSnowBallBladesNeverCut) {
+    DeclareFor(Art().FishAssets[0], Art().BladeAssets[0]);
+    FishRenderer* r = MakeFish(Art().FishAssets[0].Id, Art().BladeAssets[0].Id, 1);
+    auto* horn = r->fishBody->EffectBlade.Get();
+    ASSERT_TRUE(horn);
+    EXPECT_FALSE(horn->gameObject()->activeSelf());
+    r->gameObject()->SetActive(false);
+    r->CreateBlade(Art().BladeAssets[0].Id, 2, true);
+    EXPECT_FALSE(horn->gameObject()->activeSelf()) << "an inactive fish plays no horn";
+    r->gameObject()->SetActive(true);
+    r->CreateBlade(Art().BladeAssets[0].Id, 3, true);
+    EXPECT_TRUE(horn->gameObject()->activeSelf());
+    EXPECT_TRUE(r->GetBlade()->Poly2D->enabled());
+
+    // On the snowball map blades carry heads invisibly and their colliders are off.
+    auto* uds = GameObject::Create("Data")->AddComponent<UserDataService>();
+    uds->CreateNewUserData();
+    ASSERT_EQ(UserDataService::Instance(), uds);
+    uds->SetEnabled(false);
+    uds->userData->MapIdSelected = "xmas";
+    r->CreateBlade(Art().BladeAssets[0].Id, 1, false);
+    EXPECT_FALSE(r->GetBlade()->Poly2D->enabled());
+    EXPECT_FLOAT_EQ(r->GetBlade()->scaleHead, 0);
+    r->AddHead(Art().FishAssets[0].Id);
+    EXPECT_FLOAT_EQ(r->GetBlade()->headList[0]->transform().localScale().x, 0);
 }
 
 TEST_F(FishLookTest, HeadingTurnsTheShorterWayAndMirrorsWhenHeadingLeft) {
