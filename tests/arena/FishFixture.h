@@ -23,6 +23,7 @@ protected:
         auto* services = engine::GameObject::Create("GameServices");
         engine::DontDestroyOnLoad(services);
         services->AddComponent<GameConfigManager>();
+        GameConfigManager::TryInstance();  // caches the live manager
         ArenaMatch::StandIn().config = Configs().GamePlayConfig;
         FishSpawner::DeclarePools(4);
     }

@@ -182,7 +182,9 @@ void BotBrain::Scan(FishBehavior& fish) {
         std::vector<engine::Collider2D*> candidates, algae;
         for (engine::Collider2D* c : hits) {
             if (!c || std::find(tags.begin(), tags.end(), c->gameObject()->tag()) == tags.end()) continue;
-            if (c->CompareTag("Fish") && c->GetComponentInParent<FishBehavior>() == &fish) continue;
+            // The fish's own colliders (a bot's "Fish", the autoplay player's "Player").
+            if ((c->CompareTag("Fish") || c->CompareTag("Player")) && c->GetComponentInParent<FishBehavior>() == &fish)
+                continue;
             if (c->CompareTag("Collectable") && c->GetComponent<AlgaeEnergy>()) algae.push_back(c);
             else candidates.push_back(c);
         }

@@ -224,8 +224,8 @@ BotController* BotManager::CreateBot(int id, bool addHead) {
 
     auto pickFrom = [&](std::map<ItemRate, std::vector<std::string>>& custom, ShopItemType type, ItemRate rate) {
         const std::vector<std::string>& list = rate == ItemRate::Normal ? botSpawnList[type] : custom[rate];
-        const std::string* id = Pick(list);
-        return id ? *id : std::string();
+        const std::string* picked = Pick(list);
+        return picked ? *picked : std::string();
     };
     std::string fishId = pickFrom(fishCustomSpawnList, ShopItemType::Fish, fishRate);
     std::string bladeId = pickFrom(bladeCustomSpawnList, ShopItemType::Blade, bladeRate);
@@ -306,8 +306,8 @@ BotController* BotManager::InstanceBot(const FishBase& data, const BotLevelBase&
 void BotManager::RegisterBot(BotController* bot, const std::string& id) {
     bot->BotID = id;
     botList.emplace_back(id, engine::Ref<BotController>(bot));
-    if (GamePlayManager* gm = ArenaMatch::Manager()) gm->AddPlayer(id, bot);
     MatchLog::Write("spawn", {{"id", id}, {"fish", bot->Data.FishData.Id}, {"boss", bot->Data.IsBoss}});
+    if (GamePlayManager* gm = ArenaMatch::Manager()) gm->AddPlayer(id, bot);
 }
 
 BotController* BotManager::FindBot(const std::string& id) const {

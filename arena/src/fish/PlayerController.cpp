@@ -20,22 +20,18 @@
 using engine::Vector2;
 
 namespace {
+// The autoplay brain hunts: fish first while it has energy, a wide view, and rushes close in.
 BotLevelBase AutoplayLevel() {
     BotLevelBase level;
-    if (GameConfigManager::IsInstanceValid()) {
-        const auto& levels = GameConfigManager::Instance()->BotLevelConfig.BotLevels;
-        if (!levels.empty()) level = levels[levels.size() / 2];
-    }
-    if (level.IntervalScan <= 0) {
-        level.IntervalMin = 0.3f;
-        level.IntervalMax = 0.8f;
-        level.IntervalScan = 1;
-        level.Range = 12;
-        level.TargetFirst = TargetEnum::Fish;
-        level.PercentSwitchTarget = 0.3f;
-        level.CanActiveRush = true;
-        level.RushRate = 6;
-    }
+    level.Level = "autoplay";
+    level.IntervalMin = 0.3f;
+    level.IntervalMax = 0.8f;
+    level.IntervalScan = 1;
+    level.Range = 12;
+    level.TargetFirst = TargetEnum::Fish;
+    level.PercentSwitchTarget = 0.3f;
+    level.CanActiveRush = true;
+    level.RushRate = 6;
     return level;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/draw/DrawSystem.h"
 
 namespace {
 constexpr float kTau = 6.2831853f;
@@ -67,7 +68,8 @@ void FishAnimator::Step(float dt) {
         state_ = resume_;
         time_ = 0;
     }
-    Apply();
+    // Poses only matter when something is drawn; the states still run headless.
+    if (engine::draw::DrawSystem::Instance().drawEnabled) Apply();
 }
 
 void FishAnimator::Apply() {

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Pool.h"
+#include "engine/draw/DrawSystem.h"
 #include "engine/draw/LineRenderer.h"
 
 void FishTrail::ReturnToPool() {
@@ -19,7 +20,7 @@ void FishTrail::OnEnable() {
 void FishTrail::LateUpdate() {
     auto* line = GetComponent<engine::draw::LineRenderer>();
     if (!line) return;
-    if (!line->enabled()) {
+    if (!line->enabled() || !engine::draw::DrawSystem::Instance().drawEnabled) {
         line->points.clear();
         return;
     }
