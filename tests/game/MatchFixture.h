@@ -151,7 +151,8 @@ protected:
         run = MatchRunOptions::Current();
         engine::Port<FishSpawnPort>::Provide(&spawner);
         engine::Port<StatsPort>::Provide(&stats);
-        for (int id : {GUIName::GUI_ReviveHandler, GUIName::GUI_EndGameV2Handler, GUIName::GUI_EndGameEndlessHandler})
+        for (int id : {GUIName::GUI_ReviveHandler, GUIName::GUI_EndGameV2Handler, GUIName::GUI_EndGameEndlessHandler,
+                       GUIName::GUI_BonusMiniFishHandler})
             GUIScreens::Register(id, ScriptedDesc(id));
     }
     void TearDown() override {

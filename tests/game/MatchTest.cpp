@@ -315,3 +315,40 @@ TEST_F(EnergyRefillTest, APoolThatGivesNothingStillCountsAndIsLoggedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MatchTest, AnEndlessRunShowsItsFirstCompanionThenADeathEndsItWithTheEndlessResult) {
+    ASSERT_TRUE(BootGame());
+    int coinsBefore = Record().CoinBalance;
+    Record().levelEndless = 0;
+    Record().listEndlessMiniFish.clear();
+    GameService::Instance()->PlayGame("me", "sharky", "woodsword", "endless");
+    ASSERT_TRUE(FramesUntil([] { return Shows(GUIName::GUI_BonusMiniFishHandler) == 1; }, 1200));
+    ASSERT_EQ(Record().listEndlessMiniFish.size(), 1u);  // one companion drawn for the new run
+    const auto* bonus = Screen(GUIName::GUI_BonusMiniFishHandler)->DataAs<BonusMiniFishPopupData>();
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_TRUE(bonus->IsFirstMiniFish);
+    EXPECT_EQ(bonus->FishId, Record().listEndlessMiniFish.back());
+    EXPECT_EQ(spawner.last.ListMiniFishId, Record().listEndlessMiniFish);
+    bonus->OnClose();
+    GamePlayManager* gm = WaitPlaying(60);
+    ASSERT_NE(gm, nullptr);
+    EXPECT_FLOAT_EQ(gm->TotalTimeGamePlay(), 20);
+    Frames(60);
+    Player()->Die();
+    // Endless runs offer the revive whatever the time played; declined.
+    ASSERT_TRUE(FramesUntil([] { return Shows(GUIName::GUI_ReviveHandler) == 1; }, 600));
+    const auto* revive = Screen(GUIName::GUI_ReviveHandler)->DataAs<RevivePopupData>();
+    ASSERT_NE(revive, nullptr);
+    EXPECT_EQ(revive->NumberOfReviveLeft, GameConfigManager::Instance()->GamePlayConfig.EndlessReviveCap);
+    revive->OnSkip();
+    ASSERT_TRUE(UntilCleared(gm));
+    EXPECT_EQ(Shows(GUIName::GUI_EndGameEndlessHandler), 1);
+    EXPECT_TRUE(Screen(GUIName::GUI_EndGameEndlessHandler)->DataAs<EndGameEndlessData>()->IsDead);
+    EXPECT_EQ(Record().levelEndless, 1);
+    EXPECT_TRUE(Record().isFinishEndless);
+    EXPECT_EQ(Record().CoinBalance - coinsBefore, 150);
+}
+
+}  // namespace

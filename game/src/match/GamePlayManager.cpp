@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 #include "GamePlayInternal.h"
@@ -37,6 +38,7 @@
 #include "game/match/MatchFish.h"
 #include "game/match/MatchLog.h"
 #include "game/match/MatchRunOptions.h"
+#include "game/match/MatchScreenData.h"
 #include "game/ports/AdsPort.h"
 #include "game/ports/FishSpawnPort.h"
 #include "game/ports/StatsPort.h"
@@ -301,6 +303,24 @@ engine::Routine GamePlayManager::IStartGame() {
     co_await afterClose;
 
     if (setup.IsEndless()) {
+        // The first companion of a new run is shown before the match starts.
+        if (IsWaitForMiniFishFirstBonus()) {
+            UserData* user = User();
+            auto closed = std::make_shared<bool>(false);
+            BonusMiniFishPopupData d;
+            d.FishId = user->listEndlessMiniFish.back();
+            d.IsFirstMiniFish = user->listEndlessMiniFish.size() == 1;
+            d.OnClose = [closed] { *closed = true; };
+            GUIManagerBase* gui = Gui();
+            if (gui) gui->ShowGUI(GUIName::GUI_BonusMiniFishHandler, {d});
+            if (!gui || MatchRunOptions::Current().autoplay) *closed = true;
+            auto bonusClosed = engine::WaitUntil([closed] {
+                GUIManagerBase* g = Gui();
+                GUIHandlerBase* h = g ? g->Handler(GUIName::GUI_BonusMiniFishHandler) : nullptr;
+                return *closed || !h || (h->status != GUIStatus::Showing && h->status != GUIStatus::Showed);
+            });
+            co_await bonusClosed;
+        }
         if (UserData* user = User()) {
             user->isFinishEndless = true;
             user->isPlayingEndless = false;
