@@ -111,6 +111,8 @@ void BotBrain::Tick(FishBehavior& fish, float dt) {
         }
     } else {
         SteerAlongCorners(fish);
+        Vector2 away;
+        if (avoidBlades && EvadeHeading(fish, away)) fish.Move(away, Utils::ToAngle(away));
         if (curTargetType == TargetEnum::None || curTargetType == TargetEnum::Moving) {
             if (timeIntervalScan <= 0) Scan(fish);
             if (timeIntervalUpdate <= 0) {
@@ -293,6 +295,32 @@ void BotBrain::SteerAlongCorners(FishBehavior& fish) {
     Vector2 dir = (corners[index] - pos).Normalized();
     if (dir.SqrMagnitude() <= 0) return;
     fish.Move(dir, Utils::ToAngle(dir));
+}
+
+bool BotBrain::EvadeHeading(FishBehavior& fish, Vector2& away) const {
+    constexpr float kReach = 4.5f;
+    Vector2 pos = fish.transform().position();
+    const auto& hits = ScanHits(pos, kReach);
+    float nearest = kReach;
+    bool found = false;
+    for (engine::Collider2D* c : hits) {
+        if (!c || !c->CompareTag("Fish")) continue;
+        auto* other = c->GetComponentInParent<FishBehavior>();
+        if (!other || other == &fish || other->isDead) continue;
+        Vector2 toUs = pos - Vector2(other->transform().position());
+        float d = toUs.Magnitude();
+        if (d <= 1e-3f || d >= nearest) continue;
+        Vector2 dir = toUs / d;
+        // Coming at us: its heading within about 45 degrees of the line to us.
+        if (other->CurDirection.x * dir.x + other->CurDirection.y * dir.y < 0.7f) continue;
+        // Sidestep: away from it and across its line.
+        Vector2 side{-other->CurDirection.y, other->CurDirection.x};
+        if (side.x * dir.x + side.y * dir.y < 0) side = -side;
+        away = (dir + side).Normalized();
+        nearest = d;
+        found = true;
+    }
+    return found;
 }
 
 float BotBrain::RemainingDistance(const FishBehavior& fish) const {

@@ -71,7 +71,10 @@ void PlayerController::Init(const FishBase& data, Vector2 position) {
     Data.AddPoint(0);
     bladeID = Data.BladeData.Id;
     selfDriven = MatchRunOptions::Current().autoplay;
-    if (selfDriven) brain.Init(AutoplayLevel(), position);
+    if (selfDriven) {
+        brain.Init(AutoplayLevel(), position);
+        brain.avoidBlades = true;
+    }
 }
 
 void PlayerController::Update() {

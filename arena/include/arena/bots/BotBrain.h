@@ -37,6 +37,8 @@ public:
     std::vector<engine::Vector2> corners;
     size_t index = 0;
     bool wasStopped = false;  // the fish could not move on the last frame
+    // Steer away from a blade heading this way (the autoplay player; bots do not).
+    bool avoidBlades = false;
 
     void Init(const BotLevelBase& level, engine::Vector2 position);
     // One frame of decisions for the fish (which must be started and alive).
@@ -56,6 +58,8 @@ public:
     void ResetScan();
     void DropTarget();
     float RemainingDistance(const FishBehavior& fish) const;
+    // A heading away from the nearest fish that swims at this one from close by, if any.
+    bool EvadeHeading(FishBehavior& fish, engine::Vector2& away) const;
 
     // Tag sets by TargetFirst and the priority.
     static std::vector<std::string> TagsFor(TargetEnum targetFirst, TargetEnum priority);
