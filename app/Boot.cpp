@@ -2,20 +2,67 @@
 
 #include "arena/fish/FishSpawner.h"
 #include "arena/visuals/FishArtProvider.h"
+#include "data/ports/GameServicePort.h"
+#include "data/ports/LadderPort.h"
+#include "data/ports/LeaderboardPort.h"
+#include "data/ports/MatchPort.h"
+#include "data/ports/SdkPort.h"
+#include "data/ports/ShopPort.h"
 #include "engine/Port.h"
-#include "meta/AppBoot.h"
-#include "sdk/MatchSdkPorts.h"
+#include "engine/Scene.h"
+#include "framework/gui/GUIScreens.h"
+#include "framework/ports/AudioSwitchesPort.h"
+#include "framework/services/LocalizationSettings.h"
+#include "framework/util/SceneName.h"
+#include "game/flow/GameBoot.h"
+#include "game/ports/FishArtPort.h"
+#include "game/ports/FishSpawnPort.h"
+#include "game/ports/MultiplayerPort.h"
+#include "game/ports/PopupSchedulePort.h"
+#include "meta/GuiBoot.h"
+#include "sdk/SdkService.h"
+
+namespace {
+
+SdkService& Sdk() {
+    static SdkService service;
+    return service;
+}
+
+// The arena: the match's fish, and the pool templates drawn from the art records.
+FishSpawner& Spawner() {
+    static FishSpawner spawner;
+    return spawner;
+}
+
+FishArtProvider& ArtProvider() {
+    static FishArtProvider art;
+    return art;
+}
+
+// Every port of the game, so that the ones left on their null default can be listed.
+template <class... P>
+void KnowPorts() {
+    ((void)engine::Port<P>::Get(), ...);
+}
+
+}  // namespace
 
 void Boot(const BootOptions&) {
-    // The SDK layer's answers to the match, for the whole run.
-    static SdkAdsPort ads;
-    static SdkStatsPort stats;
-    engine::Port<AdsPort>::Provide(&ads);
-    engine::Port<StatsPort>::Provide(&stats);
-    // The arena: the match's fish and the pool templates drawn from the art records.
-    static FishSpawner fishSpawner;
-    static FishArtProvider fishArt;
-    engine::Port<FishSpawnPort>::Provide(&fishSpawner);
-    engine::Port<FishArtPort>::Provide(&fishArt);
-    AppBoot();
+    KnowPorts<AudioSwitchesPort, GameServicePort, SdkPort, MatchPort, LadderPort, ShopPort, PopupSchedulePort,
+              LeaderboardPort, MultiplayerPort, FishSpawnPort, FishArtPort>();
+    engine::Port<SdkPort>::Provide(&Sdk());
+    engine::Port<FishSpawnPort>::Provide(&Spawner());
+    engine::Port<FishArtPort>::Provide(&ArtProvider());
+    RegisterGameScenes();
+    if (!LocalizationSettings::IsInitialized()) LocalizationSettings::Initialize();
+    RegisterMetaScreens();
+    GUIScreens::Build();
+    engine::SceneManager::LoadSceneAsync(SceneName::Initial);
+}
+
+void Unboot() {
+    engine::Port<SdkPort>::Withdraw(&Sdk());
+    engine::Port<FishSpawnPort>::Withdraw(&Spawner());
+    engine::Port<FishArtPort>::Withdraw(&ArtProvider());
 }

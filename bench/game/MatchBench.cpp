@@ -6,8 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "arena/fish/FishSpawner.h"
-#include "arena/visuals/FishArtProvider.h"
+#include "Boot.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "engine/Device.h"
@@ -20,7 +19,7 @@
 #include "game/flow/GameService.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/MatchRunOptions.h"
-#include "meta/AppBoot.h"
+#include "engine/draw/DrawSystem.h"
 #include "sdk/SdkBoot.h"
 
 using namespace engine;
@@ -49,7 +48,9 @@ GamePlayManager* BootAndLaunch(const std::filesystem::path& dir) {
     PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
     PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
     Random::Global().Seed(7);
-    AppBoot();
+    // Headless: nothing is drawn.
+    draw::DrawSystem::Instance().drawEnabled = false;
+    Boot(BootOptions{true});
     if (!FramesUntil(
             [] {
                 auto* gs = GameObject::FindObjectOfType<GameService>();
@@ -73,11 +74,6 @@ void BM_AutoplayMatch120s(benchmark::State& state) {
     log::SetLevel(spdlog::level::off);
     auto dir = std::filesystem::temp_directory_path() / ("skewersea_match_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    // The run's providers, as the application's boot gives them.
-    static FishSpawner spawner;
-    static FishArtProvider art;
-    Port<FishSpawnPort>::Provide(&spawner);
-    Port<FishArtPort>::Provide(&art);
     MatchRunOptions::Current().autoplay = true;
     MatchRunOptions::Current().autoplayMatches = 0;  // no retry after the result
     int frames = 0;
@@ -97,11 +93,10 @@ void BM_AutoplayMatch120s(benchmark::State& state) {
         }
         state.PauseTiming();
         Engine::Instance().Shutdown();
+        Unboot();
         SdkReset();
         state.ResumeTiming();
     }
-    Port<FishSpawnPort>::Withdraw(&spawner);
-    Port<FishArtPort>::Withdraw(&art);
     state.counters["frames"] = frames;
     std::filesystem::remove_all(dir);
 }

@@ -31,8 +31,10 @@
 #include "game/match/MatchRunOptions.h"
 #include "game/match/MatchScreenData.h"
 #include "game/ports/FishSpawnPort.h"
-#include "game/ports/StatsPort.h"
-#include "meta/AppBoot.h"
+#include "Boot.h"
+#include "game/match/ArenaSetup.h"
+#include "sdk/SdkService.h"
+#include "support/FakePorts.h"
 #include "sdk/SdkBoot.h"
 #include "support/EngineFixture.h"
 
@@ -108,10 +110,12 @@ public:
     }
 };
 
-class RecordedStats : public StatsPort {
+// The SDK layer with its statistics events kept.
+class RecordedSdk : public SdkService {
 public:
     std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> events;
-    void TrackEvent(const std::string& id, const std::vector<std::pair<std::string, std::string>>& attrs) override {
+    void TrackEventWithAttributes(const std::string& id,
+                                  const std::vector<std::pair<std::string, std::string>>& attrs) override {
         events.emplace_back(id, attrs);
     }
 };
@@ -136,7 +140,7 @@ class MatchTest : public EngineTest {
 protected:
     std::filesystem::path dir;
     ScriptedSpawner spawner;
-    RecordedStats stats;
+    RecordedSdk stats;
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -149,16 +153,17 @@ protected:
         s.DeleteAll();
         s.Flush();
         run = MatchRunOptions::Current();
-        engine::Port<FishSpawnPort>::Provide(&spawner);
-        engine::Port<StatsPort>::Provide(&stats);
         for (int id : {GUIName::GUI_ReviveHandler, GUIName::GUI_EndGameV2Handler, GUIName::GUI_EndGameEndlessHandler,
                        GUIName::GUI_BonusMiniFishHandler})
             GUIScreens::Register(id, ScriptedDesc(id));
     }
     void TearDown() override {
         EngineTest::TearDown();
+        Unboot();
         engine::Port<FishSpawnPort>::Withdraw(&spawner);
-        engine::Port<StatsPort>::Withdraw(&stats);
+        engine::Port<SdkPort>::Withdraw(&stats);
+        ResetPorts();
+        ArenaSetup::Reset();
         GUIScreens::ClearRegistrations();
         MatchLog::Close();
         MatchRunOptions::Current() = run;
@@ -192,7 +197,10 @@ protected:
             PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
             PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", playedCount);
         }
-        AppBoot();
+        Boot(BootOptions{true});
+        // The scripted player and the recording SDK layer take the places the boot gave.
+        engine::Port<FishSpawnPort>::Provide(&spawner);
+        engine::Port<SdkPort>::Provide(&stats);
         return FramesUntil(
             [] {
                 auto* gs = engine::GameObject::FindObjectOfType<GameService>();

@@ -5,7 +5,6 @@
 
 #include "MatchFixture.h"
 #include "data/config/GameConfigManager.h"
-#include "data/devpanel/DevPanelLinks.h"
 #include "data/ports/MatchPort.h"
 #include "game/match/EnergyRefill.h"
 
@@ -284,18 +283,18 @@ TEST_F(MatchTest, TheMatchLogRecordsStatesRanksAndTheEnd) {
 
 namespace {
 
-TEST_F(MatchTest, TheMatchPortFollowsTheControllerAndCarriesThePanelsActions) {
+TEST_F(MatchTest, TheMatchPortFollowsTheControllerAndPausesAndResumesIt) {
     ASSERT_TRUE(BootGame());
     EXPECT_FALSE(Port<MatchPort>::Get().HasMatch());
     GamePlayManager* gm = PlayMatch();
     ASSERT_NE(gm, nullptr);
     EXPECT_TRUE(Port<MatchPort>::Get().HasMatch());
-    DevPanelLinks::pauseMatch();
+    Port<MatchPort>::Get().Pause();  // the developer panel's pause
     EXPECT_EQ(gm->CurState(), GameState::Pausing);
     float left = gm->TimeGamePlay();
     Frames(30);
     EXPECT_FLOAT_EQ(gm->TimeGamePlay(), left);  // the clock stops while paused
-    DevPanelLinks::resumeMatch();
+    Port<MatchPort>::Get().Resume();
     EXPECT_EQ(gm->CurState(), GameState::Playing);
     GameService::Instance()->Home();
     ASSERT_TRUE(FramesUntil([] { return SceneManager::GetActiveScene()->name() == SceneName::Main; }, 60));

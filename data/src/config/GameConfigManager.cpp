@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "data/DataLinks.h"
 #include "data/config/AssetReader.h"
 #include "data/config/CsvReader.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
+#include "data/ports/ShopPort.h"
 #include "engine/Device.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -105,7 +105,7 @@ engine::Routine GameConfigManager::IInit() {
 void GameConfigManager::InitQmGameConfig() {
     FishDataConfig.Qm_InitFishDataConfig();
     Qm_InitGameShopConfig();
-    if (DataLinks::classifyActivePack) DataLinks::classifyActivePack();
+    engine::Port<ShopPort>::Get().ClassifyActivePack();
 }
 
 void GameConfigManager::Qm_InitGameShopConfig() {

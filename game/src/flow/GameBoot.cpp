@@ -1,9 +1,9 @@
 #include "game/flow/GameBoot.h"
 
-#include "data/DataLinks.h"
 #include "data/config/GameConfigManager.h"
 #include "data/player/EventManager.h"
 #include "data/player/UserDataService.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -13,14 +13,9 @@
 #include "framework/services/LocationService.h"
 #include "framework/services/TimeManager.h"
 #include "framework/util/SceneName.h"
-#include "game/flow/FlowLinks.h"
 #include "game/flow/GameService.h"
-#include "game/match/ArenaLinks.h"
 #include "game/match/GamePlayScene.h"
 #include "game/match/MapSceneBuilder.h"
-
-// game/src/match/LegacyMatchHooks.cpp: the old hook tables answered by the match port.
-void WireLegacyMatchHooks();
 
 namespace {
 
@@ -51,40 +46,4 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(SceneName::Main, BuildMain);
     engine::SceneManager::Register(SceneName::GamePlay, BuildGamePlay);
     MapSceneBuilder::RegisterAll();
-}
-
-void WireGameLinks() {
-    DataLinks::playSound = [](const std::string& name, float volume, bool loop, float delay) {
-        if (auto* audio = AudioController::TryInstance()) audio->PlaySFX(name, volume, loop, delay);
-    };
-    DataLinks::isFinishTutorialSnowBall = [] {
-        auto* service = GameService::TryInstance();
-        return service && service->IsFinishTutorialSnowBall();
-    };
-    DataLinks::gamePlayIsPlaying = [] { return FlowLinks::gamePlayExists && FlowLinks::gamePlayExists(); };
-    DataLinks::isWebGLFlow = [] { return false; };
-    AudioController::switchesSource = [] {
-        AudioSwitches s;
-        if (UserDataService::IsInstanceValid() && UserDataService::Instance()->userData) {
-            const auto& u = *UserDataService::Instance()->userData;
-            s.music = u.EnableMusic;
-            s.sound = u.EnableSound;
-            s.haptic = u.EnableHaptic;
-        }
-        return s;
-    };
-    FlowLinks::awayAwardInit = [] {
-        LocationService* loc = LocationService::Instance();
-        EventManager::Instance()->Init(loc->CurWorldTime());
-        loc->OnGetWorldTimeCompletedAction = [] {
-            auto* award = EventManager::TryInstance();
-            auto* location = LocationService::TryInstance();
-            if (award && location) award->Init(location->CurWorldTime());
-        };
-    };
-    FlowLinks::hasSleepingAward = [] {
-        auto* award = EventManager::TryInstance();
-        return award && award->HasSleepingAward();
-    };
-    WireLegacyMatchHooks();
 }

@@ -36,7 +36,7 @@
 #include "game/hud/UITimeSkillBlade.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/MatchFish.h"
-#include "game/ports/AdsPort.h"
+#include "data/ports/SdkPort.h"
 
 using engine::GameObject;
 using engine::ui::TemplateRefs;
@@ -362,8 +362,8 @@ void UIGamePlay::OnRestartClicked() {
         const FirebaseConfig& rc = Remote();
         auto* uds = Existing<UserDataService>();
         int played = uds ? uds->UserPlayedCount() : 0;
-        auto& ads = engine::Port<AdsPort>::Get();
-        if (rc.AB_ShowAdsBackHome && ads.CooldownIntervalAds() > static_cast<float>(rc.AdsInterval) && played >= rc.AdsFirstShow)
+        auto& ads = engine::Port<SdkPort>::Get();
+        if (rc.AB_ShowAdsBackHome && ads.AdsCooldownInterval() > static_cast<float>(rc.AdsInterval) && played >= rc.AdsFirstShow)
             ads.ShowInterstitialAds("", nullptr);
     };
     data.OnResumClicked = [self] {

@@ -26,7 +26,7 @@
 #include "game/match/MatchLog.h"
 #include "game/match/MatchRunOptions.h"
 #include "game/match/MatchScreenData.h"
-#include "game/ports/AdsPort.h"
+#include "data/ports/SdkPort.h"
 #include "game/ports/FishSpawnPort.h"
 
 using namespace match;
@@ -111,7 +111,7 @@ void GamePlayManager::Lose(bool isDead) {
     }
     isLosing = true;
     StoreState(GameState::End);
-    engine::Port<AdsPort>::Get().SetStartCount(false);
+    engine::Port<SdkPort>::Get().SetAdsStartCount(false);
     StopLoopingSound();
     if (UIGamePlay* ui = UIGame.Get()) {
         ui->StopAllEffect();
@@ -475,11 +475,11 @@ void GamePlayManager::FinishMatchLog(bool win) {
 }
 
 void GamePlayManager::ShowFullAds(std::function<void()> onCloseCallback) {
-    AdsPort& ads = engine::Port<AdsPort>::Get();
+    SdkPort& ads = engine::Port<SdkPort>::Get();
     const FirebaseConfig& remote = Remote();
     UserDataService* data = Data();
     const int played = data ? data->UserPlayedCount() : 0;
-    if (ads.CooldownIntervalAds() > static_cast<float>(remote.AdsInterval) && played >= remote.AdsFirstShow) {
+    if (ads.AdsCooldownInterval() > static_cast<float>(remote.AdsInterval) && played >= remote.AdsFirstShow) {
         auto once = std::make_shared<std::function<void()>>(std::move(onCloseCallback));
         ads.ShowInterstitialAds("", [once](bool) {
             if (*once) std::exchange(*once, nullptr)();

@@ -39,9 +39,9 @@
 #include "game/match/MatchLog.h"
 #include "game/match/MatchRunOptions.h"
 #include "game/match/MatchScreenData.h"
-#include "game/ports/AdsPort.h"
+#include "data/ports/SdkPort.h"
 #include "game/ports/FishSpawnPort.h"
-#include "game/ports/StatsPort.h"
+#include "game/ports/PopupSchedulePort.h"
 
 namespace match {
 
@@ -227,7 +227,7 @@ void GamePlayManager::Init() {
         if (!found) table.emplace_back(setup.map.Id, 1);
         if (UserDataService* data = Data()) data->SaveUserMapEntryData();
     }
-    engine::Port<StatsPort>::Get().TrackEvent("self_map", {{"time", std::to_string(entries)}, {"level", setup.map.Id}});
+    engine::Port<SdkPort>::Get().TrackEventWithAttributes("self_map", {{"time", std::to_string(entries)}, {"level", setup.map.Id}});
 
     startGame = StartCoroutine(IStartGame());
 }
@@ -294,13 +294,14 @@ engine::Routine GamePlayManager::IStartGame() {
         auto twoSeconds = engine::WaitUntil([start] { return engine::Time::realtimeSinceStartup() - start >= 2.0; });
         co_await twoSeconds;
     }
-    engine::Port<AdsPort>::Get().HideBannerAds();
+    engine::Port<SdkPort>::Get().HideBannerAds();
     if (auto* gui = Gui()) {
         gui->CloseAll();
         gui->HideGUI(GUIName::GUI_LoadingHandler);
     }
     auto afterClose = engine::WaitForSeconds(0.15f);
     co_await afterClose;
+    if (setup.tutorialSession < 0) engine::Port<PopupSchedulePort>::Get().CountPlayedGame();
 
     if (setup.IsEndless()) {
         // The first companion of a new run is shown before the match starts.
@@ -329,7 +330,7 @@ engine::Routine GamePlayManager::IStartGame() {
         if (auto* ui = UIGame.Get()) ui->StarEndlessEffect();
     }
 
-    engine::Port<AdsPort>::Get().SetStartCount(true);
+    engine::Port<SdkPort>::Get().SetAdsStartCount(true);
     Sound("bgStartGame");
     if (auto* ui = UIGame.Get()) {
         if (setup.map.MapMode == MapMode::SnowBall)
