@@ -197,7 +197,9 @@ BotLevelBase BotManager::LevelAt(const std::vector<BotLevelBase>& levels, int in
         l.Range = 10;
         return l;
     }
-    return levels[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(levels.size()) - 1))];
+    int last = static_cast<int>(levels.size()) - 1;
+    if (index > last) engine::log::Error("BotManager: level {} asked, only {} levels; the last stands in", index, last + 1);
+    return levels[static_cast<size_t>(std::clamp(index, 0, last))];
 }
 
 // ---------------------------------------------------------------- regular bots

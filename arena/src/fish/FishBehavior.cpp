@@ -94,16 +94,6 @@ void FishBehavior::ResetPerLifeFields() {
     CurHeadCollected = 0;
 }
 
-void FishBehavior::RebindPartColliders() {
-    ::FishRenderer* fr = fishRenderer.Get();
-    if (!fr) return;
-    for (engine::Collider2D* c : fr->gameObject()->GetComponentsInChildren<engine::Collider2D>())
-        if (c->isRegistered() && c->enabled() && c->gameObject() != gameObject()) {
-            c->SetEnabled(false);
-            c->SetEnabled(true);
-        }
-}
-
 // ---------------------------------------------------------------- life
 
 void FishBehavior::Init(const FishBase& data, Vector2 position) {
@@ -171,7 +161,6 @@ void FishBehavior::Init(const FishBase& data, Vector2 position) {
     fr->Init(this, Data.Name, Data.FishData.AssetId, Data.BladeData.AssetId, CurBladeLevel, Data.IsBoss,
              Data.CountryCode, Data.TrailData ? Data.TrailData->AssetId : std::string());
     fr->SetTarget(Data.IsFishEvent);
-    RebindPartColliders();
 
     SetShieldActive(false);
     CheckPassiveSkill();
@@ -192,7 +181,6 @@ void FishBehavior::Continue(const FishData& fishData) {
     if (::FishRenderer* fr = fishRenderer.Get()) {
         fr->ChangeBody(Data.FishData.AssetId);
         fr->SetFishState(FishState::Move);
-        RebindPartColliders();
     }
     CheckPassiveSkill();
     CheckPassiveSkillEquip(false);
@@ -579,7 +567,6 @@ void FishBehavior::CheckUpdateBlade() {
     CurFishNeedForUpgrade = 0;
     CurBladeLevel = next;
     if (::FishRenderer* fr = fishRenderer.Get()) fr->CreateBlade(Data.BladeData.AssetId, next, true);
-    RebindPartColliders();
     UpgradeFishSword();
     UpdateBladeLevel(next);
 }
@@ -619,7 +606,6 @@ void FishBehavior::AddFishHeadByGenerate(int numberOfHead) {
     if (target != CurBladeLevel) {
         CurBladeLevel = target;
         if (fr) fr->CreateBlade(Data.BladeData.AssetId, target, false);
-        RebindPartColliders();
     }
 }
 
@@ -631,7 +617,6 @@ void FishBehavior::AddFishHeadCache(int curKill, const std::vector<std::string>&
     if (::FishRenderer* fr = fishRenderer.Get()) {
         fr->CreateBlade(Data.BladeData.AssetId, curBladeLevel, false);
         for (const auto& head : listHead) fr->AddHead(head);
-        RebindPartColliders();
     }
 }
 
@@ -650,7 +635,6 @@ void FishBehavior::ReviveAndResetCurrentBladeProgress() {
     if (GamePlayManager* gm = ArenaMatch::Manager()) gm->ReviveFromPassiveSkill();
     CurFishNeedForUpgrade = 0;
     if (::FishRenderer* fr = fishRenderer.Get()) fr->CreateBlade(Data.BladeData.AssetId, CurBladeLevel, false);
-    RebindPartColliders();
 }
 
 void FishBehavior::ShowFishRemain() {

@@ -255,7 +255,4 @@ protected:
     int PointOfCombo() const;
     static std::string RandomBotFishArt();
     void ResetPerLifeFields();
-    // Re-registers the colliders of the look's parts (body, blade) so they ride this fish's
-    // body: a part activated before it was parented here registered without it.
-    void RebindPartColliders();
 };
