@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "arena/bots/BotController.h"
 #include "arena/visuals/Blade.h"
+#include "arena/visuals/CheckActiveGlowBlade.h"
 #include "arena/visuals/FishAnimator.h"
 #include "arena/visuals/FishArt.h"
 #include "arena/visuals/FishBody.h"
@@ -167,6 +169,40 @@ TEST_F(FishLookTest, TheHornPlaysOnlyForAnActiveFishAndSnowBallBladesNeverCut) {
     EXPECT_FLOAT_EQ(r->GetBlade()->scaleHead, 0);
     r->AddHead(Art().FishAssets[0].Id);
     EXPECT_FLOAT_EQ(r->GetBlade()->headList[0]->transform().localScale().x, 0);
+}
+
+TEST_F(FishLookTest, ARelicBladeGlowsWhileItsSkillIsReady) {
+    auto* uds = GameObject::Create("Data")->AddComponent<UserDataService>();
+    uds->CreateNewUserData();
+    ASSERT_EQ(UserDataService::Instance(), uds);
+    uds->SetEnabled(false);
+    const BladeAsset* demon = Art().FindBladeAssetById("demon");
+    ASSERT_TRUE(demon);
+    EXPECT_FALSE(FishArt::BuildBlade("woodsword_1", Art().BladeAssets[0].Lv1, 1)->GetComponent<CheckActiveGlowBlade>());
+    auto* botGo = GameObject::Create("bot");
+    auto* bot = botGo->AddComponent<BotController>();
+    GameObject* bladeGo = FishArt::BuildBlade("demon_2", demon->Lv2, 2);
+    bladeGo->transform().SetParent(&botGo->transform(), false);
+    bladeGo->SetActive(true);
+    auto* glow = bladeGo->GetComponent<CheckActiveGlowBlade>();
+    ASSERT_TRUE(glow);
+    Frame();
+    glow->glowBlade->SetActive(false);
+    glow->Check();
+    EXPECT_TRUE(glow->glowBlade->activeSelf()) << "outside the relic map the glow is always on";
+    uds->userData->MapIdSelected = "relic";
+    struct Case {
+        bool active, coolDown, glowOn, burst;
+    };
+    for (Case c : {Case{false, true, false, false}, Case{false, false, true, false}, Case{true, false, true, true}}) {
+        bot->isActiveSkillBlade = c.active;
+        bot->isCoolDownSkillBlade = c.coolDown;
+        glow->Check();
+        EXPECT_EQ(glow->glowBlade->activeSelf(), c.glowOn);
+        EXPECT_EQ(glow->isShowPartical, c.burst);
+    }
+    Frame();
+    EXPECT_GT(glow->particle->particleCount(), 0) << "the activation burst";
 }
 
 TEST_F(FishLookTest, HeadingTurnsTheShorterWayAndMirrorsWhenHeadingLeft) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "arena/visuals/Blade.h"
+#include "arena/visuals/CheckActiveGlowBlade.h"
 #include "arena/visuals/FishAnimator.h"
 #include "arena/visuals/FishBody.h"
 #include "arena/visuals/FishBone.h"
@@ -268,6 +269,17 @@ engine::draw::ParticleSystem* Bubbles(GameObject* parent, const char* name, Vect
     return ps;
 }
 
+// A blade pool or template named "<blade id>_<level>" whose catalogue record carries a skill.
+bool IsRelicBlade(const std::string& name) {
+    auto* cfg = Existing<GameConfigManager>();
+    if (!cfg) return false;
+    size_t cut = name.rfind('_');
+    std::string id = cut == std::string::npos ? name : name.substr(0, cut);
+    for (const auto& b : cfg->FishDataConfig.BladeDatas)
+        if ((b.Id == id || b.AssetId == id) && b.skillInfo && b.skillInfo->skill != SkillsBladeEnum::None) return true;
+    return false;
+}
+
 GameObject* NewPoolObject(const std::string& name) {
     // Built inactive so pooled parts start quiet.
     auto* go = GameObject::Create(name);
@@ -399,6 +411,25 @@ GameObject* FishArt::BuildBlade(const std::string& name, const std::string& art,
                -1, {len * 0.52f, 0, 0});
         Sprite(go, "gem", Shape::RegularPolygon(4, {0.22f, 0.3f}, Color::FromHex("#FF4D6D")).WithOutline(Color::White(), 0.03f), 3,
                {0.32f, 0, 0});
+    }
+    if (IsRelicBlade(name)) {
+        // A relic blade glows while its skill is ready and bursts when it starts.
+        auto* glow = Node(go, "GlowBlade", {len * 0.5f, 0, 0});
+        Sprite(glow, "halo", Shape::Capsule({len * 1.1f, w * 4.0f}, steel).WithRadialGradient(Color{edge.r, edge.g, edge.b, 0.6f},
+                                                                                              Color{steel.r, steel.g, steel.b, 0}),
+               -2);
+        auto* holder = Node(go, "ActiveParticles", {len * 0.5f, 0, 0});
+        auto* burst = Bubbles(holder, "burst", {}, edge, 0);
+        burst->looping = false;
+        burst->playOnAwake = false;
+        burst->bursts = {{0, 24}};
+        burst->radius = len * 0.4f;
+        burst->speedMin = 1, burst->speedMax = 3;
+        burst->particleShape = Shape::RegularPolygon(4, {1, 1}, Color::White());
+        burst->sortingOrder = 30;
+        auto* check = go->AddComponent<CheckActiveGlowBlade>();
+        check->glowBlade = glow;
+        check->particle = burst;
     }
     auto* snow = Node(go, "posSpawnSnowBall", {len * 0.7f, 0, 0});
     auto* poly = go->AddComponent<engine::PolygonCollider2D>();
