@@ -13,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -320,4 +322,60 @@ TEST_F(MatchDisplayTest, ATemplateWithoutAnElementIsAClearError) {
     EXPECT_FALSE(view->Bind());
     EXPECT_TRUE(cap.Contains("template 'UIGamePlay': missing element 'TimeSurviveText'"));
     EXPECT_TRUE(cap.Contains("missing element 'Controls'"));
+}
+
+TEST_F(MatchDisplayTest, PressAndDragSteersAndTheRushButtonAnswersPointerAndSpace) {
+    using engine::ui::PointerInput;
+    auto& ui_ = engine::ui::UISystem::Instance();
+    auto pointer = [&](PointerInput::Kind k, engine::Vector2 p) { ui_.InjectPointer({k, p, 0, 0, {}}); };
+    Frame();
+    Joystick* stick = ui->controllerManager->JoystickInfo();
+    ASSERT_TRUE(stick);
+    engine::Vector2 screen = engine::ui::Canvas::ScreenSize();
+    // Anywhere off the button: press, drag to the right and up.
+    engine::Vector2 a{screen.x * 0.4f, screen.y * 0.5f};
+    pointer(PointerInput::Kind::Move, a);
+    pointer(PointerInput::Kind::Down, a);
+    Frame();
+    EXPECT_TRUE(stick->IsTouched());
+    pointer(PointerInput::Kind::Move, a + engine::Vector2{200, -200});
+    Frame();
+    EXPECT_GT(stick->Direction().x, 0.5f);
+    EXPECT_GT(stick->Direction().y, 0.5f) << "screen up is joystick up";
+    pointer(PointerInput::Kind::Up, a + engine::Vector2{200, -200});
+    Frame();
+    EXPECT_FALSE(stick->IsTouched());
+
+    std::vector<bool> rush;
+    ui->OnRushAction.Add([&](bool on) { rush.push_back(on); });
+    RushButton* button = ui->controllerManager->CurSpeedBtnSelect.Get();
+    ASSERT_TRUE(button);
+    engine::Vector2 b = engine::ui::RectTransform::Of(button->gameObject())->GetScreenRect().center();
+    pointer(PointerInput::Kind::Move, b);
+    pointer(PointerInput::Kind::Down, b);
+    Frame();
+    pointer(PointerInput::Kind::Up, b);
+    Frame();
+    EXPECT_EQ(rush, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(stick->IsTouched()) << "the button is above the steering area";
+}
+
+TEST_F(MatchDisplayTest, TheSpaceBarHoldsTheRushButton) {
+    engine::PlatformConfig pc;
+    pc.mode = engine::PlatformMode::Null;
+    ASSERT_TRUE(engine::Platform::Init(pc));
+    struct Down {
+        ~Down() { engine::Platform::Shutdown(); }
+    } down;
+    std::vector<bool> rush;
+    ui->OnRushAction.Add([&](bool on) { rush.push_back(on); });
+    RushButton* button = ui->controllerManager->CurSpeedBtnSelect.Get();
+    ASSERT_TRUE(button);
+    engine::Input::InjectKey(engine::Key::Space, true);
+    Frames(2);
+    EXPECT_TRUE(button->IsPressed());
+    engine::Input::InjectKey(engine::Key::Space, false);
+    Frames(2);
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_EQ(rush, (std::vector<bool>{true, false}));
 }
