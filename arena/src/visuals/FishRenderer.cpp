@@ -18,6 +18,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/DrawSystem.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "game/hud/Existing.h"
@@ -477,7 +478,9 @@ void FishRenderer::TurnToward(float maxDegrees) {
     float delta = DeltaAngle(rootAngles.z, currentAngles);
     float step = std::clamp(delta, -std::max(0.0f, maxDegrees), std::max(0.0f, maxDegrees));
     rootAngles.z = Wrap360(rootAngles.z + step);
-    if (auto* root = Root.Get()) root->transform().SetLocalEulerAngles(rootAngles);
+    // Written only on a change: a rotation dirties the whole look below the root.
+    if (auto* root = Root.Get(); root && root->transform().localRotation() != rootAngles.z)
+        root->transform().SetLocalEulerAngles(rootAngles);
     ApplyRenderer();
 }
 
@@ -544,10 +547,12 @@ void FishRenderer::UpdateUserNamePosition(bool isForce) {
     }
     float k = 1 + (sx - 1) * 0.1f;
     curUserNameScale = {k, k, 1};
-    t.SetLocalScale(curUserNameScale);
+    if (t.localScale().x != k || t.localScale().y != k) t.SetLocalScale(curUserNameScale);
 }
 
 void FishRenderer::LateUpdate() {
+    // Marker and tag only follow the fish on screen; headless runs skip them.
+    if (!engine::draw::DrawSystem::Instance().drawEnabled) return;
     UpdateMarker();
     UpdateUserNamePosition(false);
 }
