@@ -75,6 +75,7 @@ void BotBrain::Init(const BotLevelBase& level, Vector2 position) {
     curTargetType = TargetEnum::None;
     CurTargetCollider = nullptr;
     wasStopped = false;
+    pathPending = false;
 }
 
 TargetEnum BotBrain::priorityTargetType(const FishBehavior& fish) const {
@@ -110,6 +111,7 @@ void BotBrain::Tick(FishBehavior& fish, float dt) {
             timeIntervalUpdate = engine::Random::Global().Range(BotLevel.IntervalMin, BotLevel.IntervalMax);
         }
     } else {
+        if (pathPending) MoveToTaget(fish, nextPosition);
         SteerAlongCorners(fish);
         Vector2 away;
         if (avoidBlades && EvadeHeading(fish, away)) fish.Move(away, Utils::ToAngle(away));
@@ -256,10 +258,12 @@ void BotBrain::MoveToTaget(FishBehavior& fish, Vector2 target) {
         curPath.corners = {from, target};
     } else {
         if (!PathBudget::Take()) {
-            // Out of path queries: keep the current path, track again on the next frame.
-            timeIntervalUpdate = 0;
+            // Out of path queries: keep the current path and ask again on the next frame.
+            nextPosition = target;
+            pathPending = true;
             return;
         }
+        pathPending = false;
         engine::NavMeshPath2D path;
         bool ok = mesh->CalculatePath(from, target, path) && path.status != engine::NavMeshPathStatus::PathInvalid;
         if (!ok) {
@@ -347,6 +351,7 @@ bool BotBrain::IsTargetTimeout(FishBehavior& fish) {
         auto* pickup = c->GetComponent<Collectable>();
         if (!pickup || !pickup->CanCatch()) return true;
     }
+    if (pathPending) return false;  // its path is on the way
     float stopping = fish.agent ? fish.agent->stoppingDistance : 0;
     if (RemainingDistance(fish) <= stopping) return true;
     dist = Vector2::Distance(pos, nextPosition);

@@ -37,6 +37,8 @@ public:
     std::vector<engine::Vector2> corners;
     size_t index = 0;
     bool wasStopped = false;  // the fish could not move on the last frame
+    // A path was asked for when the frame's ration was spent: asked again next frame.
+    bool pathPending = false;
     // Steer away from a blade heading this way (the autoplay player; bots do not).
     bool avoidBlades = false;
 
