@@ -113,24 +113,44 @@ bool UIGamePlay::Bind() {
     GameObject* skillSlider = obj("TimeSlider");
     std::vector<GameObject*> rows;
     for (int i = 1; i <= 5; ++i) rows.push_back(obj(("Rank" + std::to_string(i)).c_str()));
+    GameObject* stats = obj("Stats");
+    GameObject* rootDynamicJoystickGo = obj("RootDynamicJoystick");
+    GameObject* rootFixedJoystickGo = obj("RootFixedJoystick");
+    GameObject* rootSpeedBtnDynamicGo = obj("RootSpeedBtnDynamic");
+    GameObject* rootFixedSpeedBtnGo = obj("RootFixedSpeedBtn");
+    GameObject* joystickLocationGo = obj("JoystickLocation");
+    GameObject* speedlocationGo = obj("Speedlocation");
+    GameObject* defaultJoystickPosGo = obj("DefaultJoystickPos");
+    GameObject* defaultSpeedPosGo = obj("DefaultSpeedPos");
+    auto* tens = refs.Get<engine::ui::Text>("Imgx10");
+    auto* ones = refs.Get<engine::ui::Text>("Imgx0");
     if (!refs.Check()) return false;
+    // Each row's own texts, looked up under the row.
+    auto rowText = [&](GameObject* row, const char* n) -> engine::ui::Text* {
+        GameObject* go = TemplateRefs::FindByName(row, n);
+        auto* t = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+        if (!t) engine::log::Error("template '{}': element '{}/{}' is missing or has no text", TemplateName, row->name(), n);
+        return t;
+    };
+    for (GameObject* row : rows)
+        if (!rowText(row, "UI_Name") || !rowText(row, "UI_Point")) return false;
 
     // Input controls: the two joysticks and rush buttons with their layout.
     auto* cm = controls->AddComponent<UIControllerManager>();
     cm->mCanvas = controls->GetComponent<engine::ui::CanvasGroup>();
     if (!cm->mCanvas) cm->mCanvas = controls->AddComponent<engine::ui::CanvasGroup>();
     cm->DynamicJoystick = dynStick;
-    cm->RootDynamicJoystick = obj("RootDynamicJoystick");
+    cm->RootDynamicJoystick = rootDynamicJoystickGo;
     cm->FixedJoystick = fixStick;
-    cm->RootFixedJoystick = obj("RootFixedJoystick");
+    cm->RootFixedJoystick = rootFixedJoystickGo;
     cm->DynamicSpeedBtn = dynBtn;
-    cm->RootSpeedBtnDynamic = obj("RootSpeedBtnDynamic");
+    cm->RootSpeedBtnDynamic = rootSpeedBtnDynamicGo;
     cm->FixedSpeedBtn = fixBtn;
-    cm->RootFixedSpeedBtn = obj("RootFixedSpeedBtn");
-    cm->JoystickLocation = engine::ui::RectTransform::Of(obj("JoystickLocation"));
-    cm->Speedlocation = engine::ui::RectTransform::Of(obj("Speedlocation"));
-    cm->DefaultJoystickPos = engine::ui::RectTransform::Of(obj("DefaultJoystickPos"));
-    cm->DefaultSpeedPos = engine::ui::RectTransform::Of(obj("DefaultSpeedPos"));
+    cm->RootFixedSpeedBtn = rootFixedSpeedBtnGo;
+    cm->JoystickLocation = engine::ui::RectTransform::Of(joystickLocationGo);
+    cm->Speedlocation = engine::ui::RectTransform::Of(speedlocationGo);
+    cm->DefaultJoystickPos = engine::ui::RectTransform::Of(defaultJoystickPosGo);
+    cm->DefaultSpeedPos = engine::ui::RectTransform::Of(defaultSpeedPosGo);
     {
         auto* j = dynStick->AddComponent<FadingJoystick>();
         j->background = TemplateRefs::FindByName(dynStick, "Background");
@@ -163,14 +183,14 @@ bool UIGamePlay::Bind() {
     effectWow = wowCtl;
 
     auto* badge = EndlessBeginGo->AddComponent<UIEndlessBeginController>();
-    badge->Imgx10 = TemplateRefs::FindByName(EndlessBeginGo.Get(), "Imgx10")->GetComponent<engine::ui::Text>();
-    badge->Imgx0 = TemplateRefs::FindByName(EndlessBeginGo.Get(), "Imgx0")->GetComponent<engine::ui::Text>();
+    badge->Imgx10 = tens;
+    badge->Imgx0 = ones;
 
     auto* rank = board->AddComponent<UIRanking>();
     for (GameObject* row : rows) {
         auto* r = row->AddComponent<UIPlayerRanking>();
-        r->UI_Name = TemplateRefs::FindByName(row, "UI_Name")->GetComponent<engine::ui::Text>();
-        r->UI_Point = TemplateRefs::FindByName(row, "UI_Point")->GetComponent<engine::ui::Text>();
+        r->UI_Name = rowText(row, "UI_Name");
+        r->UI_Point = rowText(row, "UI_Point");
         r->Crown = TemplateRefs::FindByName(row, "Crown");
         if (GameObject* h = TemplateRefs::FindByName(row, "Highlight")) r->Highlight = h->GetComponent<engine::ui::Image>();
         rank->listRanking.push_back(r);
@@ -181,7 +201,7 @@ bool UIGamePlay::Bind() {
     // The blade-skill icon and the snowball-map look of the bar area.
     auto* skillLook = activeSkillBtn->AddComponent<engine::ui::VisualStateSwitcher>();
     vs = skillLook;
-    auto* snowLook = obj("Stats")->AddComponent<engine::ui::VisualStateSwitcher>();
+    auto* snowLook = stats->AddComponent<engine::ui::VisualStateSwitcher>();
     snowLook->onLooks.push_back({snowBar->gameObject(), true, std::nullopt, std::nullopt, std::nullopt});
     snowLook->offLooks.push_back({snowBar->gameObject(), false, std::nullopt, std::nullopt, std::nullopt});
     vsSnow = snowLook;
