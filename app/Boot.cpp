@@ -1,5 +1,7 @@
 #include "Boot.h"
 
+#include "arena/fish/FishSpawner.h"
+#include "arena/visuals/FishArtProvider.h"
 #include "data/ports/GameServicePort.h"
 #include "data/ports/LadderPort.h"
 #include "data/ports/LeaderboardPort.h"
@@ -13,6 +15,8 @@
 #include "framework/services/LocalizationSettings.h"
 #include "framework/util/SceneName.h"
 #include "game/flow/GameBoot.h"
+#include "game/ports/FishArtPort.h"
+#include "game/ports/FishSpawnPort.h"
 #include "game/ports/MultiplayerPort.h"
 #include "game/ports/PopupSchedulePort.h"
 #include "meta/GuiBoot.h"
@@ -25,6 +29,17 @@ SdkService& Sdk() {
     return service;
 }
 
+// The arena: the match's fish, and the pool templates drawn from the art records.
+FishSpawner& Spawner() {
+    static FishSpawner spawner;
+    return spawner;
+}
+
+FishArtProvider& ArtProvider() {
+    static FishArtProvider art;
+    return art;
+}
+
 // Every port of the game, so that the ones left on their null default can be listed.
 template <class... P>
 void KnowPorts() {
@@ -35,8 +50,10 @@ void KnowPorts() {
 
 void Boot(const BootOptions&) {
     KnowPorts<AudioSwitchesPort, GameServicePort, SdkPort, MatchPort, LadderPort, ShopPort, PopupSchedulePort,
-              LeaderboardPort, MultiplayerPort>();
+              LeaderboardPort, MultiplayerPort, FishSpawnPort, FishArtPort>();
     engine::Port<SdkPort>::Provide(&Sdk());
+    engine::Port<FishSpawnPort>::Provide(&Spawner());
+    engine::Port<FishArtPort>::Provide(&ArtProvider());
     RegisterGameScenes();
     if (!LocalizationSettings::IsInitialized()) LocalizationSettings::Initialize();
     RegisterMetaScreens();
@@ -46,4 +63,6 @@ void Boot(const BootOptions&) {
 
 void Unboot() {
     engine::Port<SdkPort>::Withdraw(&Sdk());
+    engine::Port<FishSpawnPort>::Withdraw(&Spawner());
+    engine::Port<FishArtPort>::Withdraw(&ArtProvider());
 }

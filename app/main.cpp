@@ -11,8 +11,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/draw/DrawSystem.h"
 #include "engine/Settings.h"
 #include "engine/platform/Platform.h"
+#include "game/match/MatchRunOptions.h"
 
 namespace {
 
@@ -22,6 +24,9 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string dataDir;
     std::string screenshot;
+    bool autoplay = false;
+    std::string matchLog;
+    int matches = 1;
 };
 
 // --headless: null back ends, or offscreen drawing when a screenshot is wanted.
@@ -46,6 +51,11 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", opt.seed, "Seed of the random source, for repeatable runs");
     cli.add_option("--data-dir", opt.dataDir, "Folder of the saved data (default: the user's data folder)");
     cli.add_option("--screenshot", opt.screenshot, "Save the last frame as PNG to FILE when the run ends");
+    cli.add_flag("--autoplay", opt.autoplay, "The bot brain steers the player's fish");
+    cli.add_option("--match-log", opt.matchLog, "Write every match's events to FILE, one JSON object a line");
+    cli.add_option("--matches", opt.matches,
+                   "With --autoplay: matches to play; a headless run without --frames stops after them")
+        ->check(CLI::PositiveNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -79,19 +89,39 @@ int main(int argc, char** argv) {
         engine::Platform::Init(platform);
     }
 
+    // The null back end shows nothing: collecting sprites and particles for it is wasted work.
+    if (platform.mode == engine::PlatformMode::Null) engine::draw::DrawSystem::Instance().drawEnabled = false;
+
     engine::EngineConfig config;
     config.virtualClock = headless;
     auto& eng = engine::Engine::Instance();
     eng.Init(config);
 
+    MatchRunOptions& run = MatchRunOptions::Current();
+    run.autoplay = opt.autoplay;
+    run.matchLogPath = opt.matchLog;
+    run.autoplayMatches = opt.matches;
+    run.printSummaries = headless;
+
     BootOptions boot;
     boot.headless = headless;
     Boot(boot);
 
-    int frames = opt.frames;
-    if (frames < 0 && headless) frames = 600;
-    eng.Run(frames);
     int rc = 0;
+    int frames = opt.frames;
+    if (headless && opt.autoplay && frames < 0) {
+        // Until the matches are played (a cap keeps a stuck run from spinning forever).
+        const int cap = 60 * 60 * 10 * opt.matches;
+        for (int i = 0; i < cap && run.matchesEnded < opt.matches && !eng.IsQuitting(); ++i) eng.Frame();
+        if (run.matchesEnded < opt.matches) {
+            std::cerr << "skewersea: " << run.matchesEnded << " of " << opt.matches << " matches ended within "
+                      << cap << " frames\n";
+            rc = 1;
+        }
+    } else {
+        if (frames < 0 && headless) frames = 600;
+        eng.Run(frames);
+    }
     if (!opt.screenshot.empty() && !engine::Platform::SaveScreenshot(opt.screenshot)) {
         std::cerr << "skewersea: the screenshot " << opt.screenshot << " could not be saved\n";
         rc = 1;

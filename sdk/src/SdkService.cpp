@@ -1,5 +1,7 @@
 #include "sdk/SdkService.h"
 
+#include <map>
+
 #include "sdk/SdkBoot.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/stats/YtAnalysis.h"
@@ -22,4 +24,23 @@ void SdkService::CloseNativeAds() { SdkCloseNativeAds(); }
 
 void SdkService::HideBannerAds() {
     if (auto* ads = AdsManager::TryInstance()) ads->HideBannerAds();
+}
+
+void SdkService::TrackEventWithAttributes(const std::string& eventId,
+                                          const std::vector<std::pair<std::string, std::string>>& attributes) {
+    YtAnalysis::OnTjCustom(eventId, std::map<std::string, std::string>(attributes.begin(), attributes.end()));
+}
+
+void SdkService::SetAdsStartCount(bool on) {
+    if (auto* ads = AdsManager::TryInstance()) ads->StartCount = on;
+}
+
+float SdkService::AdsCooldownInterval() {
+    auto* ads = AdsManager::TryInstance();
+    return ads ? ads->CooldownIntervalAds : 0.0f;
+}
+
+void SdkService::ShowInterstitialAds(const std::string& placement, std::function<void(bool)> onFinish) {
+    if (auto* ads = AdsManager::TryInstance()) ads->ShowInterstitialAds(placement, std::move(onFinish));
+    else if (onFinish) onFinish(false);
 }

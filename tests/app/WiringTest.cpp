@@ -31,7 +31,7 @@ namespace {
 // the modules land (the match controller, the ladders, the shop, the popup schedule, the
 // leaderboard, the online lobby) and ends empty.
 const std::vector<std::string> kNotBuiltYet = {
-    "LadderPort", "LeaderboardPort", "MatchPort", "MultiplayerPort", "PopupSchedulePort", "ShopPort",
+    "LadderPort", "LeaderboardPort", "MultiplayerPort", "PopupSchedulePort", "ShopPort",
 };
 
 class WiringTest : public EngineTest {
@@ -108,7 +108,8 @@ TEST_F(WiringTest, ABootedGameLeavesExactlyTheModulesNotBuiltYetOnTheirNullDefau
     std::cout << "Ports never provided: " << Joined(never) << "\n";
     std::cout << "Ports provided: " << Joined(provided) << "\n";
     EXPECT_EQ(never, kNotBuiltYet);
-    EXPECT_EQ(provided, (std::vector<std::string>{"AudioSwitchesPort", "GameServicePort", "SdkPort"}));
+    EXPECT_EQ(provided, (std::vector<std::string>{"AudioSwitchesPort", "FishArtPort", "FishSpawnPort",
+                                                  "GameServicePort", "MatchPort", "SdkPort"}));
 }
 
 }  // namespace

@@ -236,3 +236,24 @@ TEST_F(UiTest, EngineInputDrivesButtonsAndTheDrawSystemLayer) {
     EXPECT_GT(draw::DrawSystem::Instance().screen().size(), 0u);
     Platform::Shutdown();
 }
+
+TEST_F(UiTest, WithDrawingOffClicksStillLandButNoMeshesAreMade) {
+    auto* canvas = MakeCanvas(0, "c");
+    auto* go = MakeImage("btn", canvas, {0, 0}, {200, 200});
+    auto* btn = go->AddComponent<Button>();
+    int clicks = 0;
+    btn->onClick.Add([&] { ++clicks; });
+    auto& draw = draw::DrawSystem::Instance();
+    struct Restore {
+        draw::DrawSystem& d;
+        ~Restore() { d.drawEnabled = true; }
+    } restore{draw};
+    draw.drawEnabled = false;
+    Frame();
+    EXPECT_EQ(ui().frameDrawList().size(), 0u);
+    Click(Centre(go));
+    EXPECT_EQ(clicks, 1);
+    draw.drawEnabled = true;
+    Frame();
+    EXPECT_GT(ui().frameDrawList().size(), 0u);
+}

@@ -233,3 +233,15 @@ TEST_F(PickupTest, AlgaeHoldAtTheirCap) {
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<AlgaeEnergy>().size(), 30u);
     EnergyRefill::Current() = nullptr;
 }
+
+class SushiWithoutArenaTest : public ArenaTest {};
+
+TEST_F(SushiWithoutArenaTest, ASushiDroppedWithNoArenaStaysPutAndBecomesCatchable) {
+    auto* go = engine::GameObject::Create("fishMeat1");
+    go->transform().SetPosition({3, 2, 0});
+    auto* sushi = go->AddComponent<SushiCollect>();
+    sushi->InitWithDriftDelay({3, 2, 0}, 0.5f, 0, 90);
+    Frames(40);
+    EXPECT_TRUE(sushi->CanCatch());
+    EXPECT_NEAR(Vector2::Distance(go->transform().position(), {3, 2}), 0, 1e-3f);
+}

@@ -30,6 +30,17 @@
 using namespace engine;
 
 namespace {
+// A match controller whose set-up throws.
+class FailingMatch : public Component, public MatchPort {
+public:
+    bool HasMatch() override { return true; }
+    void Init() override { throw std::runtime_error("no player"); }
+
+protected:
+    void OnEnable() override { Port<MatchPort>::Provide(this); }
+    void OnDisable() override { Port<MatchPort>::Withdraw(this); }
+};
+
 class StartupTest : public EngineTest {
 protected:
     std::filesystem::path dir;
@@ -192,14 +203,13 @@ TEST_F(StartupTest, AFailingLaunchStepIsLoggedWithItsNameAndGoesHome) {
     Boot();
     ASSERT_TRUE(RunStartup());
     log::Capture cap;
-    FakePorts fakes;
-    fakes.match.throwOnInit = true;
-    fakes.ProvideMatch();
+    // A match scene whose controller fails its set-up.
+    SceneManager::Register(SceneName::GamePlay,
+                           [](Scene&) { GameObject::Create("GamePlay")->AddComponent<FailingMatch>(); });
     GameService::Instance()->PlayGame("me", "sharky", "woodsword", "atlantic");
     ASSERT_TRUE(FramesUntil([] { return SceneManager::GetActiveScene()->name() == SceneName::Main; }, 120));
     EXPECT_TRUE(cap.Contains("init_gameplay:: no player"));
     EXPECT_FALSE(GameService::Instance()->IsStartLoadGamePlay);
-    engine::Port<MatchPort>::Withdraw(&fakes.match);
 }
 
 TEST_F(StartupTest, AnUnknownSceneEndsItsLoadAndSendsThePlayerHome) {

@@ -345,10 +345,12 @@ void UISystem::BuildDrawList(draw::DrawList& out) {
 
 void UISystem::Draw() {
     if (builtFrame_ == Time::frameCount()) return;
+    const bool drawing = draw::DrawSystem::Instance().drawEnabled;
     // The platform's draw system calls the screen layer itself (it may come after us).
-    if (Platform::IsInitialized() && draw::DrawSystem::Instance().drawEnabled) return;
+    if (Platform::IsInitialized() && drawing) return;
     frame_.Clear();
-    Walk(&frame_);
+    // With drawing off only the layout and the pointer targets are made, no meshes.
+    Walk(drawing ? &frame_ : nullptr);
     builtFrame_ = Time::frameCount();
 }
 

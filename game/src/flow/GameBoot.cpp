@@ -14,6 +14,7 @@
 #include "framework/services/TimeManager.h"
 #include "framework/util/SceneName.h"
 #include "game/flow/GameService.h"
+#include "game/match/GamePlayScene.h"
 #include "game/match/MapSceneBuilder.h"
 
 namespace {
@@ -36,26 +37,7 @@ void BuildInitial(engine::Scene&) {
 
 void BuildMain(engine::Scene&) { engine::GameObject::Create("Main"); }
 
-// The match controller loads the session's map in its start sequence; until it is part of
-// the match scene, the scene loads the map itself on its first frame.
-class SessionMapLoad : public engine::Component {
-protected:
-    void Start() override {
-        auto* flow = GameService::TryInstance();
-        auto* config = GameConfigManager::TryInstance();
-        if (!flow || !config) return;
-        auto* map = config->FishDataConfig.GetMapById(flow->CurrentSession.MapId);
-        if (!map) {
-            engine::log::Error("GamePlay: no map {} for the match", flow->CurrentSession.MapId);
-            return;
-        }
-        MapSceneBuilder::Register(map->AssetId);
-        engine::SceneManager::LoadSceneAsync(map->AssetId, engine::LoadSceneMode::Additive);
-        engine::log::Info("GamePlay: map {} loading", map->AssetId);
-    }
-};
-
-void BuildGamePlay(engine::Scene&) { engine::GameObject::Create("GamePlay")->AddComponent<SessionMapLoad>(); }
+void BuildGamePlay(engine::Scene&) { GamePlayScene::Build(); }
 
 }  // namespace
 

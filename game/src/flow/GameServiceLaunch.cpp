@@ -17,6 +17,7 @@
 #include "framework/util/SceneName.h"
 #include "game/flow/GameService.h"
 #include "game/match/ArenaSetup.h"
+#include "game/ports/FishArtPort.h"
 
 using engine::Port;
 
@@ -202,35 +203,38 @@ void GameService::CreatePool() {
         d.builder = std::move(builder);
         descs.push_back(std::move(d));
     };
-    auto part = [](std::string name) {
-        return [name] { return engine::GameObject::Create(name); };
+    // Templates come from the art records through the arena's art port.
+    auto part = [](std::string name, std::string kind, std::string artText, int level = 0) {
+        return [name, kind, artText, level] {
+            return engine::Port<FishArtPort>::Get().BuildPoolObject(kind, name, artText, level);
+        };
     };
     for (auto& f : art.FishAssets) {
-        if (!f.Body.empty()) add(f.Id + "Body", 2, part(f.Id + "Body"));
-        if (!f.Head.empty()) add(f.Id + "Head", 1, part(f.Id + "Head"));
+        if (!f.Body.empty()) add(f.Id + "Body", 2, part(f.Id + "Body", "Body", f.Body));
+        if (!f.Head.empty()) add(f.Id + "Head", 1, part(f.Id + "Head", "Head", f.Head));
     }
     if (map) {
         if (const auto* boss = art.FindBossAssetById(map->BossId)) {
-            if (!boss->Body.empty()) add(boss->Id + "Body", 2, part(boss->Id + "Body"));
-            if (!boss->Head.empty()) add(boss->Id + "Head", 1, part(boss->Id + "Head"));
+            if (!boss->Body.empty()) add(boss->Id + "Body", 2, part(boss->Id + "Body", "BossBody", boss->Body));
+            if (!boss->Head.empty()) add(boss->Id + "Head", 1, part(boss->Id + "Head", "Head", boss->Head));
         }
         if (map->MapMode == MapMode::Ruins)
             if (const auto* sheik = art.FindBossAssetById("sheikBigBoss"); sheik && !sheik->Body.empty())
-                add("sheikBigBossBody", 5, part("sheikBigBossBody"));
+                add("sheikBigBossBody", 5, part("sheikBigBossBody", "BossBody", sheik->Body));
     }
     for (auto& b : art.BladeAssets) {
         for (int lv = 1; lv <= 3; ++lv)
-            if (!b.GetSpriteByLevel(lv)->empty()) add(b.Id + "_" + std::to_string(lv), 2, part(b.Id + "_" + std::to_string(lv)));
+            if (!b.GetSpriteByLevel(lv)->empty()) add(b.Id + "_" + std::to_string(lv), 2, part(b.Id + "_" + std::to_string(lv), "Blade", *b.GetSpriteByLevel(lv), lv));
     }
     if (map && map->MapMode == MapMode::Endless)
         for (auto& m : art.MiniFishAssets)
-            if (!m.FishBody.empty()) add(m.Id + "_Asset", 2, part(m.Id + "_Asset"));
+            if (!m.FishBody.empty()) add(m.Id + "_Asset", 2, part(m.Id + "_Asset", "MiniFish", m.FishBody));
     if (map && map->MapMode == MapMode::GoldenFish)
         for (auto& g : map->GoldenFishList)
             if (const auto* ga = art.FindGoldenFishAssetById(g.Id); ga && !ga->FishBody.empty())
-                add(g.Id + "Body", 1, part(g.Id + "Body"));
+                add(g.Id + "Body", 1, part(g.Id + "Body", "GoldenFish", ga->FishBody));
     for (auto& t : art.TrailAssets)
-        if (!t.Trail.empty()) add(t.Id + "Trail", 2, part(t.Id + "Trail"));
+        if (!t.Trail.empty()) add(t.Id + "Trail", 2, part(t.Id + "Trail", "Trail", t.Trail));
 
     for (auto& d : descs) {
         old.erase(std::remove(old.begin(), old.end(), d.name), old.end());

@@ -1,5 +1,6 @@
 #include "game/match/EnergyRefill.h"
 
+#include "engine/Log.h"
 #include "engine/Pool.h"
 #include "game/match/AlgaeEnergy.h"
 #include "game/match/ArenaPools.h"
@@ -14,7 +15,11 @@ void EnergyRefill::CreateEnergy(engine::Transform* parent, int maxEnergy) {
     if (EnergyCount >= maxEnergy) return;
     EnergyCount += 1;
     engine::GameObject* go = engine::PoolManager::Instance().Get(ArenaPools::Energy, parent);
-    if (!go) return;
+    if (!go) {
+        if (!poolSilentLogged) engine::log::Error("pool \"{}\" gave no alga: the count still rises", ArenaPools::Energy);
+        poolSilentLogged = true;
+        return;
+    }
     auto* alga = go->GetComponent<AlgaeEnergy>();
     if (!alga) {
         engine::PoolManager::Instance().Return(go);

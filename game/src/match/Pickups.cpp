@@ -91,8 +91,10 @@ void ChestCollect::DestroyInMinigame() {
 // ---- SushiCollect ----
 
 void SushiCollect::InitWithDriftDelay(Vector3 centerPos, float timeFloat, float angleMin, float angleMax) {
-    engine::Vector2 target = EnvironmentManager::Instance()->RandomPointWithAngleAndLength(centerPos, 1, 4, angleMin,
-                                                                                           angleMax);
+    // Without an arena the piece stays where it was dropped.
+    EnvironmentManager* env = EnvironmentManager::TryInstance();
+    engine::Vector2 target = env ? env->RandomPointWithAngleAndLength(centerPos, 1, 4, angleMin, angleMax)
+                                 : engine::Vector2{centerPos.x, centerPos.y};
     IsDestroy = true;
     engine::tweens().Kill(&transform(), false);
     drift_ = engine::tweens()

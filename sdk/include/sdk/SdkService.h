@@ -15,4 +15,9 @@ public:
     void InitQmGameData() override;
     void CloseNativeAds() override;
     void HideBannerAds() override;
+    void TrackEventWithAttributes(const std::string& eventId,
+                                  const std::vector<std::pair<std::string, std::string>>& attributes) override;
+    void SetAdsStartCount(bool on) override;
+    float AdsCooldownInterval() override;
+    void ShowInterstitialAds(const std::string& placement, std::function<void(bool)> onFinish) override;
 };

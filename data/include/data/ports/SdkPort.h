@@ -2,7 +2,10 @@
 // The SDK layer as the modules below it see it: the start-up's SDK steps, statistics events
 // and the ad facades. The SDK layer provides it while it lives; with none every call does
 // nothing.
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Port.h"
 
@@ -24,4 +27,17 @@ struct SdkPort {
     virtual void CloseNativeAds() {}
     // AdsManager.HideBannerAds()
     virtual void HideBannerAds() {}
+
+    // What the match asks of the ad facade and the statistics.
+    // YtAnalysis.OnTjCustom(eventId, attributes), attributes in the given order.
+    virtual void TrackEventWithAttributes(const std::string& eventId,
+                                          const std::vector<std::pair<std::string, std::string>>& attributes) {}
+    // AdsManager.StartCount: the interstitial cool-down counts while a match runs.
+    virtual void SetAdsStartCount(bool on) {}
+    // AdsManager.CooldownIntervalAds: seconds since the last interstitial.
+    virtual float AdsCooldownInterval() { return 0; }
+    // AdsManager.ShowInterstitialAds: onFinish runs whatever the result (at once without ads).
+    virtual void ShowInterstitialAds(const std::string& placement, std::function<void(bool)> onFinish) {
+        if (onFinish) onFinish(false);
+    }
 };

@@ -6,6 +6,8 @@
 class EnergyRefill {
 public:
     int EnergyCount = 0;
+    // A pool that answers nothing is logged once per refill.
+    bool poolSilentLogged = false;
 
     // Spawns at most one alga under `parent` at a random valid point; the count rises even
     // when the pool gives nothing.

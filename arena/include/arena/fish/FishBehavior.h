@@ -1,0 +1,258 @@
+#pragma once
+// One fish of the arena: its match state, speed and energy, rush, pickups, blade kills,
+// shields, blade levels, growth, death into remains and revive. The player's fish and the
+// bots derive from it; every operation a subclass may change is virtual and is called
+// through the virtual dispatch from here too. The passive and relic skill operations are
+// hooks the skill module fills; here they do nothing.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arena/fish/FishBase.h"
+#include "arena/visuals/FishRenderer.h"
+#include "data/config/SkillEnum.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Tween.h"
+#include "engine/nav/NavMeshAgent2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/match/MatchFish.h"
+
+namespace engine {
+class Collider2D;
+class Rigidbody2D;
+class NavMeshAgent2D;
+class Transform;
+}  // namespace engine
+class FishRenderer;
+class Collectable;
+class GoldenFish;
+class MinifishBehavior;
+class SkillEffectBehavior;
+class SkillCountBehavior;
+
+class FishBehavior : public MatchFish {
+public:
+    static constexpr int REDUCE_ENERGY_PER_SECOND = 10;
+    // Pickups taken per frame, and the colliders one pickup query may look at.
+    static constexpr int kMaxPickupsPerFrame = 5;
+
+    FishBase Data;
+    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<engine::NavMeshAgent2D> agent;
+    int CurKill = 0;
+    int CurCoinCollected = 0;
+    int CurHeadCollected = 0;
+    int CurCombo = 0;
+    float timeCombo = 0;
+    int CurFishNeedForUpgrade = 0;
+    int CurBladeLevel = 1;
+    int CurLevel = 0;
+    float CurSpeed = 0;
+    float CurEnergy = 0;
+    engine::Vector2 CurDirection;
+    float CurAngle = 0;
+    float CurScale = 1;
+    float plusScale = 0;
+    float plusSpeed = 0;
+    float plusSpeedRush = 0;
+    float negativeSpeed = 0;
+    float percentSpeedRush = 1;
+    // Snowball mode.
+    bool isSlowingSpeed = false;
+    bool isScalingBall = false;
+    float timeRollingBall = 0;
+    float timeDestroyBall = 0;
+    float timeUseSnowBall = 0;
+    bool isPushBall = false;
+    bool isUseBuffSnowLv3 = false, isUseBuffSnowLv2 = false, isUseBuffSnowLv1 = false;
+    bool isDelayPushBall = false;
+    // Relic blade skills.
+    bool isUseEngineHeart = false;
+    engine::TweenHandle tween;
+    float latencySpeed = 0;
+    float latencyTime = 0;
+    bool isRushing = false;
+    bool isDead = false;
+    bool isInited = false;
+    engine::Ref<::FishRenderer> fishRenderer;
+    engine::Vector2 curPosition;
+    int lastPointFishKilled = 0;
+    float minScale = 1;
+    float importalTimeout = 0;
+    float gainX2SpeedAndEnergy10s = 0;
+    float gainBlade50Percent10s = 0;
+    float timeAddForSkill = 0;
+    bool isStartBladeSkill = true;
+    bool useSkillBladeFirtTime = false;
+    float timeUseSkillInterval = 0;
+    SkillsBladeEnum skillBlade = SkillsBladeEnum::None;
+    bool isActiveSkillBlade = false;
+    bool isCoolDownSkillBlade = false;
+    bool isZoomCameraBySkill = false;
+    float rushIntervalSkill = 0;
+    float rushSkillTime = 0;
+    float percentEnergyComsume = 1;
+    float percentAlgaeEnergyGain = 1;
+    float percentSushiEnergyGain = 1;
+    float bonusEnergyGain = 0;
+    bool isFromDart = false;
+    float precentPoint = 1;
+    int maxGainMiniBossPerKill = 0;
+    std::map<SkillEnum, SkillEffectBehavior*> ListSkillEffect;
+    std::map<SkillEnum, SkillCountBehavior*> ListSkillCount;
+    std::map<SkillsBladeEnum, SkillEffectBehavior*> ListSkillBladeEffect;
+    bool isPlayer = false;
+    std::vector<engine::Ref<MinifishBehavior>> ListMiniFish;
+    bool isActiveBlockDead = false;
+
+    // ---- life ----
+    virtual void Init(const FishBase& data, engine::Vector2 position);
+    virtual void Continue(const FishData& fishData);
+    virtual void InitMiniFish();
+    void Revive(float timeImportal) override;
+    virtual void ReverseUpdate() {}
+    void CheckSkillBladeEffect(float deltaTime) override {}
+
+    // ---- contacts ----
+    virtual void OnBodyCollider2D(engine::Collider2D* collider) {}
+    virtual void OnWordCollider2D(engine::Collider2D* collider);
+    virtual void OnRootCollider2D(engine::Collider2D* collider) {}
+
+    // ---- movement and energy ----
+    void Move(engine::Vector2 direction, std::optional<float> angle = std::nullopt) override;
+    virtual bool CanCatchFish(FishBehavior* fishKilled) { return true; }
+    void Rush(bool isActive) override;
+    void SpawnSnowBall(bool isActive) override {}
+    virtual void UpdateEnergy(float value);
+
+    // ---- pickups, kills, points ----
+    virtual void ConsumeCollectable(Collectable* collectable);
+    virtual void CollectSushi(Collectable* collectable);
+    virtual void CollectAlgae(Collectable* collectable);
+    virtual void CollectCoin(int coinValue, engine::Vector3 position);
+    virtual void OnCollideGoldenFish(GoldenFish* goldenFish) {}
+    virtual void UpdateKill(FishBehavior* fishKilled);
+    virtual void UpdateBladeLevel(int level) {}
+    virtual void ResetFishEvent();
+    virtual void SetNewParentForMinifish(MinifishBehavior* minifish) {}
+    virtual void UpdateCombo();
+    void Killed(MatchFish* killer) override;
+    virtual void UpgradeFishSword();
+    virtual void UpdatePoint(int point);
+    virtual void UpdateCoin(int coin);
+    virtual void AddScale(float scale);
+    virtual void CheckSkillList() {}
+    virtual void CheckMaxCombo();
+
+    // ---- passive skills (filled by the skill module) ----
+    virtual void CheckPassiveSkillMiniFishAtInit(bool isUpgrade) {}
+    virtual void RunPassiveSkillMiniFishAtInit(SkillEnum skill, bool isUpgrade) {}
+    virtual void CheckPassiveSkill() {}
+    // The base ends the shield look when a timed shield runs out.
+    virtual void RunPassiveSkill(SkillEnum skill, bool isActive);
+    virtual void CheckPassiveSkillEquip(bool isRevive) {}
+    virtual void CheckPassiveSkillPerAlgae() {}
+    virtual void CheckPassiveSkillPerSushi() {}
+    virtual void RunPassiveSkillPerSushi(SkillEnum skill) {}
+    virtual void RunPassiveSkillPerAlgae(SkillEnum skill) {}
+    virtual void CheckPassiveSkillPerKill(const FishBase& fishKilled);
+    virtual void RunPassiveSkillPerKill(SkillEnum skill, const FishBase& fishKilled) {}
+    virtual bool CheckPassiveSkillWhenDie() { return false; }
+    virtual bool RunPassiveSkillWhenDie(SkillEnum skill) { return false; }
+    virtual void CheckPassiveSkillWhenLevelUp() {}
+    virtual bool CheckPassiveSkillWhenGetPoint(int point) { return false; }
+    virtual bool CheckPassiveSkillWhenBreakShield() { return false; }
+    virtual bool RunPassiveSKillWhenBreakShield(SkillEnum skill) { return false; }
+    // Front shield: true when this fish blocks the attacker.
+    virtual bool CheckPassiveSkillWhenAttacked(FishBehavior* attacker) { return false; }
+    virtual bool RunPassiveSKillWhenAttacked(SkillEnum skill, FishBehavior* attacker) { return false; }
+    virtual void CheckPassiveSkillWhenRush(float deltaTime) {}
+    virtual void RushStartSkills() {}
+    virtual void RushEndSkills() {}
+    virtual void CheckSkillEffect(float deltaTime) {}
+    virtual void RemovePassiveSkillTemporary() {}
+    virtual void RemovePassiveSkill(SkillEnum skill);
+    virtual void SpawnDartFloating(bool isFromPlayer) {}
+    virtual void SpawnDartForward() {}
+    virtual void SpawnInkFloating() {}
+    virtual void SpawnChillyWaveFloating(bool isFromPlayer) {}
+    virtual void SpawnTrailBuffSpeedFloating(bool isFromPlayer) {}
+    virtual void SpawnGiftBoxTrapFloating(bool isFromPlayer) {}
+    virtual void SpawnVacuumAlgae() {}
+    virtual void SpawnFrontShield() {}
+    virtual void SpawnTrailBuffSpeedSelf() {}
+    virtual void SwapFishBody() {}
+    virtual void CheckVisionOnBladeLevel(int bladeLevel) {}
+    virtual void CheckPercentPointOnBladeLevel(int bladeLevel) {}
+    virtual void OnFishGotInk() {}
+    virtual void OnFishGotChillyWave() {}
+    virtual void OnFishGotTrailBuffSpeed() {}
+    virtual void OnFishGotGiftBoxTrap() {}
+    virtual void ReviveAndResetCurrentBladeProgress();
+    void ReturnToPool() override;
+    void ActiveBladeSkill(int skill) override {}
+    virtual void StartCheckSkillBlade() {}
+
+    // ---- non-virtual ----
+    bool CanMove() const;
+    float FinalSpeed() const { return CurSpeed + plusSpeed - negativeSpeed; }
+    ::FishRenderer* FishRenderer() const { return fishRenderer.Get(); }
+    void LatencyFishPos(float speed, float latency);
+    void TeleportFishToPos(engine::Vector2 pos);
+    engine::Transform* GetFishBody() const;
+    std::vector<std::string> listFishHead() const;
+    void SetFishNameColor(engine::Color color);
+    // False while the fish has ImmortalForever or a shield time left.
+    bool CanCatch() const;
+    bool CanBlockAttack(FishBehavior* attacker);
+    void TriggerBreakShield();
+    void SetShieldActive(bool isActive);
+    void ActiveShieldRevive();
+    void CheckCollectable();
+    int GetEnergyCollectable(const Collectable& collectable) const;
+    void CheckUpdateBlade();
+    void ResetCurScale();
+    void AddFishHeadByGenerate(int numberOfHead);
+    void AddFishHeadCache(int curKill, const std::vector<std::string>& listHead, int curFishForUpdagrade,
+                          int curBladeLevel);
+    void CheckTargetMiniFish(FishBehavior* fishKilled);
+    void RecycleMiniFish(MinifishBehavior* minifish);
+    void ShowFishRemain();
+    bool HasSkill(SkillEnum skill) const;
+    // The largest scale this fish may grow to (the boss's own limit for a boss).
+    float MaxScale() const;
+    // The frame update of the base; the subclasses call it from their own frame callback.
+    void BaseUpdate();
+    // Moves the fish along its heading at the agent's speed for dt, kept on the navigation
+    // mesh when one is built.
+    void StepAlongHeading(float dt);
+
+    // ---- MatchFish ----
+    const std::string& FishId() const override { return Data.Id; }
+    const std::string& FishName() const override { return Data.Name; }
+    float GetPoint() const override { return Data.Point; }
+    int GetCurKill() const override { return CurKill; }
+    int GetCurCoinCollected() const override { return CurCoinCollected; }
+    float GetCurEnergy() const override { return CurEnergy; }
+    float GetMaxEnergy() const override { return static_cast<float>(Data.FishData.MaxEnergy); }
+    bool IsDead() const override { return isDead; }
+    bool IsBoss() const override { return Data.IsBoss; }
+    bool IsRushing() const override { return isRushing; }
+    int HeadCollectedCount() const override { return CurHeadCollected; }
+    int BladeSkill() const override { return static_cast<int>(skillBlade); }
+    int CoinPlus() const override { return Data.CoinPlus; }
+    FishPoint GetFishPoint() const override { return Data.GetFishPoint(); }
+    void SetCrown(int rank) override;
+    void SetFishState(FishState state) override;
+
+protected:
+    void Awake() override;
+    float SpeedScale() const;
+    // Points of a kill at the current combo (50 when the combo list is empty).
+    int PointOfCombo() const;
+    static std::string RandomBotFishArt();
+    void ResetPerLifeFields();
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The glow of a relic blade: lit while its skill is ready or running, with activation
+// particles when the skill starts; always lit outside the relic map and on the result and
+// home screens.
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine::draw {
+class ParticleSystem;
+}
+class BotController;
+class PlayerController;
+
+class CheckActiveGlowBlade : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> glowBlade;
+    engine::Ref<engine::draw::ParticleSystem> particle;
+    engine::Ref<BotController> bot;
+    engine::Ref<PlayerController> player;
+    bool isShowPartical = false;
+
+    // One frame's check (the frame update calls it).
+    void Check();
+
+protected:
+    void Start() override;
+    void Update() override { Check(); }
+
+private:
+    void FindFish();
+    void SetGlow(bool on);
+    void ClearParticles();
+    void StartParticles();
+};

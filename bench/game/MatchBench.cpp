@@ -1,0 +1,105 @@
+// A whole 120 s autoplay match, headless on the virtual clock: wall time per match (the
+// start-up before it is not timed).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "Boot.h"
+#include "data/player/PlayerPrefsHelper.h"
+#include "data/player/UserDataService.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Port.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "game/flow/GameService.h"
+#include "game/match/GamePlayManager.h"
+#include "game/match/MatchRunOptions.h"
+#include "engine/draw/DrawSystem.h"
+#include "sdk/SdkBoot.h"
+
+using namespace engine;
+
+namespace {
+
+template <class P>
+bool FramesUntil(P pred, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (pred()) return true;
+        Engine::Instance().Frame();
+    }
+    return pred();
+}
+
+// Boots to the home screen with the tutorials done; answers the started match's
+// controller once it plays.
+GamePlayManager* BootAndLaunch(const std::filesystem::path& dir) {
+    EngineConfig c;
+    c.virtualClock = true;
+    Engine::Instance().Init(c);
+    Device::SetDataFolder(dir);
+    auto& s = Settings::Instance();
+    if (s.IsOpen()) s.Close();
+    s.DeleteAll();
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+    Random::Global().Seed(7);
+    // Headless: nothing is drawn.
+    draw::DrawSystem::Instance().drawEnabled = false;
+    Boot(BootOptions{true});
+    if (!FramesUntil(
+            [] {
+                auto* gs = GameObject::FindObjectOfType<GameService>();
+                return gs && gs->startupFinished;
+            },
+            5000))
+        return nullptr;
+    // A paying player revives after every death, so the match runs its whole clock.
+    UserDataService::Instance()->userData->isPayUser = true;
+    GameService::Instance()->PlayGame("me", "sharky", "woodsword", "atlantic");
+    FramesUntil(
+        [] {
+            GamePlayManager* gm = GamePlayManager::Live();
+            return gm && gm->CurState() == GameState::Playing;
+        },
+        2000);
+    return GamePlayManager::Live();
+}
+
+void BM_AutoplayMatch120s(benchmark::State& state) {
+    log::SetLevel(spdlog::level::off);
+    auto dir = std::filesystem::temp_directory_path() / ("skewersea_match_bench_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    MatchRunOptions::Current().autoplay = true;
+    MatchRunOptions::Current().autoplayMatches = 0;  // no retry after the result
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GamePlayManager* gm = BootAndLaunch(dir);
+        if (!gm) {
+            state.SkipWithError("the match did not start");
+            break;
+        }
+        Ref<GamePlayManager> ref(gm);
+        state.ResumeTiming();
+        frames = 0;
+        while (ref && !ref->IsClearAll() && frames < 60 * 200) {
+            Engine::Instance().Frame();
+            ++frames;
+        }
+        state.PauseTiming();
+        Engine::Instance().Shutdown();
+        Unboot();
+        SdkReset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_AutoplayMatch120s)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// Run-wide match options, set once by the application from its command line, and the
+// run's tally of finished matches.
+#include <string>
+
+struct MatchRunOptions {
+    // The bot brain steers the player's fish instead of the joystick; the match answers its
+    // own revive popup (accepted) and, while matches remain, its result screen (retry).
+    bool autoplay = false;
+    // One JSON object a line for every match of the run; empty: no log.
+    std::string matchLogPath;
+    // Print one summary line per finished match on standard output.
+    bool printSummaries = false;
+    // Autoplay: matches to play in this run (the result screen retries until then).
+    int autoplayMatches = 1;
+
+    // Matches that reached their result in this run.
+    int matchesEnded = 0;
+
+    static MatchRunOptions& Current() {
+        static MatchRunOptions options;
+        return options;
+    }
+    // A match reached its result: counts it and prints its summary when asked.
+    void MatchEnded(const std::string& summary);
+};

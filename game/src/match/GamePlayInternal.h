@@ -1,0 +1,36 @@
+#pragma once
+// Helpers shared by the match controller's sources.
+#include <string>
+
+#include "data/config/FirebaseConfig.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "game/flow/GameMode.h"
+#include "game/match/GameState.h"
+#include "game/match/MatchSetup.h"
+
+class UserDataService;
+struct UserData;
+class GameService;
+class GUIManagerBase;
+
+namespace match {
+// The live manager of a type, or null, for reads to which it is optional.
+template <class T>
+T* Existing() {
+    return T::TryInstance();
+}
+const char* StateName(GameState s);
+const char* ModeName(GameMode m);
+UserDataService* Data();
+UserData* User();
+GameService* Flow();
+const FirebaseConfig& Remote();
+GUIManagerBase* Gui();
+void Sound(const std::string& clip);
+void StopLoopingSound();
+void Music(const std::string& clip);
+void StopMusic();
+void SetActive(const engine::Ref<engine::GameObject>& go, bool on);
+bool IsFinishTutorialNow(const MatchSetup& setup);
+}  // namespace match
