@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "Invoker.h"
+#include "RoutineScheduler.h"
 #include "World.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 
 namespace engine {
 
@@ -167,6 +170,13 @@ void WorldAccess::MarkDestroyed(Object* o) {
     }
 }
 
+void WorldAccess::ReleaseKeyed(std::vector<const Object*> dying) {
+    std::sort(dying.begin(), dying.end());
+    RoutineScheduler::Instance().Release(dying);
+    Invoker::Instance().Release(dying);
+    TweenManager::Instance().Release(dying);
+}
+
 void Destroy(Object* obj, float delay) {
     if (!obj) return;
     World& w = GetWorld();
@@ -202,6 +212,7 @@ void WorldAccess::DestroyNow(Object* o) {
     }
     c->StopRunning();
     if (c->awoken_) OnDestroy(c);
+    ReleaseKeyed({c});
     GameObject* go = c->gameObject_;
     auto it = std::find_if(go->components_.begin(), go->components_.end(),
                            [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -244,6 +255,15 @@ void WorldAccess::DestroyGameObjectNow(GameObject* go) {
         }
     }
     if (!self) return;  // a hook freed it already
+    std::vector<const Object*> dying;
+    for (auto& r : refs) {
+        GameObject* g = r.Get();
+        if (!g) continue;
+        dying.push_back(g);
+        for (auto& c : g->components_) dying.push_back(c.get());
+    }
+    ReleaseKeyed(std::move(dying));
+    if (!self) return;  // a released routine's local freed it
     go->transform_.Detach();
     // Free children first (deepest last collected first), then the object.
     for (auto it = refs.rbegin(); it != refs.rend(); ++it) {

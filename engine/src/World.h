@@ -55,6 +55,8 @@ struct WorldAccess {
     static void Broadcast(void (*fn)(Component*, bool), bool v);
 
     static void MarkDestroyed(Object* o);
+    // Routines, delayed calls and tweens keyed by any of `dying` die now, before it is freed.
+    static void ReleaseKeyed(std::vector<const Object*> dying);
     static void DestroyNow(Object* o);
     static void DestroyGameObjectNow(GameObject* go);
     static void FlushDestroyQueue();

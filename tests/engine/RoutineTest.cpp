@@ -116,9 +116,11 @@ TEST_F(RoutineTest, PredicatesChildRoutinesAndWaitingForAnother) {
         l->push_back("child-end");
     };
     auto parent = [&child](bool* f, std::vector<std::string>* l) -> Routine {
-        co_await WaitUntil([f] { return *f; });
+        auto flagged = WaitUntil([f] { return *f; });
+        co_await flagged;
         l->push_back("flag");
-        co_await child(l);
+        auto step = child(l);
+        co_await step;
         l->push_back("after-child");
     };
     auto h = host->StartCoroutine(parent(&flag, &log));

@@ -48,7 +48,8 @@ engine::Routine UserDataService::Init() {
     bool web = DataLinks::isWebGLFlow && DataLinks::isWebGLFlow();
     if (web) {
         auto* bridge = WebCommunication::Instance();
-        co_await bridge->LoadData();
+        auto load = bridge->LoadData();
+        co_await load;
         std::string text = bridge->GetUserData();
         if (!text.empty()) {
             if (auto loaded = ::UserData::FromJSonString(text)) {

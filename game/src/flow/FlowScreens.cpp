@@ -43,6 +43,9 @@ void PlayClick() { AudioController::Instance()->PlaySFX(SoundName::btnPress, 1, 
 
 void InitHaptic() { AudioController::Instance()->InitHaptic(); }
 
-engine::Routine InitLocalization(std::string localeId) { co_await LocalizedManager::Instance()->Init(localeId); }
+engine::Routine InitLocalization(std::string localeId) {
+    auto init = LocalizedManager::Instance()->Init(localeId);
+    co_await init;
+}
 
 }  // namespace flow
