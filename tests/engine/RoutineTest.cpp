@@ -206,3 +206,20 @@ TEST_F(RoutineTest, NamedAwaitersReleaseTheirCapturesExactlyOnce) {
     EXPECT_EQ(done, 7);
     EXPECT_EQ(flag.use_count(), 1);
 }
+
+namespace {
+// Mirrors how co_await picks an awaiter: a type with its own operator co_await is awaited
+// through it (for a temporary, through the rvalue form); any other type through await_ready.
+template <class T>
+concept HasCoAwait = requires(std::remove_reference_t<T>& a) { a.operator co_await(); };
+template <class T>
+concept CoAwaitable = (HasCoAwait<T> && requires(T&& a) { std::forward<T>(a).operator co_await(); }) ||
+                      (!HasCoAwait<T> && requires(T&& a) { a.await_ready(); });
+
+using Predicate = decltype(WaitUntil(nullptr));
+using Plain = decltype(NextFrame());
+// Owning awaiters can be awaited only by name; waits that own nothing also as temporaries.
+static_assert(CoAwaitable<Routine&> && !CoAwaitable<Routine>);
+static_assert(CoAwaitable<Predicate&> && !CoAwaitable<Predicate>);
+static_assert(CoAwaitable<Plain> && CoAwaitable<decltype(WaitFor(RoutineHandle{}))>);
+}  // namespace
