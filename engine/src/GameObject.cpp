@@ -216,7 +216,18 @@ void WorldAccess::DestroyNow(Object* o) {
     GameObject* go = c->gameObject_;
     auto it = std::find_if(go->components_.begin(), go->components_.end(),
                            [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-    if (it != go->components_.end()) go->components_.erase(it);  // frees it
+    if (it == go->components_.end()) return;
+    if (RoutineScheduler::Instance().RunningFor({c})) GetWorld().parked.push_back(std::move(*it));
+    go->components_.erase(it);  // frees it unless parked
+}
+
+void WorldAccess::FreeParked() {
+    World& w = GetWorld();
+    while (!w.parked.empty()) {
+        auto batch = std::move(w.parked);
+        w.parked.clear();
+        batch.clear();
+    }
 }
 
 void WorldAccess::DestroyGameObjectNow(GameObject* go) {
@@ -262,6 +273,8 @@ void WorldAccess::DestroyGameObjectNow(GameObject* go) {
         dying.push_back(g);
         for (auto& c : g->components_) dying.push_back(c.get());
     }
+    std::sort(dying.begin(), dying.end());
+    const bool park = RoutineScheduler::Instance().RunningFor(dying);
     ReleaseKeyed(std::move(dying));
     if (!self) return;  // a released routine's local freed it
     go->transform_.Detach();
@@ -271,6 +284,10 @@ void WorldAccess::DestroyGameObjectNow(GameObject* go) {
         if (!g) continue;
         g->transform_.children_.clear();
         g->transform_.parent_ = nullptr;
+        if (park) {
+            GetWorld().parked.emplace_back(g);  // its components go with it
+            continue;
+        }
         g->components_.clear();
         delete g;
     }

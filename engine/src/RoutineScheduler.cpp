@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "World.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -193,9 +194,22 @@ bool RoutineScheduler::Ready(const RoutineState& s, bool endOfFrame) const {
 
 void RoutineScheduler::Resume(RoutineState& s) {
     s.executing = true;
+    ++executing_;
     s.leaf.resume();
     s.executing = false;
+    --executing_;
     if (s.root.done() || s.aborted || s.done || !Alive(s)) Kill(s);
+    if (executing_ == 0 && !GetWorld().parked.empty()) WorldAccess::FreeParked();
+}
+
+bool RoutineScheduler::RunningFor(const std::vector<const Object*>& dying) const {
+    if (executing_ == 0) return false;
+    for (auto& s : list_) {
+        if (!s->executing) continue;
+        const Object* owner = s->owner.Get();
+        if (owner && std::binary_search(dying.begin(), dying.end(), owner)) return true;
+    }
+    return false;
 }
 
 void RoutineScheduler::Tick(bool endOfFrame) {

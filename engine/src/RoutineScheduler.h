@@ -29,6 +29,8 @@ public:
     // Destroys the frames of every routine owned by one of `dying` (sorted) now; a routine
     // that is running at the moment is destroyed as soon as it yields.
     void Release(const std::vector<const Object*>& dying);
+    // A routine owned by one of `dying` (sorted) is running at the moment.
+    bool RunningFor(const std::vector<const Object*>& dying) const;
     // Resume routines whose wait is over; endOfFrame selects the end-of-frame waits.
     void Tick(bool endOfFrame);
     void Clear();
@@ -45,6 +47,7 @@ private:
     uint64_t nextId_ = 1;
     bool needSweep_ = false;
     int ticking_ = 0;
+    int executing_ = 0;  // routines running at the moment (one may start another)
 };
 
 }  // namespace engine

@@ -200,3 +200,24 @@ TEST_F(OwnerStopTest, ADelayedCallOrTweenThatDestroysAnotherOwnerFreesWhatThatOn
     EXPECT_EQ(log[5], "owner freed");
     EXPECT_EQ(tweens().ActiveCount(), 0);
 }
+
+TEST_F(OwnerStopTest, ARoutineThatDestroysItsOwnerAtOnceEndsBeforeTheOwnerIsFreed) {
+    auto selfDestroy = [](Owner* o, bool wholeObject) -> Routine {
+        Probe local(o, "self");
+        co_await NextFrame();
+        if (wholeObject) DestroyImmediate(o->gameObject());
+        else DestroyImmediate(o);
+        o->log_->push_back("went on");  // the owner is kept until this routine yields
+        co_await NextFrame();
+        o->log_->push_back("never");
+    };
+    for (bool wholeObject : {false, true}) {
+        log.clear();
+        GameObject* parent = GameObject::Create("parent");
+        Owner* owner = GameObject::Create("host", &parent->transform())->AddComponent<Owner>(&log);
+        owner->StartCoroutine(selfDestroy(owner, wholeObject));
+        Frames(3);
+        EXPECT_EQ(log, (Log{"went on", "self released, owner value 7", "owner freed"})) << wholeObject;
+        EXPECT_EQ(parent->transform().children().empty(), wholeObject);
+    }
+}
