@@ -13,6 +13,7 @@
 #include "engine/Http.h"
 #include "framework/services/LocationService.h"
 #include "support/EngineFixture.h"
+#include "support/Managers.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ class LocationTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        CreateManagers<LocationService>();
         if (const char* old = std::getenv("LC_ALL")) oldLc_ = old;
         setenv("LC_ALL", "cs_CZ.UTF-8", 1);  // Czech: "HK" in the language table
         setenv("TZ", "UTC0", 1);

@@ -4,6 +4,7 @@
 
 #include "SdkFixture.h"
 #include "data/config/FirebaseConfig.h"
+#include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "sdk/ads/AdsManager.h"
 
@@ -22,14 +23,14 @@ TEST_F(MatchAdFacadeTest, RewardedVideoSucceedsAfterItsOneSecondLoadingScreen) {
         error = e;
     });
     EXPECT_EQ(screens.shown, std::vector<int>{GUIName::GUI_LoadingAdsHandler});
-    EXPECT_EQ(screens.musicStops, 1);
+    EXPECT_FALSE(MusicPlaying());
     Frames(50);  // under a second of game time
     EXPECT_EQ(calls, 0);
     ASSERT_TRUE(FramesUntil([&] { return calls > 0; }, 30));
     EXPECT_TRUE(ok);
     EXPECT_EQ(error, "");
     EXPECT_EQ(screens.hidden, std::vector<int>{GUIName::GUI_LoadingAdsHandler});
-    EXPECT_EQ(screens.musicResumes, 1);
+    EXPECT_TRUE(MusicPlaying());
     Frames(120);
     EXPECT_EQ(calls, 1);
 }
@@ -61,14 +62,32 @@ TEST_F(MatchAdFacadeTest, CooldownCountsWhileStartCountIsSetAndAnInterstitialRes
     EXPECT_EQ(ads->countAds, 1);
 }
 
+TEST_F(MatchAdFacadeTest, TheCooldownSurvivesASceneLoad) {
+    engine::SceneManager::Register("Next", [](engine::Scene&) {});
+    engine::Ref<AdsManager> ads(AdsManager::Instance());
+    ads->StartCount = true;
+    Frames(60);
+    float before = ads->CooldownIntervalAds;
+    EXPECT_GT(before, 0.9f);
+    auto op = engine::SceneManager::LoadSceneAsync("Next");
+    ASSERT_TRUE(FramesUntil([&] { return op->isDone(); }, 30));
+    ASSERT_TRUE(ads);
+    EXPECT_EQ(AdsManager::Instance(), ads.Get());
+    EXPECT_GT(ads->CooldownIntervalAds, before);
+    EXPECT_TRUE(ads->StartCount);
+}
+
 TEST_F(MatchAdFacadeTest, NoAdsPlayersStillFinishTheInterstitialWithoutStoppingTheMusic) {
     UserDataService::Instance()->UserData()->IsNoAds = true;
     auto* ads = AdsManager::Instance();
     ads->CooldownIntervalAds = 50;
+    int voice = AudioController::Instance()->pMusic->voice();
+    ASSERT_NE(voice, 0);
     int finished = 0;
     ads->ShowInterstitialAds("", [&](bool s) { finished += s; });
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(screens.musicStops, 0);
+    EXPECT_TRUE(MusicPlaying());
+    EXPECT_EQ(AudioController::Instance()->pMusic->voice(), voice);  // never stopped and restarted
     EXPECT_EQ(ads->countAds, 0);
     EXPECT_EQ(ads->CooldownIntervalAds, 0);
 }
@@ -82,10 +101,9 @@ struct GateCase {
 class InterstitialGateTest : public SdkTest, public ::testing::WithParamInterface<GateCase> {};
 
 TEST_P(InterstitialGateTest, FollowsAdsIntervalAndAdsFirstShow) {
-    static FirebaseConfig remote;
-    remote.AdsInterval = 30;
-    remote.AdsFirstShow = 3;
-    SdkLinks::firebaseConfig = []() -> const FirebaseConfig& { return remote; };
+    fakes.flow.remote.AdsInterval = 30;
+    fakes.flow.remote.AdsFirstShow = 3;
+    fakes.ProvideFlow();
     auto* ads = AdsManager::Instance();
     ads->CooldownIntervalAds = GetParam().cooldown;
     EXPECT_EQ(ads->IsInterstitialDue(GetParam().played), GetParam().due);

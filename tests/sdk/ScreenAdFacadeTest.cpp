@@ -9,7 +9,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "sdk/ads/ADManager.h"
+#include "sdk/ads/AdsManager.h"
 #include "sdk/ads/QmAdsManager.h"
+#include "sdk/grants/IAPManager.h"
+#include "engine/Scene.h"
 #include "sdk/bridge/AndroidBridge.h"
 #include "sdk/china/QmGmManager.h"
 #include "sdk/desktop/DesktopAdPanel.h"
@@ -41,7 +44,7 @@ TEST_F(ScreenAdFacadeTest, CommonChannelGrantsBeforeTheCallReturnsWithoutAskingT
     Frames(3);
     EXPECT_EQ(success, 1);
     EXPECT_EQ(failure, 0);
-    EXPECT_FALSE(screens.paused);
+    EXPECT_FALSE(Paused());
     EXPECT_EQ(DesktopSdk::Instance().ShowingAd(), nullptr);
     EXPECT_TRUE(screens.popups.empty());
 }
@@ -53,13 +56,13 @@ TEST_F(ScreenAdFacadeTest, OtherChannelShowsTheAdPanelMutedAndRewardsOnceWhenItC
     QmAdsManager::Instance()->ShowRewardedVideoAd("shop_mfzs", [&] { ++success; }, [&] { ++failure; });
 
     EXPECT_GT(readyAsked, 0);
-    EXPECT_TRUE(screens.paused);
+    EXPECT_TRUE(Paused());
     ASSERT_NE(DesktopSdk::Instance().ShowingAd(), nullptr);
     EXPECT_NE(engine::GameObject::Find(DesktopAdPanel::kObjectName), nullptr);
     EXPECT_EQ(success, 0);
 
     ASSERT_TRUE(FramesUntil([&] { return success > 0; }, 120));
-    EXPECT_FALSE(screens.paused);
+    EXPECT_FALSE(Paused());
     Frames(60);
     EXPECT_EQ(success, 1);
     EXPECT_EQ(failure, 0);
@@ -82,7 +85,7 @@ TEST_F(ScreenAdFacadeTest, TheCloseButtonEndsTheAdEarly) {
     ui.InjectPointer({engine::ui::PointerInput::Kind::Down, at, 0, 0, {}});
     ui.InjectPointer({engine::ui::PointerInput::Kind::Up, at, 0, 0, {}});
     ASSERT_TRUE(FramesUntil([&] { return success > 0; }, 10));
-    EXPECT_FALSE(screens.paused);
+    EXPECT_FALSE(Paused());
     EXPECT_EQ(DesktopSdk::Instance().ShowingAd(), nullptr);
 }
 
@@ -109,7 +112,7 @@ TEST_P(ScreenAdFailureTest, HidesTheLoadingScreenAndShowsTheNoAdMessageInsteadOf
     EXPECT_EQ(std::count(screens.hidden.begin(), screens.hidden.end(), kLoadingAds), 1);
     EXPECT_EQ(success, 0);
     EXPECT_EQ(failure, 0);
-    EXPECT_FALSE(screens.paused);
+    EXPECT_FALSE(Paused());
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, ScreenAdFailureTest,
@@ -132,13 +135,13 @@ TEST_P(AdReplyTest, AMalformedResultFailsTheWaitingAdAndRestoresTheSound) {
     });
     int success = 0, failure = 0;
     QmAdsManager::Instance()->ShowAd("level_win", [&] { ++success; }, [&] { ++failure; });
-    ASSERT_TRUE(screens.paused);
+    ASSERT_TRUE(Paused());
     engine::log::Capture cap;
     engine::NativeMessages::Post("ADManager", "VideoCallBack", GetParam().reply);
     Frames(2);
     EXPECT_EQ(success, 0);
     EXPECT_EQ(failure, 1);
-    EXPECT_FALSE(screens.paused);
+    EXPECT_FALSE(Paused());
     EXPECT_FALSE(ADManager::Instance()->HasCallBack("level_win"));
 }
 
@@ -178,25 +181,52 @@ TEST_F(ScreenAdFacadeTest, ADelayedCutScreenAdOpensAfterItsRealTimeDelayAndCanBe
     EXPECT_EQ(DesktopSdk::Instance().ShowingAd(), nullptr);
 }
 
+// The request belongs to the kept facade, not to the screen that made it.
+TEST_F(ScreenAdFacadeTest, ADelayedCutScreenAdSurvivesTheScreenThatAskedAndASceneLoad) {
+    Boot(Config("oppo"));
+    QmGmManager::Instance()->IgnoreNoRewardAd = false;
+    engine::SceneManager::Register("Next", [](engine::Scene&) {});
+    engine::Ref<engine::GameObject> screen(engine::GameObject::Create("EndGameV2"));
+    QmAdsManager::Instance()->ShowCutScreenAdDelay("level_win", true, 1, nullptr, nullptr);
+    engine::DestroyImmediate(screen.Get());
+    auto op = engine::SceneManager::LoadSceneAsync("Next");
+    ASSERT_TRUE(FramesUntil([&] { return op->isDone(); }, 30));
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(DesktopSdk::Instance().ShowingAd(), nullptr);
+    ASSERT_TRUE(FramesUntil([] { return DesktopSdk::Instance().ShowingAd() != nullptr; }, 90));
+    EXPECT_EQ(DesktopSdk::Instance().ShowingAd()->placement(), "level_win");
+}
+
+TEST_F(ScreenAdFacadeTest, TheStartUpMakesEveryFacadeOnceOnOneKeptObject) {
+    engine::GameObject* kept = engine::GameObject::Find(kSdkFacadesObject);
+    ASSERT_NE(kept, nullptr);
+    Boot(Config("oppo"));
+    SdkCreateFacades();
+    EXPECT_EQ(engine::GameObject::Find(kSdkFacadesObject), kept);
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<QmGmManager>().size(), 1u);
+    EXPECT_EQ(QmGmManager::Instance()->gameObject(), kept);
+    EXPECT_EQ(QmAdsManager::Instance()->gameObject(), kept);
+    EXPECT_EQ(AdsManager::Instance()->gameObject(), kept);
+    EXPECT_EQ(ATTService::Instance()->gameObject(), kept);
+    EXPECT_EQ(IAPManager::Instance()->gameObject(), kept);
+    EXPECT_EQ(kept->scene(), engine::SceneManager::DontDestroyOnLoadScene());
+}
+
 }  // namespace
 
 namespace {
 
-// The start-up's own wiring: screens through the screen manager, sound through the audio
-// controller; neither needs to exist for an ad to run its course.
-TEST_F(SdkTest, DefaultHooksCarryARewardedVideoThroughWithoutScreens) {
-    SdkLinks::showGUI = nullptr;
-    SdkLinks::hideGUI = nullptr;
-    SdkLinks::forceStopBgMusic = nullptr;
-    SdkLinks::resumeBgMusic = nullptr;
-    SdkLinks::audioPaused = nullptr;
-    SdkLinks::setAudioPaused = nullptr;
+// Screens go through the screen manager and sound through the audio controller; neither
+// needs to exist for an ad to run its course.
+TEST_F(SdkTest, ARewardedVideoRunsItsCourseWithoutScreensOrAudio) {
+    RemoveScreens();
+    engine::DestroyImmediate(AudioController::Instance()->gameObject());
     Boot(Config("oppo"));
     int success = 0;
     QmAdsManager::Instance()->ShowRewardedVideoAd("shop_mfzs", [&] { ++success; });
-    EXPECT_TRUE(SdkLinks::AudioPaused());
+    EXPECT_TRUE(Paused());
     ASSERT_TRUE(FramesUntil([&] { return success > 0; }, 120));
-    EXPECT_FALSE(SdkLinks::AudioPaused());
+    EXPECT_FALSE(Paused());
     EXPECT_EQ(success, 1);
 }
 

@@ -38,7 +38,9 @@ void UserData::SetDefault() {
     nextDay = -1;
     dayShowMegaPack = -1;
     GameCountBetweenLevelProgress = 0;
-    const auto& cat = GameConfigManager::Instance()->FishDataConfig;
+    static const FishDataConfig kNoCatalogue;
+    auto* config = GameConfigManager::TryInstance();
+    const auto& cat = config ? config->FishDataConfig : kNoCatalogue;
     FishIdSelected = cat.FishDatas.empty() ? "" : cat.FishDatas.front().Id;
     BladeIdSelected = cat.BladeDatas.empty() ? "" : cat.BladeDatas.front().Id;
     MapIdSelected = cat.MapDatas.empty() ? "" : cat.MapDatas.front().Id;
@@ -120,10 +122,36 @@ void UserData::QmSetDefault() {
 }
 
 bool UserData::FromJson(const std::string& text) {
-    if (!engine::json::FromJsonOverwrite(text, *this)) return false;
+    if (!engine::json::FromJsonOverwrite(text, *this, "the saved record")) return false;
     userShopAdDic.reset();
     userMapEntryDic.reset();
+    ClampRanges();
     return true;
+}
+
+std::optional<UserData> UserData::FromJSonString(const std::string& text) {
+    auto loaded = engine::json::FromJson<UserData>(text, "the saved record");
+    if (loaded) loaded->ClampRanges();
+    return loaded;
+}
+
+void UserData::ClampRanges() {
+    auto atLeast = [](const char* name, int& v, int lo) {
+        if (v >= lo) return;
+        engine::log::Warn("UserData: {} {} is out of range; set to {}", name, v, lo);
+        v = lo;
+    };
+    atLeast("CoinBalance", CoinBalance, 0);
+    atLeast("DiamondBalance", DiamondBalance, 0);
+    atLeast("Level", Level, 0);
+    atLeast("MaxEnergy", MaxEnergy, 0);
+    atLeast("CurrentEnergy", CurrentEnergy, 0);
+    atLeast("EnergyLeft", EnergyLeft, 0);
+    if (CurrentEnergy > MaxEnergy) {
+        engine::log::Warn("UserData: CurrentEnergy {} is above MaxEnergy {}; set to {}", CurrentEnergy, MaxEnergy,
+                          MaxEnergy);
+        CurrentEnergy = MaxEnergy;
+    }
 }
 
 void UserData::AddFishIdPlayed(const std::string& fishAssetId) {

@@ -13,8 +13,10 @@
 #include "framework/events/QmEventMgr.h"
 #include "framework/gui/GUIHandlerBase.h"
 #include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
-#include "sdk/SdkLinks.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
 #include "sdk/bridge/SdkSecrets.h"
 #include "sdk/bridge/SdkText.h"
 #include "sdk/china/QmGmManager.h"
@@ -92,7 +94,8 @@ void QmGmUI::RegisterScreen() {
 
 void QmGmUI::RefreshTexts() {
     if (auto* t = ignoreNoRewardAdStateTxt.Get())
-        t->text = std::string("无奖励广告开启状态：") + (QmGmManager::Instance()->IgnoreNoRewardAd ? "True" : "False");
+        if (auto* gm = QmGmManager::TryInstance())
+            t->text = std::string("无奖励广告开启状态：") + (gm->IgnoreNoRewardAd ? "True" : "False");
     if (auto* t = welfareGameCountTxt.Get()) {
         auto* u = Service()->UserData();
         t->text = "当前累计次数：" + std::to_string(u ? u->QmWelfareGameCount : 0);
@@ -113,7 +116,9 @@ bool QmGmUI::Show(const GUIParams& parameter) {
     return GUIBase::Show(parameter);
 }
 
-void QmGmUI::CloseGm() { SdkLinks::HideGUI(GUIName::GUI_QmGmHandle); }
+void QmGmUI::CloseGm() {
+    if (auto* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_QmGmHandle);
+}
 
 void QmGmUI::User_AddCoin() {
     auto n = Number(inputCoin);
@@ -160,11 +165,16 @@ void QmGmUI::Xmas_AddAdCount() {
     engine::log::Error("bpAdCount = {}", u->xmas.bpAdCount);
 }
 
-void QmGmUI::Game_SetPlayerInvincible() { QmGmManager::Instance()->PlayerInvincible = true; }
-void QmGmUI::Game_CancelPlayerInvincible() { QmGmManager::Instance()->PlayerInvincible = false; }
+void QmGmUI::Game_SetPlayerInvincible() {
+    if (auto* gm = QmGmManager::TryInstance()) gm->PlayerInvincible = true;
+}
+void QmGmUI::Game_CancelPlayerInvincible() {
+    if (auto* gm = QmGmManager::TryInstance()) gm->PlayerInvincible = false;
+}
 
 void QmGmUI::Game_ChangeNoRewardAdState() {
-    auto* gm = QmGmManager::Instance();
+    auto* gm = QmGmManager::TryInstance();
+    if (!gm) return;
     gm->IgnoreNoRewardAd = !gm->IgnoreNoRewardAd;
     RefreshTexts();
 }
