@@ -124,8 +124,8 @@ TEST_F(DataTest, OutOfRangeRecordValuesAreClampedWithAWarningOnLoad) {
         {R"({"Level": -3})", &UserData::Level, 0, "Level -3 is out of range"},
         {R"({"CurrentEnergy": -10})", &UserData::CurrentEnergy, 0, "CurrentEnergy -10 is out of range"},
         {R"({"MaxEnergy": -1, "CurrentEnergy": 4})", &UserData::MaxEnergy, 0, "MaxEnergy -1 is out of range"},
-        {R"({"CurrentEnergy": 500, "MaxEnergy": 150})", &UserData::CurrentEnergy, 150,
-         "CurrentEnergy 500 is above MaxEnergy 150; set to 150"},
+        // Energy offers add past the maximum; a load keeps it.
+        {R"({"CurrentEnergy": 500, "MaxEnergy": 150})", &UserData::CurrentEnergy, 500, nullptr},
         {R"({"CurrentEnergy": 150, "MaxEnergy": 150, "Level": 0})", &UserData::CurrentEnergy, 150, nullptr},
         // Keys of older or newer records pass in silence.
         {R"({"CoinBalance": 12, "OldField": 1, "FutureRecord": {"a": [1]}})", &UserData::CoinBalance, 12, nullptr},

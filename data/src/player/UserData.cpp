@@ -147,11 +147,7 @@ void UserData::ClampRanges() {
     atLeast("MaxEnergy", MaxEnergy, 0);
     atLeast("CurrentEnergy", CurrentEnergy, 0);
     atLeast("EnergyLeft", EnergyLeft, 0);
-    if (CurrentEnergy > MaxEnergy) {
-        engine::log::Warn("UserData: CurrentEnergy {} is above MaxEnergy {}; set to {}", CurrentEnergy, MaxEnergy,
-                          MaxEnergy);
-        CurrentEnergy = MaxEnergy;
-    }
+    // Energy above MaxEnergy is kept: energy offers add past the maximum on purpose.
 }
 
 void UserData::AddFishIdPlayed(const std::string& fishAssetId) {
