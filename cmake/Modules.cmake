@@ -1,5 +1,12 @@
 # Shared compile settings and the helper that declares one library per module folder.
 
+# Address and undefined-behaviour sanitizers on everything we compile and link.
+option(SKEWERSEA_ASAN "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(SKEWERSEA_ASAN)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+endif()
+
 add_library(skewersea_warnings INTERFACE)
 target_compile_options(skewersea_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter

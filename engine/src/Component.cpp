@@ -4,6 +4,8 @@
 #include "RoutineScheduler.h"
 #include "World.h"
 
+#include <utility>
+
 namespace engine {
 
 Component::~Component() {
@@ -38,10 +40,14 @@ void Component::SetEnabled(bool e) {
 void Component::StopRunning() {
     ++runEpoch_;
     if (runEpoch_ == 0) runEpoch_ = 1;
+    // Stopped routines end here, so their locals never outlive the run they belong to.
+    if (std::exchange(hasRoutines_, false)) RoutineScheduler::Instance().StopOwner(this);
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
-    return RoutineScheduler::Instance().Start(this, std::move(routine));
+    RoutineHandle h = RoutineScheduler::Instance().Start(this, std::move(routine));
+    if (h.IsRunning()) hasRoutines_ = true;
+    return h;
 }
 
 void Component::StopCoroutine(RoutineHandle& handle) { handle.Stop(); }

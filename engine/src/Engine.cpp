@@ -158,6 +158,7 @@ void Engine::Shutdown() {
     RoutineScheduler::Instance().Clear();
     Invoker::Instance().Clear();
     GetWorld().delayedDestroys.clear();
+    WorldAccess::FreeParked();
     WorldAccess::CompactComponents();
     initialized_ = false;
 }

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "Invoker.h"
+#include "RoutineScheduler.h"
 #include "World.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 
 namespace engine {
 
@@ -167,6 +170,13 @@ void WorldAccess::MarkDestroyed(Object* o) {
     }
 }
 
+void WorldAccess::ReleaseKeyed(std::vector<const Object*> dying) {
+    std::sort(dying.begin(), dying.end());
+    RoutineScheduler::Instance().Release(dying);
+    Invoker::Instance().Release(dying);
+    TweenManager::Instance().Release(dying);
+}
+
 void Destroy(Object* obj, float delay) {
     if (!obj) return;
     World& w = GetWorld();
@@ -202,10 +212,22 @@ void WorldAccess::DestroyNow(Object* o) {
     }
     c->StopRunning();
     if (c->awoken_) OnDestroy(c);
+    ReleaseKeyed({c});
     GameObject* go = c->gameObject_;
     auto it = std::find_if(go->components_.begin(), go->components_.end(),
                            [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-    if (it != go->components_.end()) go->components_.erase(it);  // frees it
+    if (it == go->components_.end()) return;
+    if (RoutineScheduler::Instance().RunningFor({c})) GetWorld().parked.push_back(std::move(*it));
+    go->components_.erase(it);  // frees it unless parked
+}
+
+void WorldAccess::FreeParked() {
+    World& w = GetWorld();
+    while (!w.parked.empty()) {
+        auto batch = std::move(w.parked);
+        w.parked.clear();
+        batch.clear();
+    }
 }
 
 void WorldAccess::DestroyGameObjectNow(GameObject* go) {
@@ -244,6 +266,17 @@ void WorldAccess::DestroyGameObjectNow(GameObject* go) {
         }
     }
     if (!self) return;  // a hook freed it already
+    std::vector<const Object*> dying;
+    for (auto& r : refs) {
+        GameObject* g = r.Get();
+        if (!g) continue;
+        dying.push_back(g);
+        for (auto& c : g->components_) dying.push_back(c.get());
+    }
+    std::sort(dying.begin(), dying.end());
+    const bool park = RoutineScheduler::Instance().RunningFor(dying);
+    ReleaseKeyed(std::move(dying));
+    if (!self) return;  // a released routine's local freed it
     go->transform_.Detach();
     // Free children first (deepest last collected first), then the object.
     for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
@@ -251,6 +284,10 @@ void WorldAccess::DestroyGameObjectNow(GameObject* go) {
         if (!g) continue;
         g->transform_.children_.clear();
         g->transform_.parent_ = nullptr;
+        if (park) {
+            GetWorld().parked.emplace_back(g);  // its components go with it
+            continue;
+        }
         g->components_.clear();
         delete g;
     }

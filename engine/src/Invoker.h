@@ -19,6 +19,8 @@ public:
     // Empty name: any call of the owner.
     bool IsInvoking(const Component* owner, std::string_view name) const;
     void Run();
+    // Drops every call of one of `dying` (sorted) now, with what its function holds.
+    void Release(const std::vector<const Object*>& dying);
     void Clear() { entries_.clear(); }
 
 private:
@@ -33,8 +35,10 @@ private:
         bool dead = false;
     };
     bool Alive(const Entry& e) const;
+    void Prune();
     std::vector<std::unique_ptr<Entry>> entries_;
     uint64_t nextSeq_ = 1;
+    int running_ = 0;  // > 0 while Run walks the due calls
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "World.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -46,7 +47,19 @@ std::coroutine_handle<> Routine::ChildAwaiter::Attach(handle_type child, std::co
 
 void detail::WaitAwaiter::await_suspend(Routine::handle_type h) noexcept {
     auto& p = h.promise();
-    p.wait = std::move(spec);
+    p.wait = Routine::WaitSpec{};
+    p.wait.kind = kind;
+    p.wait.until = until;
+    p.wait.other = other;
+    p.wait.frame = Time::frameCount();
+    if (p.state) p.state->leaf = h;
+}
+
+void detail::PredicateAwaiter::await_suspend(Routine::handle_type h) noexcept {
+    auto& p = h.promise();
+    p.wait = Routine::WaitSpec{};
+    p.wait.kind = kind_;
+    p.wait.pred = std::move(pred_);
     p.wait.frame = Time::frameCount();
     if (p.state) p.state->leaf = h;
 }
@@ -54,8 +67,8 @@ void detail::WaitAwaiter::await_suspend(Routine::handle_type h) noexcept {
 namespace {
 detail::WaitAwaiter Make(WaitKind k, double until = 0) {
     detail::WaitAwaiter a;
-    a.spec.kind = k;
-    a.spec.until = until;
+    a.kind = k;
+    a.until = until;
     return a;
 }
 }  // namespace
@@ -66,19 +79,11 @@ detail::WaitAwaiter WaitForSecondsRealtime(float seconds) {
 }
 detail::WaitAwaiter NextFrame() { return Make(WaitKind::NextFrame); }
 detail::WaitAwaiter WaitForEndOfFrame() { return Make(WaitKind::EndOfFrame); }
-detail::WaitAwaiter WaitUntil(std::function<bool()> pred) {
-    auto a = Make(WaitKind::Until);
-    a.spec.pred = std::move(pred);
-    return a;
-}
-detail::WaitAwaiter WaitWhile(std::function<bool()> pred) {
-    auto a = Make(WaitKind::While);
-    a.spec.pred = std::move(pred);
-    return a;
-}
+detail::PredicateAwaiter WaitUntil(std::function<bool()> pred) { return {WaitKind::Until, std::move(pred)}; }
+detail::PredicateAwaiter WaitWhile(std::function<bool()> pred) { return {WaitKind::While, std::move(pred)}; }
 detail::WaitAwaiter WaitFor(RoutineHandle other) {
     auto a = Make(WaitKind::Handle);
-    a.spec.other = other.Id();
+    a.other = other.Id();
     return a;
 }
 
@@ -131,14 +136,35 @@ bool RoutineScheduler::IsRunning(uint64_t id) const {
 void RoutineScheduler::Stop(uint64_t id) {
     auto it = byId_.find(id);
     if (it == byId_.end()) return;
-    it->second->done = true;
-    needSweep_ = true;
+    Kill(*it->second);
 }
 
 void RoutineScheduler::StopOwner(const Component* owner) {
-    for (auto& s : list_)
-        if (s->owner.Get() == owner) s->done = true;
+    // Destroying a frame may start or stop routines: walk by index over a growing list.
+    for (size_t i = 0; i < list_.size(); ++i) {
+        RoutineState* s = list_[i].get();
+        if (s->root && s->owner.Get() == owner) Kill(*s);
+    }
+}
+
+void RoutineScheduler::Release(const std::vector<const Object*>& dying) {
+    if (dying.empty()) return;
+    for (size_t i = 0; i < list_.size(); ++i) {
+        RoutineState* s = list_[i].get();
+        if (!s->root) continue;
+        const Object* owner = s->owner.Get();
+        if (owner && std::binary_search(dying.begin(), dying.end(), owner)) Kill(*s);
+    }
+}
+
+void RoutineScheduler::Kill(RoutineState& s) {
+    s.done = true;
     needSweep_ = true;
+    if (s.executing || !s.root) return;  // a running frame goes when it yields
+    // The root frame owns its children (named locals awaiting them), so this takes the chain.
+    auto root = std::exchange(s.root, {});
+    s.leaf = {};
+    root.destroy();
 }
 
 bool RoutineScheduler::Ready(const RoutineState& s, bool endOfFrame) const {
@@ -168,12 +194,22 @@ bool RoutineScheduler::Ready(const RoutineState& s, bool endOfFrame) const {
 
 void RoutineScheduler::Resume(RoutineState& s) {
     s.executing = true;
+    ++executing_;
     s.leaf.resume();
     s.executing = false;
-    if (s.root.done() || s.aborted) {
-        s.done = true;
-        needSweep_ = true;
+    --executing_;
+    if (s.root.done() || s.aborted || s.done || !Alive(s)) Kill(s);
+    if (executing_ == 0 && !GetWorld().parked.empty()) WorldAccess::FreeParked();
+}
+
+bool RoutineScheduler::RunningFor(const std::vector<const Object*>& dying) const {
+    if (executing_ == 0) return false;
+    for (auto& s : list_) {
+        if (!s->executing) continue;
+        const Object* owner = s->owner.Get();
+        if (owner && std::binary_search(dying.begin(), dying.end(), owner)) return true;
     }
+    return false;
 }
 
 void RoutineScheduler::Tick(bool endOfFrame) {
@@ -182,8 +218,7 @@ void RoutineScheduler::Tick(bool endOfFrame) {
     for (size_t i = 0; i < n; ++i) {
         RoutineState* s = list_[i].get();
         if (!Alive(*s)) {
-            s->done = true;
-            needSweep_ = true;
+            if (s->root || !s->done) Kill(*s);
             continue;
         }
         if (s->executing || !Ready(*s, endOfFrame)) continue;
@@ -201,7 +236,7 @@ void RoutineScheduler::Sweep() {
         RoutineState* s = it->get();
         if ((s->done || s->aborted) && !s->executing) {
             byId_.erase(s->id);
-            if (s->root) s->root.destroy();
+            if (s->root) std::exchange(s->root, {}).destroy();
             continue;
         }
         if (keep != it) *keep = std::move(*it);
@@ -211,8 +246,7 @@ void RoutineScheduler::Sweep() {
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& s : list_)
-        if (s->root && !s->executing) s->root.destroy();
+    for (size_t i = 0; i < list_.size(); ++i) Kill(*list_[i]);
     list_.clear();
     byId_.clear();
 }

@@ -26,6 +26,11 @@ public:
     bool IsRunning(uint64_t id) const;
     void Stop(uint64_t id);
     void StopOwner(const Component* owner);
+    // Destroys the frames of every routine owned by one of `dying` (sorted) now; a routine
+    // that is running at the moment is destroyed as soon as it yields.
+    void Release(const std::vector<const Object*>& dying);
+    // A routine owned by one of `dying` (sorted) is running at the moment.
+    bool RunningFor(const std::vector<const Object*>& dying) const;
     // Resume routines whose wait is over; endOfFrame selects the end-of-frame waits.
     void Tick(bool endOfFrame);
     void Clear();
@@ -35,12 +40,14 @@ private:
     bool Alive(const RoutineState& s) const;
     bool Ready(const RoutineState& s, bool endOfFrame) const;
     void Resume(RoutineState& s);
+    void Kill(RoutineState& s);
     void Sweep();
     std::vector<std::unique_ptr<RoutineState>> list_;
     std::unordered_map<uint64_t, RoutineState*> byId_;
     uint64_t nextId_ = 1;
     bool needSweep_ = false;
     int ticking_ = 0;
+    int executing_ = 0;  // routines running at the moment (one may start another)
 };
 
 }  // namespace engine

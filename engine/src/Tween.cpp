@@ -165,6 +165,23 @@ protected:
 
 // ---- Tween ----
 
+// Marks a call into a tween as under way, so the tween is not freed while its code runs.
+struct TweenCall {
+    Tween& t;
+    explicit TweenCall(Tween& tw) : t(tw) { ++t.calls_; }
+    ~TweenCall() { --t.calls_; }
+    TweenCall(const TweenCall&) = delete;
+    TweenCall& operator=(const TweenCall&) = delete;
+};
+
+bool Tween::Idle() const {
+    if (calls_ > 0) return false;
+    if (auto* seq = dynamic_cast<const Sequence*>(this))
+        for (auto& it : seq->items_)
+            if (it.tween && !it.tween->Idle()) return false;
+    return true;
+}
+
 Tween& Tween::SetEase(Ease e) { ease_ = e; curve_ = nullptr; return *this; }
 Tween& Tween::SetEase(std::function<float(float)> curve) { curve_ = std::move(curve); return *this; }
 Tween& Tween::SetDelay(float s) { delay_ = std::max(0.0f, s); return *this; }
@@ -213,6 +230,7 @@ float Tween::Duration(bool includeLoops) const {
 float Tween::EasedT(float t) const { return curve_ ? curve_(t) : EvaluateEase(ease_, t); }
 
 void Tween::Advance(float dt) {
+    TweenCall call(*this);
     if (killed_ || !playing_ || completed_) return;
     if (!LinkAlive()) {
         Kill(false);
@@ -227,6 +245,7 @@ void Tween::Advance(float dt) {
 }
 
 void Tween::Goto(float t, bool fromUpdate) {
+    TweenCall call(*this);
     if (killed_) return;
     if (!LinkAlive()) return;
     if (!started_) {
@@ -280,6 +299,7 @@ void Tween::Goto(float t, bool fromUpdate) {
 }
 
 void Tween::Restart() {
+    TweenCall call(*this);
     if (killed_) return;
     elapsed_ = 0;
     delayElapsed_ = 0;
@@ -290,6 +310,7 @@ void Tween::Restart() {
 }
 
 void Tween::Complete() {
+    TweenCall call(*this);
     if (killed_ || completed_) return;
     if (parent_) return;  // nested tweens follow their sequence
     if (loops_ < 0) {
@@ -309,6 +330,7 @@ void Tween::Complete() {
 }
 
 void Tween::Kill(bool complete) {
+    TweenCall call(*this);
     if (killed_) return;
     if (parent_) return;
     if (complete) Complete();
@@ -562,7 +584,7 @@ int TweenManager::Kill(const void* target, bool complete) {
     size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         Tween* t = tweens_[i].get();
-        if (!t->killed_ && !t->parent_ && t->target_ == target) {
+        if (t && !t->killed_ && !t->parent_ && t->target_ == target) {
             t->Kill(complete);
             ++n;
         }
@@ -578,7 +600,7 @@ int TweenManager::Complete(const void* target) {
     size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         Tween* t = tweens_[i].get();
-        if (!t->killed_ && !t->parent_ && t->target_ == target) {
+        if (t && !t->killed_ && !t->parent_ && t->target_ == target) {
             t->Complete();
             ++n;
         }
@@ -594,7 +616,7 @@ int TweenManager::KillAll(bool complete) {
     size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         Tween* t = tweens_[i].get();
-        if (!t->killed_ && !t->parent_) {
+        if (t && !t->killed_ && !t->parent_) {
             t->Kill(complete);
             ++n;
         }
@@ -610,7 +632,7 @@ int TweenManager::KillById(const std::string& id, bool complete) {
     size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         Tween* t = tweens_[i].get();
-        if (!t->killed_ && !t->parent_ && t->idText_ == id) {
+        if (t && !t->killed_ && !t->parent_ && t->idText_ == id) {
             t->Kill(complete);
             ++n;
         }
@@ -622,14 +644,14 @@ int TweenManager::KillById(const std::string& id, bool complete) {
 
 bool TweenManager::IsTweening(const void* target) const {
     for (auto& t : tweens_)
-        if (!t->killed_ && !t->parent_ && t->target_ == target && t->playing_) return true;
+        if (t && !t->killed_ && !t->parent_ && t->target_ == target && t->playing_) return true;
     return false;
 }
 
 int TweenManager::ActiveCount() const {
     int n = 0;
     for (auto& t : tweens_)
-        if (!t->killed_ && !t->parent_) ++n;
+        if (t && !t->killed_ && !t->parent_) ++n;
     return n;
 }
 
@@ -638,7 +660,7 @@ void TweenManager::Update(float dt, float unscaledDt) {
     size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         Tween* t = tweens_[i].get();
-        if (!t->parent_ && !t->killed_) t->Advance(t->realTime_ ? unscaledDt : dt);
+        if (t && !t->parent_ && !t->killed_) t->Advance(t->realTime_ ? unscaledDt : dt);
     }
     b.Release();
     Sweep();
@@ -647,16 +669,60 @@ void TweenManager::Update(float dt, float unscaledDt) {
 void TweenManager::Sweep() {
     if (busy_ > 0) return;
     auto& idx = Index();
+    std::vector<std::unique_ptr<Tween>> doomed;  // freed after the walk: their captures may start tweens
     auto keep = tweens_.begin();
     for (auto it = tweens_.begin(); it != tweens_.end(); ++it) {
-        if ((*it)->killed_) {
+        if (!*it) continue;
+        if ((*it)->killed_ && (*it)->calls_ == 0) {
             idx.erase((*it)->id_);
+            doomed.push_back(std::move(*it));
             continue;
         }
         if (keep != it) *keep = std::move(*it);
         ++keep;
     }
     tweens_.erase(keep, tweens_.end());
+}
+
+void TweenManager::Release(const std::vector<const Object*>& dying) {
+    if (dying.empty() || tweens_.empty()) return;
+    std::vector<Tween*> gone;
+    {
+        Busy b(busy_);
+        // OnKill callbacks may add tweens: walk by index over a growing list.
+        for (size_t i = 0; i < tweens_.size(); ++i) {
+            Tween* t = tweens_[i].get();
+            if (!t || t->parent_ || !t->hasLink_) continue;
+            const Object* o = t->link_.Get();
+            if (!o || !std::binary_search(dying.begin(), dying.end(), o)) continue;
+            t->Kill(false);
+            gone.push_back(t);
+        }
+    }
+    if (gone.empty()) return;
+    if (busy_ == 0) {
+        Sweep();
+        return;
+    }
+    // A walk over the list is under way: free the idle ones in place, leaving holes.
+    std::vector<const Tween*> unit;
+    std::function<void(const Tween*)> collect = [&](const Tween* t) {
+        unit.push_back(t);
+        if (auto* seq = dynamic_cast<const Sequence*>(t))
+            for (auto& it : seq->items_)
+                if (it.tween) collect(it.tween);
+    };
+    for (Tween* t : gone)
+        if (t->killed_ && t->Idle()) collect(t);
+    if (unit.empty()) return;
+    std::sort(unit.begin(), unit.end());
+    auto& idx = Index();
+    std::vector<std::unique_ptr<Tween>> doomed;
+    for (auto& p : tweens_) {
+        if (!p || !std::binary_search(unit.begin(), unit.end(), p.get())) continue;
+        idx.erase(p->id_);
+        doomed.push_back(std::move(p));
+    }
 }
 
 void TweenManager::Clear() {

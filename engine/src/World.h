@@ -1,6 +1,7 @@
 #pragma once
 // Engine-private state shared by the object model, the loop and the schedulers.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
@@ -26,6 +27,9 @@ struct World {
         Ref<Object> obj;
     };
     std::vector<DelayedDestroy> delayedDestroys;
+    // Destroyed while one of their routines runs: freed once it has yielded and its frame
+    // is gone, so the routine's locals never outlive their owner.
+    std::vector<std::unique_ptr<Object>> parked;
 };
 
 World& GetWorld();
@@ -55,6 +59,9 @@ struct WorldAccess {
     static void Broadcast(void (*fn)(Component*, bool), bool v);
 
     static void MarkDestroyed(Object* o);
+    // Routines, delayed calls and tweens keyed by any of `dying` die now, before it is freed.
+    static void ReleaseKeyed(std::vector<const Object*> dying);
+    static void FreeParked();
     static void DestroyNow(Object* o);
     static void DestroyGameObjectNow(GameObject* go);
     static void FlushDestroyQueue();

@@ -116,9 +116,11 @@ TEST_F(RoutineTest, PredicatesChildRoutinesAndWaitingForAnother) {
         l->push_back("child-end");
     };
     auto parent = [&child](bool* f, std::vector<std::string>* l) -> Routine {
-        co_await WaitUntil([f] { return *f; });
+        auto flagged = WaitUntil([f] { return *f; });
+        co_await flagged;
         l->push_back("flag");
-        co_await child(l);
+        auto step = child(l);
+        co_await step;
         l->push_back("after-child");
     };
     auto h = host->StartCoroutine(parent(&flag, &log));
@@ -204,3 +206,20 @@ TEST_F(RoutineTest, NamedAwaitersReleaseTheirCapturesExactlyOnce) {
     EXPECT_EQ(done, 7);
     EXPECT_EQ(flag.use_count(), 1);
 }
+
+namespace {
+// Mirrors how co_await picks an awaiter: a type with its own operator co_await is awaited
+// through it (for a temporary, through the rvalue form); any other type through await_ready.
+template <class T>
+concept HasCoAwait = requires(std::remove_reference_t<T>& a) { a.operator co_await(); };
+template <class T>
+concept CoAwaitable = (HasCoAwait<T> && requires(T&& a) { std::forward<T>(a).operator co_await(); }) ||
+                      (!HasCoAwait<T> && requires(T&& a) { a.await_ready(); });
+
+using Predicate = decltype(WaitUntil(nullptr));
+using Plain = decltype(NextFrame());
+// Owning awaiters can be awaited only by name; waits that own nothing also as temporaries.
+static_assert(CoAwaitable<Routine&> && !CoAwaitable<Routine>);
+static_assert(CoAwaitable<Predicate&> && !CoAwaitable<Predicate>);
+static_assert(CoAwaitable<Plain> && CoAwaitable<decltype(WaitFor(RoutineHandle{}))>);
+}  // namespace

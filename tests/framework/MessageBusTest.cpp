@@ -1,5 +1,6 @@
 #include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -122,4 +123,21 @@ TEST(MessageBusBudgetTest, SpendsAtMostItsRealTimeBudgetPerFrame) {
         EXPECT_LE(n, 4);  // 6 ms each within 1/60 s
     }
     Engine::Instance().Shutdown();
+}
+
+TEST_F(MessageBusTest, AListenerUnsubscribedByAnEarlierOneIsNotCalledInThatDelivery) {
+    bus->Initialize();
+    std::vector<std::string> heard;
+    auto victim = L(&heard, "victim", [&](const Message&) { heard.push_back("victim"); });
+    bus->Subscribe(MessageBusType::UpdateCoinBalance, victim);
+    auto late = L(&heard, "late", [&](const Message&) { heard.push_back("late"); });
+    // Subscribed last, so heard first.
+    bus->Subscribe(MessageBusType::UpdateCoinBalance, L(&heard, "remover", [&](const Message&) {
+                       heard.push_back("remover");
+                       bus->Unsubscribe(MessageBusType::UpdateCoinBalance, victim);
+                       bus->Subscribe(MessageBusType::UpdateCoinBalance, late);
+                   }));
+    MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"remover"}));
 }

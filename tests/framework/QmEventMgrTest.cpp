@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/Log.h"
@@ -93,4 +94,31 @@ TEST_F(QmEventMgrTest, PublishingWithNoListenersCreatesTheEmptyList) {
     QmEventMgr::Action(ShowGUIPreBehavior{true});
     EXPECT_TRUE(QmEventMgr::HasHandler<ShowGUIPreBehavior>());
     EXPECT_EQ(QmEventMgr::GetOrCreateHandler<ShowGUIPreBehavior>().Count(), 0u);
+}
+
+TEST_F(QmEventMgrTest, AListenerRemovedByAnEarlierOneIsNotCalledAndTheRestKeepTheirTurn) {
+    std::vector<int> got;
+    std::vector<Screen*> screens;
+    for (int i = 0; i < 4; ++i) {
+        auto* s = GameObject::Create("s" + std::to_string(i))->AddComponent<Screen>();
+        s->log = &got;
+        s->id = i;
+        screens.push_back(s);
+    }
+    int owner = 0;
+    auto d = [](Screen* s) { return ENGINE_DELEGATE(void(const PackageUpdate&), s, OnPack); };
+    QmEventMgr::AddListener<PackageUpdate>(screens[0], d(screens[0]));
+    QmEventMgr::AddListener<PackageUpdate>(
+        &owner, QmEventHandler<PackageUpdate>::Action::Keyed(&owner, "remover", [&](const PackageUpdate&) {
+            got.push_back(-1);
+            QmEventMgr::RemoveListener<PackageUpdate>(d(screens[0]));  // before its own place
+            QmEventMgr::RemoveListener<PackageUpdate>(d(screens[2]));  // after it
+            DestroyImmediate(screens[3]->gameObject());
+        }));
+    QmEventMgr::AddListener<PackageUpdate>(screens[1], d(screens[1]));
+    QmEventMgr::AddListener<PackageUpdate>(screens[2], d(screens[2]));
+    QmEventMgr::AddListener<PackageUpdate>(screens[3], d(screens[3]));
+    QmEventMgr::Action(PackageUpdate{});
+    EXPECT_EQ(got, (std::vector<int>{0, -1, 1}));
+    EXPECT_EQ(QmEventMgr::GetOrCreateHandler<PackageUpdate>().Count(), 2u);
 }

@@ -49,7 +49,8 @@ engine::Routine UserDataService::Init() {
     bool web = engine::Port<GameServicePort>::Get().IsWebGLFlow();
     if (web) {
         auto* bridge = WebCommunication::Instance();
-        co_await bridge->LoadData();
+        auto load = bridge->LoadData();
+        co_await load;
         std::string text = bridge->GetUserData();
         if (!text.empty()) {
             if (auto loaded = ::UserData::FromJSonString(text)) {

@@ -74,6 +74,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool running_ = false;  // OnEnable has run without a matching OnDisable
+    bool hasRoutines_ = false;  // routines may be running under the current run
     uint32_t runEpoch_ = 1;
     int32_t listIndex_ = -1;
 };

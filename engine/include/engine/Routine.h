@@ -4,15 +4,21 @@
 // wait is over. Waits name their clock: game seconds, real seconds, next frame, end of
 // frame, a predicate, or another routine to its end.
 //
-// Keep temporaries that own something out of a co_await expression: g++ 12 may destroy
-// them twice (a lambda with captures, a routine call building strings). Make the awaiter
-// a named local first:
+// The co_await rule: await only named awaiters when the awaiter owns something. g++ 12 may
+// destroy a temporary in a co_await expression twice (a lambda with captures, a child
+// routine built from strings), so the owning awaiters refuse to be awaited as temporaries
+// and `co_await WaitUntil(...)` or `co_await Child(...)` does not compile. Name them first:
 //     auto replied = WaitUntil([state] { return state->done; });
 //     co_await replied;
+//     auto step = PlayIntro(name);
+//     co_await step;
+// Waits that own nothing (seconds, frames, end of frame, another routine's handle) may be
+// awaited directly: co_await WaitForSeconds(1);
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -97,7 +103,7 @@ public:
         static std::coroutine_handle<> Attach(handle_type child, std::coroutine_handle<> parent, promise_type* pp) noexcept;
     };
     ChildAwaiter operator co_await() & noexcept { return {h_}; }
-    ChildAwaiter operator co_await() && noexcept { return {h_}; }
+    void operator co_await() && = delete;  // name the child routine first
 
     handle_type Release() { return std::exchange(h_, {}); }
 
@@ -107,13 +113,33 @@ private:
 };
 
 namespace detail {
+// A wait that owns nothing: safe to await as a temporary.
 struct WaitAwaiter {
-    Routine::WaitSpec spec;
+    WaitKind kind = WaitKind::None;
+    double until = 0;
+    uint64_t other = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::handle_type h) noexcept;
     void await_resume() const noexcept {}
 };
+static_assert(std::is_trivially_destructible_v<WaitAwaiter>);
+
+// A wait on a predicate: it owns the callable, so only a named one can be awaited.
+class PredicateAwaiter {
+public:
+    PredicateAwaiter(WaitKind kind, std::function<bool()> pred) : kind_(kind), pred_(std::move(pred)) {}
+    PredicateAwaiter& operator co_await() & noexcept { return *this; }
+    void operator co_await() && = delete;  // name the wait first
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::handle_type h) noexcept;
+    void await_resume() const noexcept {}
+
+private:
+    WaitKind kind_;
+    std::function<bool()> pred_;
+};
 }  // namespace detail
+
 
 // Resume after `seconds` of game time (frozen at time scale 0).
 detail::WaitAwaiter WaitForSeconds(float seconds);
@@ -124,9 +150,9 @@ detail::WaitAwaiter NextFrame();
 // Resume at the end of this frame, after late update.
 detail::WaitAwaiter WaitForEndOfFrame();
 // Resume once the predicate is true (checked once per frame).
-detail::WaitAwaiter WaitUntil(std::function<bool()> pred);
+detail::PredicateAwaiter WaitUntil(std::function<bool()> pred);
 // Resume once the predicate is false (checked once per frame).
-detail::WaitAwaiter WaitWhile(std::function<bool()> pred);
+detail::PredicateAwaiter WaitWhile(std::function<bool()> pred);
 // Resume when another started routine has ended.
 detail::WaitAwaiter WaitFor(RoutineHandle other);
 

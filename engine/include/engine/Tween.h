@@ -98,7 +98,9 @@ protected:
 private:
     friend class Sequence;
     friend class TweenManager;
+    friend struct TweenCall;
     bool LinkAlive() const;
+    bool Idle() const;  // no call into it or its nested tweens is under way
     void Advance(float dt);
     void Goto(float t, bool fromUpdate);
     float EasedT(float t) const;
@@ -124,6 +126,7 @@ private:
     uint32_t linkEpoch_ = 0;
     bool hasLink_ = false;
     bool linkIsComponent_ = false;
+    int calls_ = 0;  // calls into this tween under way
     std::string idText_;
     std::function<void()> onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
 };
@@ -195,6 +198,9 @@ public:
 
     // Frame loop hook.
     void Update(float dt, float unscaledDt);
+    // Kills and frees now every tween linked to one of `dying` (sorted), with what its
+    // callbacks hold; one whose call is under way goes when that call returns.
+    void Release(const std::vector<const Object*>& dying);
     Tween* Find(uint64_t id) const;
     void Clear();
 
@@ -203,7 +209,7 @@ private:
     T& Register(std::unique_ptr<T> t);
     void Sweep();
 
-    std::vector<std::unique_ptr<Tween>> tweens_;
+    std::vector<std::unique_ptr<Tween>> tweens_;  // nullptr where one was freed mid-walk
     int busy_ = 0;  // > 0 while a loop walks the list
     uint64_t nextId_ = 1;
 };

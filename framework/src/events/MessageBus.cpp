@@ -14,22 +14,11 @@ void MessageBus::Initialize() {
     isInit = true;
 }
 
-void MessageBus::Subscribe(MessageBusType type, Listener handler) {
-    auto& list = listeners[type];
-    if (list.empty()) list.reserve(20);
-    list.push_back(std::move(handler));
-}
+void MessageBus::Subscribe(MessageBusType type, Listener handler) { listeners[type].Add(std::move(handler)); }
 
 void MessageBus::Unsubscribe(MessageBusType type, const Listener& handler) {
     auto it = listeners.find(type);
-    if (it == listeners.end()) return;
-    auto& list = it->second;
-    for (auto l = list.begin(); l != list.end(); ++l) {
-        if (*l == handler) {
-            list.erase(l);
-            return;
-        }
-    }
+    if (it != listeners.end()) it->second.Remove(handler);
 }
 
 void MessageBus::Annouce(Message message) {
@@ -51,19 +40,21 @@ void MessageBus::SendMessage(Message message, bool immidiately) {
 void MessageBus::DispatchMessage(const Message& message) {
     auto it = listeners.find(message.messageType);
     if (it == listeners.end()) return;
-    // Changes made by listeners during this delivery count from the next message on.
-    auto copy = it->second;
-    for (auto l = copy.rbegin(); l != copy.rend(); ++l) {
-        if (!*l) continue;
-        // A failing listener is logged; the others still hear the message.
-        try {
-            (*l)(message);
-        } catch (const std::exception& e) {
-            engine::log::Error("MessageBus: listener of {} failed: {}", static_cast<int>(message.messageType), e.what());
-        } catch (...) {
-            engine::log::Error("MessageBus: listener of {} failed", static_cast<int>(message.messageType));
-        }
-    }
+    // The newest listener first. One subscribed during this delivery hears the next message;
+    // one unsubscribed during it is not called later in it.
+    it->second.ForEach(
+        [&message](const Listener& l) {
+            // A failing listener is logged; the others still hear the message.
+            try {
+                l(message);
+            } catch (const std::exception& e) {
+                engine::log::Error("MessageBus: listener of {} failed: {}", static_cast<int>(message.messageType),
+                                   e.what());
+            } catch (...) {
+                engine::log::Error("MessageBus: listener of {} failed", static_cast<int>(message.messageType));
+            }
+        },
+        true);
 }
 
 void MessageBus::Update() {

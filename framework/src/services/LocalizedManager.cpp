@@ -38,7 +38,8 @@ engine::Routine LocalizedManager::Init(std::string localeId) {
     LocaleList.clear();
     for (const auto& [lang, info] : LOCALE_NAMES()) LocaleList.push_back(info);
     LocalizationSettings::Initialize();
-    co_await engine::WaitUntil([] { return LocalizationSettings::IsInitialized(); });
+    auto ready = engine::WaitUntil([] { return LocalizationSettings::IsInitialized(); });
+    co_await ready;
     co_await engine::WaitForEndOfFrame();
     ChangeLocale(localeId);
     co_await engine::WaitForEndOfFrame();

@@ -50,6 +50,9 @@ void InitHaptic() {
     if (auto* audio = AudioController::Instance()) audio->InitHaptic();
 }
 
-engine::Routine InitLocalization(std::string localeId) { co_await LocalizedManager::Instance()->Init(localeId); }
+engine::Routine InitLocalization(std::string localeId) {
+    auto init = LocalizedManager::Instance()->Init(localeId);
+    co_await init;
+}
 
 }  // namespace flow

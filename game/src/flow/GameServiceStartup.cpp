@@ -110,7 +110,8 @@ engine::Routine GameService::IServiceProcessing() {
     config->LoadGamePlayConfig();
     config->LoadFishDataConfig();
     RaiseCeiling(0.10f);
-    co_await config->IInit();
+    auto configInit = config->IInit();
+    co_await configInit;
 
     // 1. The message bus.
     try {
@@ -138,7 +139,8 @@ engine::Routine GameService::IServiceProcessing() {
     // 4. The saved record.
     RaiseCeiling(0.12f);
     UserDataService* data = UserDataService::Instance();
-    co_await data->Init();
+    auto dataInit = data->Init();
+    co_await dataInit;
     // 5.
     co_await engine::WaitForSeconds(0.5f);
     // 6. The language tables of the saved locale.

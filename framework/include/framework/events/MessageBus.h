@@ -62,7 +62,7 @@ protected:
     void Update() override;
 
 private:
-    std::map<MessageBusType, std::vector<Listener>> listeners;
+    std::map<MessageBusType, engine::Event<void(const Message&)>> listeners;
     engine::Ref<FrameTimer> timer;
     std::deque<Message> normalMSGs;
     float lastBreakTime = 0;

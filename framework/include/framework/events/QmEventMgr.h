@@ -30,6 +30,7 @@ class EventHandlerBase {
 public:
     virtual ~EventHandlerBase() = default;
     virtual void CleanUp() {}
+    virtual bool Firing() const { return false; }
 };
 
 // Who owns a listener: a scene component (dead once destroyed) or any other object.
@@ -57,12 +58,11 @@ public:
             engine::log::Error("{} 试图多次注册事件 {}  fun:{}", caller.name, ActionText(), action.MethodName());
             return;
         }
-        actionList.push_back(std::move(action));
-        callerList.push_back(std::move(caller));
+        entries.push_back(std::make_unique<Entry>(Entry{std::move(action), std::move(caller), false}));
     }
     void Unsubscribe(const Action& action) {
-        for (size_t i = 0; i < actionList.size(); ++i) {
-            if (actionList[i] == action) {
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (!entries[i]->removed && entries[i]->action == action) {
                 SafeUnsubscribe(static_cast<int>(i));
                 return;
             }
@@ -70,59 +70,82 @@ public:
         engine::log::Error("试图注销不存在的事件{}  fun:{}", ActionText(), action.MethodName());
     }
     void SafeUnsubscribe(int index) {
-        if (index < 0 || static_cast<size_t>(index) >= actionList.size() ||
-            static_cast<size_t>(index) >= callerList.size()) {
+        if (index < 0 || static_cast<size_t>(index) >= entries.size()) {
             engine::log::Error("试图注销越界的index");
             return;
         }
-        actionList.erase(actionList.begin() + index);
-        callerList.erase(callerList.begin() + index);
+        Drop(static_cast<size_t>(index));
     }
+    // Listeners run in subscription order; one appended during the publication runs in it,
+    // one removed during it is not called later in it, and those of destroyed owners are
+    // skipped and dropped. Entries keep their address, so nothing is copied per call.
     void Fire(const T& arg) {
-        shouldDeleteList.clear();
-        for (size_t i = 0; i < actionList.size(); ++i) {
-            if (callerList[i].Dead()) {
-                shouldDeleteList.push_back(static_cast<int>(i));
+        ++depth_;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            Entry& e = *entries[i];
+            if (e.removed) continue;
+            if (e.caller.Dead() || e.action.TargetGone()) {
+                Drop(i);
                 continue;
             }
-            Action current = actionList[i];  // the list may change during the call
-            if (!current) {
+            if (!e.action) {
                 engine::log::Error("QmEventMgr: missing listener for {}", ActionText());
                 continue;
             }
             try {
-                current(arg);
-            } catch (const std::exception& e) {
-                engine::log::Error("{}", e.what());
+                e.action(arg);
+            } catch (const std::exception& ex) {
+                engine::log::Error("{}", ex.what());
             } catch (...) {
                 engine::log::Error("QmEventMgr: listener of {} failed", ActionText());
             }
         }
-        for (auto it = shouldDeleteList.rbegin(); it != shouldDeleteList.rend(); ++it) {
-            size_t i = static_cast<size_t>(*it);
-            if (i < actionList.size() && callerList[i].Dead()) {
-                actionList.erase(actionList.begin() + *it);
-                callerList.erase(callerList.begin() + *it);
-            }
-        }
-        shouldDeleteList.clear();
+        if (--depth_ == 0 && pruneDue_) Prune();
     }
     bool CheckSubscribed(const Action& action) const {
-        for (auto& a : actionList)
-            if (a == action) return true;
+        for (auto& e : entries)
+            if (!e->removed && e->action == action) return true;
         return false;
     }
     void CleanUp() override {
-        actionList.clear();
-        callerList.clear();
+        if (depth_ == 0) {
+            entries.clear();
+            return;
+        }
+        for (auto& e : entries) e->removed = true;
+        pruneDue_ = true;
     }
-    size_t Count() const { return actionList.size(); }
+    bool Firing() const override { return depth_ > 0; }
+    size_t Count() const {
+        size_t n = 0;
+        for (auto& e : entries)
+            if (!e->removed) ++n;
+        return n;
+    }
 
 private:
+    struct Entry {
+        Action action;
+        QmEventCaller caller;
+        bool removed;
+    };
+    // While a publication runs, removed entries stay as tombstones until it ends.
+    void Drop(size_t i) {
+        if (depth_ > 0) {
+            entries[i]->removed = true;
+            pruneDue_ = true;
+        } else {
+            entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    void Prune() {
+        pruneDue_ = false;
+        std::erase_if(entries, [](const std::unique_ptr<Entry>& e) { return e->removed; });
+    }
     static std::string ActionText() { return "Action<" + fw::TypeNameOf<T>() + ">"; }
-    std::vector<Action> actionList;
-    std::vector<QmEventCaller> callerList;
-    std::vector<int> shouldDeleteList;
+    std::vector<std::unique_ptr<Entry>> entries;
+    int depth_ = 0;
+    bool pruneDue_ = false;
 };
 
 class QmEventMgr {
@@ -153,7 +176,8 @@ public:
     }
     static void ClearAll() {
         for (auto& [k, h] : handlers()) h->CleanUp();
-        handlers().clear();
+        // A list whose publication is under way stays, emptied, until a later clear.
+        std::erase_if(handlers(), [](const auto& kv) { return !kv.second->Firing(); });
     }
 
 private:
