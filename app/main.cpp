@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "engine/draw/DrawSystem.h"
 #include "engine/platform/Platform.h"
 
 namespace {
@@ -90,6 +91,15 @@ int main(int argc, char** argv) {
 
     int frames = opt.frames;
     if (frames < 0 && headless) frames = 600;
+    // Headless, only the saved frame is drawn: the software renderer would draw them all.
+    auto& draw = engine::draw::DrawSystem::Instance();
+    bool lastOnly = headless && !opt.screenshot.empty() && frames > 0;
+    if (lastOnly) {
+        draw.drawEnabled = false;
+        eng.Run(frames - 1);
+        draw.drawEnabled = true;
+        frames = 1;
+    }
     eng.Run(frames);
     int rc = 0;
     if (!opt.screenshot.empty() && !engine::Platform::SaveScreenshot(opt.screenshot)) {
