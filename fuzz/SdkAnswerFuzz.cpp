@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
 #include "engine/Device.h"
 #include "engine/bridge/NativeMessages.h"
@@ -74,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         config.ads.readySeconds = 0;
         config.ads.showSeconds = 0.05f;
         DesktopSdk::Instance().Install(config);
-        UserDataService::Instance()->LoadOrCreate();
+        GameConfigManager::GetInstance(true);
+        UserDataService::GetInstance(true)->LoadOrCreate();
         SdkBoot();
         auto* core = CoreManager::Instance();
         auto* ads = ADManager::Instance();

@@ -2,6 +2,7 @@
 // it names is asked for and opened, and the ads run their course for a few frames.
 #include "FuzzSupport.h"
 
+#include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
 #include "engine/Device.h"
 #include "sdk/SdkBoot.h"
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         fuzz::EngineRun run;
         SdkConfig config = SdkConfig::LoadFromDataFolder();
-        UserDataService::Instance()->LoadOrCreate();
+        GameConfigManager::GetInstance(true);
+        UserDataService::GetInstance(true)->LoadOrCreate();
         SdkBoot();
         auto* ads = ADManager::Instance();
         auto* core = CoreManager::Instance();

@@ -22,8 +22,12 @@ void WireAppLinks() {
     WireGameLinks();
     FlowLinks::sdkStart = SdkBoot;
     FlowLinks::trackEvent = [](const std::string& e) { YtAnalysis::OnTjCustom(e); };
-    FlowLinks::attInit = [] { ATTService::Instance()->Init(); };
-    FlowLinks::adsInit = [] { AdsManager::Instance()->Init(); };
+    FlowLinks::attInit = [] {
+        if (auto* att = ATTService::Instance()) att->Init();
+    };
+    FlowLinks::adsInit = [] {
+        if (auto* ads = AdsManager::Instance()) ads->Init();
+    };
     FlowLinks::qmGameDataSdk = SdkStartQmGameData;
     FlowLinks::closeNativeAds = SdkCloseNativeAds;
     FlowLinks::showLoading = [](std::function<float()> progress) {
@@ -42,10 +46,19 @@ void WireAppLinks() {
     DevPanelLinks::clearMatch = [] {
         if (FlowLinks::gamePlayClearAll) FlowLinks::gamePlayClearAll();
     };
-    DevPanelLinks::goHome = [] { GameService::Instance()->Home(); };
-    DevPanelLinks::setFinishTutorial = [](bool v) { GameService::Instance()->SetIsFinishTutorial(v); };
-    DevPanelLinks::playMiniGame = [](const std::string& id) { GameService::Instance()->PlayMiniGame(id); };
-    DevPanelLinks::hideBanner = [] { AdsManager::Instance()->HideBannerAds(); };
+    // Panel actions act on the live services only: none present, nothing happens.
+    DevPanelLinks::goHome = [] {
+        if (auto* gs = GameService::TryInstance()) gs->Home();
+    };
+    DevPanelLinks::setFinishTutorial = [](bool v) {
+        if (auto* gs = GameService::TryInstance()) gs->SetIsFinishTutorial(v);
+    };
+    DevPanelLinks::playMiniGame = [](const std::string& id) {
+        if (auto* gs = GameService::TryInstance()) gs->PlayMiniGame(id);
+    };
+    DevPanelLinks::hideBanner = [] {
+        if (auto* ads = AdsManager::TryInstance()) ads->HideBannerAds();
+    };
     SdkLinks::showMessagePopup = [](const std::string& title, const std::string& message) {
         MessagePopup::Data d;
         d.TitleId = title;

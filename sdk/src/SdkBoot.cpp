@@ -1,14 +1,19 @@
 #include "sdk/SdkBoot.h"
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/bridge/NativeMessages.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/services/AudioController.h"
 #include "sdk/SdkLinks.h"
+#include "sdk/ads/AdsManager.h"
 #include "sdk/ads/QmAdsManager.h"
 #include "sdk/china/QmGmManager.h"
 #include "sdk/ads/Sound.h"
 #include "sdk/bridge/CoreManager.h"
+#include "sdk/bridge/PayManager.h"
+#include "sdk/bridge/SocialManager.h"
+#include "sdk/bridge/ToolManager.h"
 #include "sdk/bridge/YtManager.h"
 #include "sdk/china/QmGameModule.h"
 #include "sdk/desktop/DesktopSdk.h"
@@ -41,8 +46,14 @@ void WireLinks() {
         SdkLinks::hideGUI = [](int id) {
             if (auto* gui = GUIManagerBase::instance()) gui->HideGUI(id);
         };
-    if (!SdkLinks::forceStopBgMusic) SdkLinks::forceStopBgMusic = [] { AudioController::Instance()->ForceStopBgMusic(); };
-    if (!SdkLinks::resumeBgMusic) SdkLinks::resumeBgMusic = [] { AudioController::Instance()->ResumeBgMusic(); };
+    if (!SdkLinks::forceStopBgMusic)
+        SdkLinks::forceStopBgMusic = [] {
+            if (auto* audio = AudioController::TryInstance()) audio->ForceStopBgMusic();
+        };
+    if (!SdkLinks::resumeBgMusic)
+        SdkLinks::resumeBgMusic = [] {
+            if (auto* audio = AudioController::TryInstance()) audio->ResumeBgMusic();
+        };
     if (!SdkLinks::audioPaused && !SdkLinks::setAudioPaused) {
         SdkLinks::audioPaused = [] { return gPaused; };
         SdkLinks::setAudioPaused = ApplyPause;
@@ -51,16 +62,32 @@ void WireLinks() {
 
 }  // namespace
 
+void SdkCreateFacades() {
+    if (QmGmManager::TryInstance()) return;
+    engine::GameObject* go = engine::GameObject::Create(kSdkFacadesObject);
+    engine::DontDestroyOnLoad(go);
+    go->AddComponent<QmGmManager>();
+    go->AddComponent<AdsManager>();
+    go->AddComponent<ATTService>();
+    go->AddComponent<QmAdsManager>();
+    go->AddComponent<IAPManager>();
+}
+
 void SdkBoot() {
     WireLinks();
     if (!DesktopSdk::Instance().IsInstalled()) DesktopSdk::Instance().Install();
-    CoreManager::Instance();
+    CoreManager::Create();
     YtManager::Init();
-    TjManager::Instance();
+    TjManager::Create();
+    PayManager::Create();
+    SocialManager::Create();
+    ToolManager::Create();
+    SdkCreateFacades();
 }
 
 void SdkStartQmGameData() {
     auto* gm = QmGmManager::Instance();
+    if (!gm) return;
     gm->OpenListen = false;
     gm->IgnoreNoRewardAd = false;
     engine::log::Error("Qm 当前渠道为：{}, IgnoreNoRewardAd = {}", YtManager::GetChannel(),
@@ -69,8 +96,10 @@ void SdkStartQmGameData() {
 }
 
 void SdkCloseNativeAds() {
-    QmAdsManager::Instance()->CloseAd("push_main");
-    QmAdsManager::Instance()->CloseAd("load_msg");
+    auto* ads = QmAdsManager::Instance();
+    if (!ads) return;
+    ads->CloseAd("push_main");
+    ads->CloseAd("load_msg");
 }
 
 void SdkReset() {

@@ -120,6 +120,7 @@ TEST_F(DataTest, BrokenCatalogueIsReportedByFileAndEntryAndGettersStaySafe) {
     AssetReader::SetAssetsDirOverride(dir.path());
     engine::log::Capture cap;
     auto* cfg = Config();
+    cfg->LoadAssets();  // made before the override: read the broken folder
     EXPECT_TRUE(cap.Contains("configs/FishDataConfig.json: FishDatas is empty"));
     EXPECT_TRUE(cap.Contains("MapDatas[0] 'm1' names the boss 'ghost'"));
     EXPECT_TRUE(cap.Contains("BladeDatas holds 1 blade(s)"));

@@ -17,11 +17,13 @@
 #include "engine/Settings.h"
 #include "framework/events/QmEventMgr.h"
 #include "support/EngineFixture.h"
+#include "support/Managers.h"
 
 class DataTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        CreateManagers<GameConfigManager, UserDataService>();
         auto& s = engine::Settings::Instance();
         if (s.IsOpen()) s.Close();
         s.DeleteAll();

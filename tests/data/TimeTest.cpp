@@ -1,4 +1,5 @@
 // Away time, the award, day changes and day counters on the local and UTC clocks; the Christmas pass walk.
+#include "support/Managers.h"
 #include "DataFixture.h"
 #include "data/player/EventManager.h"
 #include "data/player/PlayerPrefsHelper.h"
@@ -13,6 +14,7 @@ void Restart() {
     engine::EngineConfig c;
     c.virtualClock = true;
     engine::Engine::Instance().Init(c);
+    CreateManagers<GameConfigManager, UserDataService>();
 }
 }  // namespace
 
@@ -49,6 +51,7 @@ TEST_F(DataTest, AwayAwardFollowsTheHoursWithAndWithoutAVideo) {
         int hours, plain, video;
     } cases[] = {{3, 30, 60}, {20, 100, 200}, {0, 0, 0}, {-4, 0, 0}, {2000000000, 100, 200}};
     auto* svc = Service();
+    CreateManagers<EventManager>();
     auto* ev = EventManager::Instance();
     for (const auto& c : cases) {
         svc->sleepHours = c.hours;
@@ -60,6 +63,7 @@ TEST_F(DataTest, AwayAwardFollowsTheHoursWithAndWithoutAVideo) {
 TEST_F(DataTest, AwardClockCheatSwitchAndPause) {
     ScopedTimeZone tz("UTC0");
     Service();
+    CreateManagers<EventManager>();
     auto* ev = EventManager::Instance();
     PlayerPrefsHelper::SetInt("GameConfig_CheatSleepingEvent", 1);
     ev->Init(DateTime(2024, 3, 1, 12, 0, 0, DateTimeKind::Local));

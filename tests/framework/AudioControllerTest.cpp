@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "framework/services/AudioController.h"
 #include "support/EngineFixture.h"
+#include "support/Managers.h"
 
 using engine::audio::AudioSource;
 
@@ -20,6 +21,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
+        CreateManagers<AudioController>();
         // No back end advancing voices: a started one-shot stays counted for the whole test.
         engine::Platform::Shutdown();
         AudioController::switchesSource = [this] { return switches; };

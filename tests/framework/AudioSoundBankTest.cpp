@@ -12,12 +12,19 @@
 #include "framework/services/SoundBank.h"
 #include "framework/util/SoundName.h"
 #include "support/EngineFixture.h"
+#include "support/Managers.h"
 
 using engine::audio::ClipRef;
 
 namespace {
 
-class AudioSoundBankTest : public EngineTest {};
+class AudioSoundBankTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        CreateManagers<AudioController>();
+    }
+};
 
 std::vector<std::string> AllNames() {
     std::vector<std::string> n(SoundName::All.begin(), SoundName::All.end());

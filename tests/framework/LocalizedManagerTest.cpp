@@ -12,6 +12,7 @@
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
 #include "support/EngineFixture.h"
+#include "support/Managers.h"
 
 using engine::SystemLanguage;
 namespace fs = std::filesystem;
@@ -22,6 +23,7 @@ class LocalizedManagerTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        CreateManagers<LocalizedManager>();
         LocalizationSettings::SetTablesFolder({});
         LocalizationSettings::Reset();
         StartInEnglish();

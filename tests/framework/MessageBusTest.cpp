@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "framework/events/MessageBus.h"
 #include "support/EngineFixture.h"
+#include "support/Managers.h"
 
 using namespace engine;
 
@@ -15,6 +16,7 @@ protected:
     MessageBus* bus = nullptr;
     void SetUp() override {
         EngineTest::SetUp();
+        CreateManagers<MessageBus>();
         bus = MessageBus::Instance();
     }
     static MessageBus::Listener L(const void* owner, const char* key, std::function<void(const Message&)> f) {
@@ -97,6 +99,7 @@ TEST_F(MessageBusTest, UnsubscribeRemovesOneEntryAndSelfRemovalKeepsTheDelivery)
 TEST(MessageBusBudgetTest, SpendsAtMostItsRealTimeBudgetPerFrame) {
     EngineConfig c;  // real clock: the budget is real time
     Engine::Instance().Init(c);
+    CreateManagers<MessageBus>();
     MessageBus* bus = MessageBus::Instance();
     bus->Initialize();
     std::vector<int> perFrame;

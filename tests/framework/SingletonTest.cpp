@@ -2,6 +2,7 @@
 #include "framework/util/Singleton.h"
 #include "framework/util/SingletonMono.h"
 #include "framework/util/SingletonMonoDontDestroy.h"
+#include "engine/Log.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -26,18 +27,32 @@ int CountNamed(const std::string& name) {
 class SingletonTest : public EngineTest {};
 }  // namespace
 
-TEST_F(SingletonTest, FirstAccessCreatesOneNamedObjectAndSecondReturnsIt) {
+TEST_F(SingletonTest, AReadOfAMissingManagerCreatesNothing) {
+    log::Capture cap;
+    EXPECT_EQ(ScoreKeeper::Instance(), nullptr);
+    EXPECT_EQ(ScoreKeeper::instance(), nullptr);
+    EXPECT_EQ(ScoreKeeper::TryInstance(), nullptr);
+    EXPECT_EQ(Keeper::Instance(), nullptr);
+    EXPECT_EQ(Keeper::TryInstance(), nullptr);
     EXPECT_FALSE(ScoreKeeper::IsInstanceValid());
-    ScoreKeeper* a = ScoreKeeper::Instance();
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->gameObject()->name(), "[@ScoreKeeper]");
-    EXPECT_EQ(ScoreKeeper::Instance(), a);
-    EXPECT_EQ(ScoreKeeper::instance(), a);
-    EXPECT_EQ(CountNamed("[@ScoreKeeper]"), 1);
-    EXPECT_TRUE(ScoreKeeper::IsInstanceValid());
+    EXPECT_EQ(CountNamed("[@ScoreKeeper]"), 0);
+    EXPECT_EQ(CountNamed("[@Keeper]"), 0);
+    EXPECT_EQ(ScoreKeeper::GetInstance(false), nullptr);
+    // A caller that relies on it hears of it once; an optional caller stays silent.
+    EXPECT_EQ(cap.Count("ScoreKeeper: no live instance"), 1);
 }
 
-TEST_F(SingletonTest, AfterItsSceneUnloadsTheNextAccessFindsTheNewScenesManager) {
+TEST_F(SingletonTest, TheManagerItsSceneAddedIsAnsweredAndCachedByEveryAccessor) {
+    ScoreKeeper* added = GameObject::Create("mgr")->AddComponent<ScoreKeeper>();
+    EXPECT_FALSE(ScoreKeeper::IsInstanceValid());  // not looked up yet
+    EXPECT_EQ(ScoreKeeper::TryInstance(), added);
+    EXPECT_TRUE(ScoreKeeper::IsInstanceValid());
+    EXPECT_EQ(ScoreKeeper::Instance(), added);
+    EXPECT_EQ(ScoreKeeper::instance(), added);
+    EXPECT_EQ(ScoreKeeper::GetInstance(false), added);
+}
+
+TEST_F(SingletonTest, AfterItsSceneUnloadsTheNextAccessFindsTheNewScenesManagerOrNothing) {
     SceneManager::Register("One", [](Scene&) { GameObject::Create("mgr1")->AddComponent<ScoreKeeper>(); });
     SceneManager::Register("Two", [](Scene&) { GameObject::Create("mgr2")->AddComponent<ScoreKeeper>(); });
     SceneManager::Register("Empty", [](Scene&) {});
@@ -50,16 +65,28 @@ TEST_F(SingletonTest, AfterItsSceneUnloadsTheNextAccessFindsTheNewScenesManager)
     EXPECT_EQ(ScoreKeeper::Instance()->gameObject()->name(), "mgr2");
     op = SceneManager::LoadSceneAsync("Empty");
     FramesUntil([&] { return op->isDone(); });
-    EXPECT_EQ(ScoreKeeper::Instance()->gameObject()->name(), "[@ScoreKeeper]");
+    EXPECT_EQ(ScoreKeeper::TryInstance(), nullptr);
+    EXPECT_EQ(CountNamed("[@ScoreKeeper]"), 0);
 }
 
-TEST_F(SingletonTest, TheKeptVariantSurvivesLoads) {
+TEST_F(SingletonTest, AnExplicitRequestCreatesOneNamedObject) {
+    ScoreKeeper* a = ScoreKeeper::GetInstance(true);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->gameObject()->name(), "[@ScoreKeeper]");
+    EXPECT_EQ(ScoreKeeper::GetInstance(true), a);  // found, not made again
+    EXPECT_EQ(CountNamed("[@ScoreKeeper]"), 1);
+}
+
+TEST_F(SingletonTest, TheKeptVariantCreatedByItsOwnerSurvivesLoads) {
     SceneManager::Register("Empty", [](Scene&) {});
-    Keeper* k = Keeper::Instance();
+    Keeper* k = Keeper::Create();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(Keeper::Create(), k);
     auto op = SceneManager::LoadSceneAsync("Empty");
     FramesUntil([&] { return op->isDone(); });
     EXPECT_TRUE(Keeper::IsInstanceValid());
     EXPECT_EQ(Keeper::Instance(), k);
+    EXPECT_EQ(CountNamed("[@Keeper]"), 1);
 }
 
 TEST_F(SingletonTest, ScreenManagerBaseKeepsTheFirstAndDestroysDuplicates) {

@@ -1,11 +1,18 @@
 #include "engine/Log.h"
 #include "framework/services/TimeManager.h"
 #include "support/EngineFixture.h"
+#include "support/Managers.h"
 
 using namespace engine;
 
 namespace {
-class TimeManagerTest : public EngineTest {};
+class TimeManagerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        CreateManagers<TimeManager>();
+    }
+};
 }
 
 TEST_F(TimeManagerTest, SlowMotionReturnsToScaleOneAfterItsRealTimeDuration) {

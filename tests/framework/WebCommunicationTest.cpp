@@ -4,11 +4,13 @@
 #include "framework/services/ABTestManagerBase.h"
 #include "framework/services/WebCommunication.h"
 #include "support/EngineFixture.h"
+#include "support/Managers.h"
 
 class WebBridgeTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        CreateManagers<WebCommunication>();
         engine::Settings::Instance().DeleteAll();
     }
     void TearDown() override {

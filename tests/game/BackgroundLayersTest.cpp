@@ -1,4 +1,5 @@
 // Background layers moving against the camera, the joystick fade and the gift-box relay.
+#include "support/Managers.h"
 #include "ArenaFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -108,6 +109,7 @@ TEST_F(ArenaTest, JoystickBackgroundFadesUntilTouched) {
 TEST_F(ArenaTest, GiftBoxRelayRunsItsActionThenTheSound) {
     std::vector<std::string> seen;
     ArenaLinks::playSound = [&](const std::string& s) { seen.push_back("sound:" + s); };
+    CreateManagers<ActionAnimGiftBox>();
     auto* box = ActionAnimGiftBox::Instance();
     box->ContinueOpenGift();  // nothing set: only the sound
     box->openItem = [&] { seen.push_back("open"); };

@@ -14,7 +14,12 @@
 #include "game/flow/GameService.h"
 #include "engine/Device.h"
 #include "meta/AppBoot.h"
+#include "data/devpanel/DevPanelLinks.h"
 #include "sdk/SdkBoot.h"
+#include "sdk/ads/AdsManager.h"
+#include "sdk/ads/QmAdsManager.h"
+#include "sdk/china/QmGmManager.h"
+#include "sdk/desktop/DesktopSdk.h"
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -196,3 +201,49 @@ TEST_F(StartupTest, AnUnknownSceneEndsItsLoadAndSendsThePlayerHome) {
     EXPECT_TRUE(Gui()->IsShowed(GUIName::GUI_ChoseFishHandler));
 }
 
+
+// The SDK facades sit on a kept object: the developer flags the start-up cleared and the ad
+// clock are still the start-up's after two match launches.
+TEST_F(StartupTest, ASecondMatchLaunchStillShowsACutScreenAdOnAChannelWithAds) {
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+    SdkConfig sdk;
+    sdk.channel = "oppo";
+    sdk.ads.readySeconds = 0;
+    sdk.ads.showSeconds = 0.5f;
+    DesktopSdk::Instance().Install(sdk);
+    Boot();
+    ASSERT_TRUE(RunStartup());
+    Ref<QmGmManager> flags(QmGmManager::Instance());
+    ASSERT_TRUE(flags);
+    EXPECT_FALSE(flags->IgnoreNoRewardAd);
+    GameService* gs = GameService::Instance();
+    for (int launch = 0; launch < 2; ++launch) {
+        gs->PlayGame("me", "sharky", "woodsword", "atlantic");
+        ASSERT_TRUE(FramesUntil([&] { return !gs->IsStartLoadGamePlay && ActiveScene() == SceneName::GamePlay; }, 300));
+        Frames(5);
+    }
+    EXPECT_EQ(PlayerPrefsHelper::GetInt("USER_PLAYED_COUNT"), 12);
+    ASSERT_TRUE(flags);
+    EXPECT_EQ(QmGmManager::Instance(), flags.Get());
+    EXPECT_FALSE(QmGmManager::Instance()->IgnoreNoRewardAd);
+    EXPECT_EQ(DesktopSdk::Instance().ShowingAd(), nullptr);
+    QmAdsManager::Instance()->ShowCutScreenAdDelay("level_win", false, 0);
+    EXPECT_NE(DesktopSdk::Instance().ShowingAd(), nullptr);
+}
+
+TEST_F(StartupTest, PanelActionsWithoutTheGameServiceDoNothing) {
+    WireAppLinks();
+    ASSERT_EQ(GameService::TryInstance(), nullptr);
+    std::string scene = ActiveScene();
+    DevPanelLinks::goHome();
+    DevPanelLinks::setFinishTutorial(true);
+    DevPanelLinks::playMiniGame("Minigame1_1");
+    DevPanelLinks::hideBanner();
+    Frames(120);
+    EXPECT_EQ(GameObject::FindObjectOfType<GameService>(), nullptr);
+    EXPECT_EQ(GameObject::FindObjectOfType<AdsManager>(), nullptr);
+    EXPECT_EQ(ActiveScene(), scene);
+    EXPECT_FALSE(PlayerPrefsHelper::HasKey("IsFinishTutorial"));
+    EXPECT_EQ(Statistics(), "");  // no second start-up
+}

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
@@ -21,6 +22,7 @@
 #include "meta/GuiBoot.h"
 #include "meta/popups/ChangeLanguage.h"
 #include "support/EngineFixture.h"
+#include "support/Managers.h"
 
 using namespace engine;
 
@@ -39,6 +41,7 @@ class ChangeLanguageTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        CreateManagers<GameConfigManager, UserDataService, LocalizedManager>();
         ClearStore();
         InitPlatform();
         LocalizationSettings::Reset();

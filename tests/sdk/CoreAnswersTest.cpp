@@ -1,8 +1,9 @@
 // Answers of the SDK joined by "#" reach the callbacks waiting under their action in order;
-// malformed answers fail instead of passing as success.
+// a report answer without its flag is ignored and leaves the callback waiting.
 #include <gtest/gtest.h>
 
 #include "SdkFixture.h"
+#include "engine/Log.h"
 #include "engine/bridge/NativeClassRegistry.h"
 #include "sdk/bridge/AndroidBridge.h"
 #include "sdk/bridge/CoreManager.h"
@@ -27,6 +28,7 @@ TEST_F(CoreAnswersTest, TwoReportsAreAnsweredInTheOrderOfTheRequests) {
 struct AnswerCase {
     const char* name;
     const char* text;
+    bool answers;  // false: ignored, the callback keeps waiting
     bool ok;
     const char* json;
 };
@@ -41,34 +43,52 @@ TEST_P(ReportAnswerTest, ReachesTheOldestCallbackOfItsAction) {
     bool ok = !GetParam().ok;
     std::string json = "unset";
     core->ReportUserDataCallBack("update#true#{}");  // nobody waits: ignored
-    core->gameSystemBind("id", "acc", "", "", "", 1, [&](bool o, const std::string& j) {
-        ++calls;
-        ok = o;
-        json = j;
-    });
+    auto request = [&] {
+        core->gameSystemBind("id", "acc", "", "", "", 1, [&](bool o, const std::string& j) {
+            ++calls;
+            ok = o;
+            json = j;
+        });
+    };
+    request();
     Frames(2);  // the desktop answer "bind#true#{}" arrives first
     ASSERT_EQ(calls, 1);
-    core->gameSystemBind("id", "acc", "", "", "", 1, [&](bool o, const std::string& j) {
-        ++calls;
-        ok = o;
-        json = j;
-    });
+    request();
     core->ReportUserDataCallBack(GetParam().text);
+    if (!GetParam().answers) {
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(core->PendingCount("bind"), 1u);
+        core->ReportUserDataCallBack("bind#false#{}");  // the next real answer still finds it
+        EXPECT_EQ(calls, 2);
+        EXPECT_FALSE(ok);
+        return;
+    }
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(ok, GetParam().ok);
     EXPECT_EQ(json, GetParam().json);
 }
 
+// Only the flag "false" is a failure; a text that does not parse as JSON is logged and
+// handed on as it is.
 INSTANTIATE_TEST_SUITE_P(
     Answers, ReportAnswerTest,
-    ::testing::Values(AnswerCase{"Success", "bind#true#{\"a\":1}", true, "{\"a\":1}"},
-                      AnswerCase{"NoJson", "bind#true", true, ""},
-                      AnswerCase{"FlagFalse", "bind#false#{}", false, "{}"},
-                      AnswerCase{"FlagNotABoolean", "bind#0#{}", false, "{}"},
-                      AnswerCase{"NoFlag", "bind", false, ""},
-                      AnswerCase{"JsonDoesNotParse", "bind#true#{oops", false, "{oops"},
-                      AnswerCase{"HashInsideJson", "bind#true#{\"t\":\"a#b\"}", true, "{\"t\":\"a#b\"}"}),
+    ::testing::Values(AnswerCase{"Success", "bind#true#{\"a\":1}", true, true, "{\"a\":1}"},
+                      AnswerCase{"NoJson", "bind#true", true, true, ""},
+                      AnswerCase{"EmptyFlag", "bind#", true, true, ""},
+                      AnswerCase{"FlagFalse", "bind#false#{}", true, false, "{}"},
+                      AnswerCase{"FlagFalseInCapitals", "bind#FALSE#{}", true, true, "{}"},
+                      AnswerCase{"FlagNotABoolean", "bind#0#{}", true, true, "{}"},
+                      AnswerCase{"NoFlag", "bind", false, false, ""},
+                      AnswerCase{"JsonDoesNotParse", "bind#true#{oops", true, true, "{oops"},
+                      AnswerCase{"HashInsideJson", "bind#true#{\"t\":\"a#b\"}", true, true, "{\"t\":\"a#b\"}"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(CoreAnswersTest, AnAnswerThatIsNotJsonIsLoggedAndStillDelivered) {
+    Boot(Config("common"));
+    engine::log::Capture cap;
+    CoreManager::Instance()->ReportUserDataCallBack("bind#true#{oops");
+    EXPECT_TRUE(cap.Contains("CoreManager GameParam ReportUserDataCallBack 返回的数据非json格式"));
+}
 
 TEST_F(CoreAnswersTest, PushAnswersCarryTheirCodeAndABadCodeFails) {
     Boot(Config("common"));

@@ -207,7 +207,7 @@ TEST_F(BridgeLoadTest, WithoutAnActivityEveryUseFails) {
         }
     }
     // The game's managers log the failure and answer the defaults.
-    EXPECT_EQ(CoreManager::Instance()->GetChannel(), "");
+    EXPECT_EQ(CoreManager::Create()->GetChannel(), "");
 }
 
 TEST_F(BridgeLoadTest, ASecondManagerComponentIsReportedAndADestroyedManagerIsNotRemade) {

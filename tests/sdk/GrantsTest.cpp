@@ -16,6 +16,7 @@ enum class Expect { Coins, Diamonds, UnlockAndCoins, NoAdsAndUnlock, NoAdsOnly, 
 
 // What the grant does with the product's catalogue row: Needed (no row: the purchase fails
 // and grants nothing), Unlocks (no row: the grant still runs and the unlock logs it), Unread.
+// A product outside the grant table (Undefined) is only recorded as bought, and succeeds.
 enum class Row { Needed, Unlocks, Unread };
 
 struct ProductCase {
@@ -100,10 +101,9 @@ TEST_F(ProductGrantTest, EveryProductKeyGrantsItsContents) {
 
         bool unlocks = Unlocks(p.grant);
         bool coins = p.grant == Expect::Coins || p.grant == Expect::UnlockAndCoins;
-        bool defined = p.grant != Expect::Undefined;
-        EXPECT_EQ(done, defined ? 1 : 0);
-        EXPECT_EQ(failed, defined ? 0 : 1);
-        EXPECT_EQ(Has(u.listIAPPurchared, id), defined);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(failed, 0);
+        EXPECT_TRUE(Has(u.listIAPPurchared, id));
         EXPECT_EQ(u.CoinBalance, coins ? 100 : 0);
         EXPECT_EQ(u.DiamondBalance, p.grant == Expect::Diamonds ? 7 : 0);
         EXPECT_EQ(Has(u.listFishUnlocked, std::string("fish_") + p.key), unlocks);
@@ -120,11 +120,9 @@ TEST_F(ProductGrantTest, EveryProductKeyGrantsItsContents) {
             EXPECT_EQ(u.xmas.fragmentTotal, 3100);
             EXPECT_EQ(u.xmas.fragmentOwned, 2850);
         }
-        // Granted products are in the saved record at once.
-        if (defined) {
-            std::string saved = engine::Settings::Instance().GetString("USER_DATA_PREF");
-            EXPECT_NE(saved.find(id), std::string::npos);
-        }
+        // Bought products are in the saved record at once.
+        std::string saved = engine::Settings::Instance().GetString("USER_DATA_PREF");
+        EXPECT_NE(saved.find(id), std::string::npos);
     }
 }
 
@@ -139,7 +137,7 @@ TEST_F(ProductGrantTest, WithoutItsCatalogueRowOnlyAGrantThatNeedsOneFails) {
         int done = 0, failed = 0;
         IAPManager::Instance()->BuyProduct(id, [&](const std::string&) { ++done; },
                                            [&](const std::string&, const std::string&) { ++failed; });
-        bool granted = p.row != Row::Needed && p.grant != Expect::Undefined;
+        bool granted = p.row != Row::Needed;
         EXPECT_EQ(done, granted ? 1 : 0);
         EXPECT_EQ(failed, granted ? 0 : 1);
         EXPECT_EQ(Has(service->UserData()->listIAPPurchared, id), granted);
@@ -179,9 +177,8 @@ TEST_F(ShippedCatalogueGrantTest, NoProductKeyFailsForAMissingRow) {
         IAPManager::Instance()->BuyProduct(id, [&](const std::string&) { ++done; },
                                            [&](const std::string&, const std::string&) { ++failed; });
         EXPECT_FALSE(cap.Contains("has no UnlockData"));
-        bool defined = p.grant != Expect::Undefined;
-        EXPECT_EQ(done, defined ? 1 : 0);
-        EXPECT_EQ(failed, defined ? 0 : 1);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(failed, 0);
 
         const UserData& u = *service->UserData();
         if (p.grant == Expect::Coins) {
@@ -209,6 +206,28 @@ TEST_F(ShippedCatalogueGrantTest, NoProductKeyFailsForAMissingRow) {
             EXPECT_NE(catalogue.GetTrailShopById(t), nullptr) << t;
             EXPECT_TRUE(service->IsTrailUnlocked(t)) << t;
         }
+    }
+}
+
+// The instant unlock buys a product nothing grants and unlocks on its own after success.
+TEST_F(ProductGrantTest, AProductOutsideTheGrantTableIsLoggedRecordedAndReportsSuccess) {
+    auto* service = UserDataService::Instance();
+    for (const char* id : {"com.kelvane.instantitem", "com.kelvane.snowmiracle", "com.kelvane.notinthestore"}) {
+        SCOPED_TRACE(id);
+        service->CreateNewUserData();
+        engine::log::Capture cap;
+        std::vector<std::string> done;
+        int failed = 0;
+        IAPManager::Instance()->BuyProduct(id, [&](const std::string& got) { done.push_back(got); },
+                                           [&](const std::string&, const std::string&) { ++failed; });
+        EXPECT_EQ(done, std::vector<std::string>{id});
+        EXPECT_EQ(failed, 0);
+        EXPECT_TRUE(cap.Contains(std::string("Need to define product ID ") + id));
+        const UserData& u = *service->UserData();
+        EXPECT_TRUE(Has(u.listIAPPurchared, id));
+        EXPECT_EQ(u.CoinBalance, 0);
+        EXPECT_FALSE(Has(u.listFishUnlocked, "fish_" + std::string(id).substr(12)));  // its pack is not read
+        EXPECT_NE(engine::Settings::Instance().GetString("USER_DATA_PREF").find(id), std::string::npos);
     }
 }
 
@@ -277,6 +296,22 @@ TEST_F(OfferClockTest, StartUpRulesStartEachClockOnceAndNeverRestartIt) {
     IAPManager::ClearExpireCache();
     EXPECT_DOUBLE_EQ(IAPManager::GetTimeLeftPack("com.kelvane.offer1000gold"), 86300.0);
     EXPECT_DOUBLE_EQ(IAPManager::GetTimeLeftPack("com.kelvane.discounthellochristmas"), 259100.0);
+}
+
+// The store facade exists from the start-up's first frame; its clocks wait for the record.
+TEST_F(OfferClockTest, TheFacadeStartsTheClocksOnceTheSavedRecordIsLoaded) {
+    auto t0 = IAPManager::Clock::time_point(std::chrono::seconds(1798684200));
+    IAPManager::nowSource = [&] { return t0; };
+    auto* service = UserDataService::Instance();
+    service->userData.reset();
+    ASSERT_NE(IAPManager::Instance(), nullptr);
+    Frames(3);
+    EXPECT_FALSE(IAPManager::IsPackActived("com.kelvane.offer1000gold"));
+    service->CreateNewUserData()->listMapPassProgression.push_back("atlantic");
+    Frames(2);
+    EXPECT_TRUE(IAPManager::IsPackActived("com.kelvane.offer1000gold"));
+    EXPECT_FALSE(IAPManager::IsPackActived("com.kelvane.discounthellochristmas"));
+    EXPECT_EQ(engine::Settings::Instance().GetString("IAP_Expire_com.kelvane.offer1000gold"), IAPManager::FormatTime(t0));
 }
 
 }  // namespace

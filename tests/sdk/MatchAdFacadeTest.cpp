@@ -4,6 +4,7 @@
 
 #include "SdkFixture.h"
 #include "data/config/FirebaseConfig.h"
+#include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "sdk/ads/AdsManager.h"
 
@@ -59,6 +60,21 @@ TEST_F(MatchAdFacadeTest, CooldownCountsWhileStartCountIsSetAndAnInterstitialRes
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(ads->CooldownIntervalAds, 0);
     EXPECT_EQ(ads->countAds, 1);
+}
+
+TEST_F(MatchAdFacadeTest, TheCooldownSurvivesASceneLoad) {
+    engine::SceneManager::Register("Next", [](engine::Scene&) {});
+    engine::Ref<AdsManager> ads(AdsManager::Instance());
+    ads->StartCount = true;
+    Frames(60);
+    float before = ads->CooldownIntervalAds;
+    EXPECT_GT(before, 0.9f);
+    auto op = engine::SceneManager::LoadSceneAsync("Next");
+    ASSERT_TRUE(FramesUntil([&] { return op->isDone(); }, 30));
+    ASSERT_TRUE(ads);
+    EXPECT_EQ(AdsManager::Instance(), ads.Get());
+    EXPECT_GT(ads->CooldownIntervalAds, before);
+    EXPECT_TRUE(ads->StartCount);
 }
 
 TEST_F(MatchAdFacadeTest, NoAdsPlayersStillFinishTheInterstitialWithoutStoppingTheMusic) {

@@ -9,7 +9,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "sdk/ads/ADManager.h"
+#include "sdk/ads/AdsManager.h"
 #include "sdk/ads/QmAdsManager.h"
+#include "sdk/grants/IAPManager.h"
+#include "engine/Scene.h"
 #include "sdk/bridge/AndroidBridge.h"
 #include "sdk/china/QmGmManager.h"
 #include "sdk/desktop/DesktopAdPanel.h"
@@ -176,6 +179,37 @@ TEST_F(ScreenAdFacadeTest, ADelayedCutScreenAdOpensAfterItsRealTimeDelayAndCanBe
     qm->StopCutScreenAdDelay();
     Frames(120);
     EXPECT_EQ(DesktopSdk::Instance().ShowingAd(), nullptr);
+}
+
+// The request belongs to the kept facade, not to the screen that made it.
+TEST_F(ScreenAdFacadeTest, ADelayedCutScreenAdSurvivesTheScreenThatAskedAndASceneLoad) {
+    Boot(Config("oppo"));
+    QmGmManager::Instance()->IgnoreNoRewardAd = false;
+    engine::SceneManager::Register("Next", [](engine::Scene&) {});
+    engine::Ref<engine::GameObject> screen(engine::GameObject::Create("EndGameV2"));
+    QmAdsManager::Instance()->ShowCutScreenAdDelay("level_win", true, 1, nullptr, nullptr);
+    engine::DestroyImmediate(screen.Get());
+    auto op = engine::SceneManager::LoadSceneAsync("Next");
+    ASSERT_TRUE(FramesUntil([&] { return op->isDone(); }, 30));
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(DesktopSdk::Instance().ShowingAd(), nullptr);
+    ASSERT_TRUE(FramesUntil([] { return DesktopSdk::Instance().ShowingAd() != nullptr; }, 90));
+    EXPECT_EQ(DesktopSdk::Instance().ShowingAd()->placement(), "level_win");
+}
+
+TEST_F(ScreenAdFacadeTest, TheStartUpMakesEveryFacadeOnceOnOneKeptObject) {
+    engine::GameObject* kept = engine::GameObject::Find(kSdkFacadesObject);
+    ASSERT_NE(kept, nullptr);
+    Boot(Config("oppo"));
+    SdkCreateFacades();
+    EXPECT_EQ(engine::GameObject::Find(kSdkFacadesObject), kept);
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<QmGmManager>().size(), 1u);
+    EXPECT_EQ(QmGmManager::Instance()->gameObject(), kept);
+    EXPECT_EQ(QmAdsManager::Instance()->gameObject(), kept);
+    EXPECT_EQ(AdsManager::Instance()->gameObject(), kept);
+    EXPECT_EQ(ATTService::Instance()->gameObject(), kept);
+    EXPECT_EQ(IAPManager::Instance()->gameObject(), kept);
+    EXPECT_EQ(kept->scene(), engine::SceneManager::DontDestroyOnLoadScene());
 }
 
 }  // namespace

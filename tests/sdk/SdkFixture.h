@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
 #include "engine/Device.h"
 #include "engine/Settings.h"
@@ -19,6 +20,7 @@
 #include "sdk/SdkLinks.h"
 #include "sdk/desktop/DesktopSdk.h"
 #include "support/EngineFixture.h"
+#include "support/Managers.h"
 
 class SdkTest : public EngineTest {
 protected:
@@ -51,7 +53,9 @@ protected:
         SdkLinks::audioPaused = [this] { return screens.paused; };
         SdkLinks::setAudioPaused = [this](bool p) { screens.paused = p; };
         SdkLinks::firebaseConfig = nullptr;
+        CreateManagers<GameConfigManager, UserDataService>();
         UserDataService::Instance()->LoadOrCreate();
+        SdkCreateFacades();  // as the start-up does; Boot finds them made
     }
 
     void TearDown() override {

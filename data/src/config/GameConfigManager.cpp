@@ -130,8 +130,8 @@ void GameConfigManager::Qm_InitGameShopConfig() {
         }
         ids.push_back(p.PackageID);
     }
-    auto* svc = UserDataService::Instance();
-    if (!svc->userData) return;
+    auto* svc = UserDataService::TryInstance();
+    if (!svc || !svc->userData) return;
     auto& str = svc->userData->UserShopAdStr;
     if (svc->IsNewUser() || str.find_first_not_of(" \t\r\n") == std::string::npos) {
         std::string joined;

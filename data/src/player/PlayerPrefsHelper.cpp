@@ -5,51 +5,52 @@
 #include "framework/services/WebCommunication.h"
 
 namespace {
-bool Web() { return engine::Device::IsWebPlayer(); }
+// The page bridge when running as a web player (it stores the settings there).
+WebCommunication* Web() { return engine::Device::IsWebPlayer() ? WebCommunication::Instance() : nullptr; }
 engine::Settings& Store() { return engine::Settings::Instance(); }
 }  // namespace
 
 void PlayerPrefsHelper::SetInt(const std::string& key, int value) {
-    if (Web()) return WebCommunication::Instance()->SetPlayerPrefInt(key, value);
+    if (auto* web = Web()) return web->SetPlayerPrefInt(key, value);
     Store().SetInt(key, value);
 }
 void PlayerPrefsHelper::SetString(const std::string& key, const std::string& value) {
-    if (Web()) return WebCommunication::Instance()->SetPlayerPrefString(key, value);
+    if (auto* web = Web()) return web->SetPlayerPrefString(key, value);
     Store().SetString(key, value);
 }
 void PlayerPrefsHelper::SetFloat(const std::string& key, float value) {
-    if (Web()) return WebCommunication::Instance()->SetPlayerPrefFloat(key, value);
+    if (auto* web = Web()) return web->SetPlayerPrefFloat(key, value);
     Store().SetFloat(key, value);
 }
 int PlayerPrefsHelper::GetInt(const std::string& key, int def) {
-    if (Web()) return WebCommunication::Instance()->GetPlayerPrefInt(key, def);
+    if (auto* web = Web()) return web->GetPlayerPrefInt(key, def);
     return Store().GetInt(key, def);
 }
 std::string PlayerPrefsHelper::GetString(const std::string& key, const std::string& def) {
-    if (Web()) return WebCommunication::Instance()->GetPlayerPrefString(key, def);
+    if (auto* web = Web()) return web->GetPlayerPrefString(key, def);
     return Store().GetString(key, def);
 }
 float PlayerPrefsHelper::GetFloat(const std::string& key, float def) {
-    if (Web()) return WebCommunication::Instance()->GetPlayerPrefFloat(key, def);
+    if (auto* web = Web()) return web->GetPlayerPrefFloat(key, def);
     return Store().GetFloat(key, def);
 }
 bool PlayerPrefsHelper::GetBool(const std::string& key, bool def) { return GetInt(key, def ? 1 : 0) > 0; }
 void PlayerPrefsHelper::SetBool(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
 bool PlayerPrefsHelper::HasKey(const std::string& key) {
-    if (Web()) return WebCommunication::Instance()->HasPlayerPrefKey(key);
+    if (auto* web = Web()) return web->HasPlayerPrefKey(key);
     return Store().HasKey(key);
 }
 void PlayerPrefsHelper::DeleteKey(const std::string& key) {
-    if (Web()) return WebCommunication::Instance()->DeletePlayerPrefKey(key);
+    if (auto* web = Web()) return web->DeletePlayerPrefKey(key);
     Store().DeleteKey(key);
 }
 void PlayerPrefsHelper::DeleteAll() {
-    if (Web()) return WebCommunication::Instance()->ClearAllData();
+    if (auto* web = Web()) return web->ClearAllData();
     Store().DeleteAll();
 }
 bool PlayerPrefsHelper::Save() {
-    if (Web()) {
-        WebCommunication::Instance()->SavePlayerPref();
+    if (auto* web = Web()) {
+        web->SavePlayerPref();
         return true;
     }
     return Store().Flush();

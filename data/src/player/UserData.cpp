@@ -38,7 +38,9 @@ void UserData::SetDefault() {
     nextDay = -1;
     dayShowMegaPack = -1;
     GameCountBetweenLevelProgress = 0;
-    const auto& cat = GameConfigManager::Instance()->FishDataConfig;
+    static const FishDataConfig kNoCatalogue;
+    auto* config = GameConfigManager::TryInstance();
+    const auto& cat = config ? config->FishDataConfig : kNoCatalogue;
     FishIdSelected = cat.FishDatas.empty() ? "" : cat.FishDatas.front().Id;
     BladeIdSelected = cat.BladeDatas.empty() ? "" : cat.BladeDatas.front().Id;
     MapIdSelected = cat.MapDatas.empty() ? "" : cat.MapDatas.front().Id;

@@ -33,11 +33,11 @@ void MessageBus::Unsubscribe(MessageBusType type, const Listener& handler) {
 }
 
 void MessageBus::Annouce(Message message) {
-    if (MessageBus* bus = Instance()) bus->SendMessage(std::move(message), false);
+    if (MessageBus* bus = TryInstance()) bus->SendMessage(std::move(message), false);
 }
 
 void MessageBus::AnnouceHighPriorityMessage(Message message) {
-    if (MessageBus* bus = Instance()) bus->DispatchMessage(message);
+    if (MessageBus* bus = TryInstance()) bus->DispatchMessage(message);
 }
 
 void MessageBus::SendMessage(Message message, bool immidiately) {

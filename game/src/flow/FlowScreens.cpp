@@ -39,9 +39,13 @@ void CloseAll() {
     if (auto* g = Gui()) g->CloseAll();
 }
 
-void PlayClick() { AudioController::Instance()->PlaySFX(SoundName::btnPress, 1, false); }
+void PlayClick() {
+    if (auto* audio = AudioController::TryInstance()) audio->PlaySFX(SoundName::btnPress, 1, false);
+}
 
-void InitHaptic() { AudioController::Instance()->InitHaptic(); }
+void InitHaptic() {
+    if (auto* audio = AudioController::Instance()) audio->InitHaptic();
+}
 
 engine::Routine InitLocalization(std::string localeId) { co_await LocalizedManager::Instance()->Init(localeId); }
 

@@ -32,8 +32,8 @@ void BuildInitial(engine::Scene&) {
     services->AddComponent<LocationService>();
     services->AddComponent<TimeManager>();
     services->AddComponent<EventManager>();
+    services->AddComponent<AudioController>();
     services->AddComponent<GameService>();
-    AudioController::Instance();
 }
 
 void BuildMain(engine::Scene&) { engine::GameObject::Create("Main"); }
@@ -51,9 +51,12 @@ void RegisterGameScenes() {
 
 void WireGameLinks() {
     DataLinks::playSound = [](const std::string& name, float volume, bool loop, float delay) {
-        AudioController::Instance()->PlaySFX(name, volume, loop, delay);
+        if (auto* audio = AudioController::TryInstance()) audio->PlaySFX(name, volume, loop, delay);
     };
-    DataLinks::isFinishTutorialSnowBall = [] { return GameService::Instance()->IsFinishTutorialSnowBall(); };
+    DataLinks::isFinishTutorialSnowBall = [] {
+        auto* service = GameService::TryInstance();
+        return service && service->IsFinishTutorialSnowBall();
+    };
     DataLinks::gamePlayIsPlaying = [] { return FlowLinks::gamePlayExists && FlowLinks::gamePlayExists(); };
     DataLinks::isWebGLFlow = [] { return false; };
     AudioController::switchesSource = [] {
@@ -70,10 +73,15 @@ void WireGameLinks() {
         LocationService* loc = LocationService::Instance();
         EventManager::Instance()->Init(loc->CurWorldTime());
         loc->OnGetWorldTimeCompletedAction = [] {
-            EventManager::Instance()->Init(LocationService::Instance()->CurWorldTime());
+            auto* award = EventManager::TryInstance();
+            auto* location = LocationService::TryInstance();
+            if (award && location) award->Init(location->CurWorldTime());
         };
     };
-    FlowLinks::hasSleepingAward = [] { return EventManager::Instance()->HasSleepingAward(); };
+    FlowLinks::hasSleepingAward = [] {
+        auto* award = EventManager::TryInstance();
+        return award && award->HasSleepingAward();
+    };
     // Until the match controller lands, a match loads its map into the match scene.
     if (!FlowLinks::gamePlayInit) {
         FlowLinks::gamePlayInit = [] {

@@ -57,7 +57,8 @@ void AdsManager::OnHideRewardVideoAds(bool success, const std::string& error) {
 void AdsManager::ShowInterstitialAds(const std::string&, InterstitialCallback onfinishCallback) {
     FinishIntertitialCallback = std::move(onfinishCallback);
     bool noAds = false;
-    if (auto* data = UserDataService::Instance()->UserData()) noAds = data->IsNoAds;
+    if (auto* service = UserDataService::TryInstance())
+        if (auto* data = service->UserData()) noAds = data->IsNoAds;
     if (EnableAds() && !noAds) {
         SdkLinks::ForceStopBgMusic();
         ++countAds;

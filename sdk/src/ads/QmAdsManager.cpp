@@ -8,7 +8,11 @@
 #include "sdk/china/QmGmManager.h"
 
 namespace {
-bool IgnoreNoRewardAd() { return QmGmManager::Instance()->IgnoreNoRewardAd; }
+// Without the flags' owner the flag keeps its default (set).
+bool IgnoreNoRewardAd() {
+    auto* gm = QmGmManager::TryInstance();
+    return !gm || gm->IgnoreNoRewardAd;
+}
 }  // namespace
 
 bool QmAdsManager::GetChannel() {

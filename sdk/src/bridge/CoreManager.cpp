@@ -164,26 +164,21 @@ void CoreManager::ReportUserDataCallBack(const std::string& text) {
     engine::log::Info("CoreManager GameParam ReportUserDataCallBack info = {}", text);
     auto parts = sdktext::Split(text, '#', 3);
     const std::string& action = parts[0];
-    auto it = reportUserDataCallback.find(action);
-    if (it == reportUserDataCallback.end() || it->second.empty()) return;
-    bool ok = true;
-    std::string json = parts.size() > 2 ? parts[2] : "";
     if (parts.size() < 2) {
-        engine::log::Error("CoreManager ReportUserDataCallBack: the answer of '{}' has no result flag", action);
-        ok = false;
-    } else if (parts[1] == "false") {
-        ok = false;
-    } else if (parts[1] != "true") {
-        engine::log::Error("CoreManager ReportUserDataCallBack: result flag '{}' of '{}' taken as failure", parts[1], action);
-        ok = false;
+        // Not an answer: whoever waits for this action keeps waiting.
+        engine::log::Error("CoreManager ReportUserDataCallBack: the answer of '{}' has no result flag; ignored", action);
+        return;
     }
+    // Any flag but "false" is a success.
+    bool ok = parts[1] != "false";
+    std::string json = parts.size() > 2 ? parts[2] : "";
     if (!json.empty()) {
         engine::Json j;
-        if (!engine::json::Parse(json, j)) {
+        if (!engine::json::Parse(json, j))
             engine::log::Error("CoreManager GameParam ReportUserDataCallBack 返回的数据非json格式");
-            ok = false;
-        }
     }
+    auto it = reportUserDataCallback.find(action);
+    if (it == reportUserDataCallback.end() || it->second.empty()) return;
     JsonCallback cb = std::move(it->second.front());
     it->second.pop_front();
     if (cb) cb(ok, json);

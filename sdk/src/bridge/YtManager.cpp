@@ -67,7 +67,7 @@ void YtManager::Awake() {
 
 void YtManager::SDKInit() {
     if (auto* core = Core()) core->setGameSystemUrl(_gameSystemUrl, "3");
-    ADManager::Instance();  // its first use runs its init
+    ADManager::Create();  // runs its init
 }
 
 std::string YtManager::GetChannel() { return Core() ? Core()->GetChannel() : ""; }

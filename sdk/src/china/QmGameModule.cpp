@@ -15,7 +15,10 @@ namespace {
 std::string DistinctCount(const std::vector<std::string>& list) {
     return std::to_string(std::set<std::string>(list.begin(), list.end()).size());
 }
-UserData* Record() { return UserDataService::Instance()->UserData(); }
+UserData* Record() {
+    auto* service = UserDataService::TryInstance();
+    return service ? service->UserData() : nullptr;
+}
 }  // namespace
 
 void QmGameModule::Init() {
@@ -73,7 +76,12 @@ void QmGameModule::TryCyclicOpenCutScreenAd(float deltaTime) {
         auto done = [self] {
             if (auto* m = self.Get()) m->showing = false;
         };
-        QmAdsManager::Instance()->ShowAd("active_plaqueA", done, done);
+        auto* ads = QmAdsManager::Instance();
+        if (!ads) {
+            showing = false;
+            return;
+        }
+        ads->ShowAd("active_plaqueA", done, done);
         if (showing) return;
     }
 }

@@ -92,7 +92,8 @@ void QmGmUI::RegisterScreen() {
 
 void QmGmUI::RefreshTexts() {
     if (auto* t = ignoreNoRewardAdStateTxt.Get())
-        t->text = std::string("无奖励广告开启状态：") + (QmGmManager::Instance()->IgnoreNoRewardAd ? "True" : "False");
+        if (auto* gm = QmGmManager::TryInstance())
+            t->text = std::string("无奖励广告开启状态：") + (gm->IgnoreNoRewardAd ? "True" : "False");
     if (auto* t = welfareGameCountTxt.Get()) {
         auto* u = Service()->UserData();
         t->text = "当前累计次数：" + std::to_string(u ? u->QmWelfareGameCount : 0);
@@ -160,11 +161,16 @@ void QmGmUI::Xmas_AddAdCount() {
     engine::log::Error("bpAdCount = {}", u->xmas.bpAdCount);
 }
 
-void QmGmUI::Game_SetPlayerInvincible() { QmGmManager::Instance()->PlayerInvincible = true; }
-void QmGmUI::Game_CancelPlayerInvincible() { QmGmManager::Instance()->PlayerInvincible = false; }
+void QmGmUI::Game_SetPlayerInvincible() {
+    if (auto* gm = QmGmManager::TryInstance()) gm->PlayerInvincible = true;
+}
+void QmGmUI::Game_CancelPlayerInvincible() {
+    if (auto* gm = QmGmManager::TryInstance()) gm->PlayerInvincible = false;
+}
 
 void QmGmUI::Game_ChangeNoRewardAdState() {
-    auto* gm = QmGmManager::Instance();
+    auto* gm = QmGmManager::TryInstance();
+    if (!gm) return;
     gm->IgnoreNoRewardAd = !gm->IgnoreNoRewardAd;
     RefreshTexts();
 }

@@ -44,7 +44,14 @@ const std::map<std::string, Grant>& GrantTable() {
     return table;
 }
 
-const PackageIAP* FindPack(const std::string& id) { return GameConfigManager::Instance()->GameShopConfig.GetPackageIAP(id); }
+const PackageIAP* FindPack(const std::string& id) {
+    auto* config = GameConfigManager::Instance();
+    return config ? config->GameShopConfig.GetPackageIAP(id) : nullptr;
+}
+
+void HideBanner() {
+    if (auto* ads = AdsManager::TryInstance()) ads->HideBannerAds();
+}
 
 std::map<std::string, IAPManager::Clock::time_point>& iapExpireList() {
     static std::map<std::string, IAPManager::Clock::time_point> m;
@@ -91,15 +98,18 @@ bool IAPManager::CheckUnlockContent(const std::string& id) {
 
 bool IAPManager::ProductPurcharsed(const std::string& id) {
     auto* service = UserDataService::Instance();
-    UserData* data = service->UserData();
+    UserData* data = service ? service->UserData() : nullptr;
     if (!data) {
         engine::log::Error("[IAP] no player record: {} not granted", id);
         return false;
     }
     auto it = GrantTable().find(id);
     if (it == GrantTable().end()) {
+        // Still a purchase: callers (the instant unlock) grant on their own after success.
         engine::log::Error("Need to define product ID {}", id);
-        return false;
+        service->AddPackagePurchared(id);
+        service->Save(true);
+        return true;
     }
     Grant grant = it->second;
     const PackageIAP* pack = FindPack(id);
@@ -131,13 +141,13 @@ bool IAPManager::ProductPurcharsed(const std::string& id) {
         case Grant::NoAds:
             service->NoAdsActive();
             service->Save(true);
-            AdsManager::Instance()->HideBannerAds();
+            HideBanner();
             CheckUnlockContent(id);
             break;
         case Grant::MegaPack:
             service->NoAdsActive();
             service->Save(true);
-            AdsManager::Instance()->HideBannerAds();
+            HideBanner();
             break;
         case Grant::XmasTicket:
             CheckUnlockContent(id);
@@ -262,8 +272,8 @@ bool IAPManager::IsPackActived(const std::string& packId) {
 void IAPManager::ClearExpireCache() { iapExpireList().clear(); }
 
 void IAPManager::CheckOfferClocks() {
-    auto* service = UserDataService::Instance();
-    UserData* data = service->UserData();
+    auto* service = UserDataService::TryInstance();
+    UserData* data = service ? service->UserData() : nullptr;
     if (!data) return;
     const std::string gold = "com.kelvane.offer1000gold";
     const std::string xmas = "com.kelvane.discounthellochristmas";
@@ -272,4 +282,14 @@ void IAPManager::CheckOfferClocks() {
         SetPackExpire(xmas);
 }
 
-void IAPManager::Start() { CheckOfferClocks(); }
+void IAPManager::Start() { StartCoroutine(IStartOfferClocks()); }
+
+engine::Routine IAPManager::IStartOfferClocks() {
+    // Created with the start-up's first frame, before the saved record is loaded.
+    auto recordLoaded = engine::WaitUntil([] {
+        auto* service = UserDataService::TryInstance();
+        return service && service->UserData();
+    });
+    co_await recordLoaded;
+    CheckOfferClocks();
+}

@@ -206,6 +206,8 @@ public:
 
     // Answers of the native side (one text each).
     void GetGameConfigCallBack(const std::string& text);
+    // action#flag#json to the oldest waiting callback of the action, ok unless the flag is
+    // "false"; a text without a flag is ignored and consumes nothing.
     void ReportUserDataCallBack(const std::string& text);
     void PushCallBack(const std::string& text);
     void DataCallBack(const std::string& text);

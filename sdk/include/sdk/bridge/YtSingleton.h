@@ -62,6 +62,8 @@ protected:
 template <class T, class I>
 class MonoSingleton : public engine::Component, public SingletonInterface {
 public:
+    // The live manager (one found in the scenes is initialised and cached), or nothing: a
+    // read never makes one.
     static T* Instance() {
         RegisterReset();
         if (applicationIsQuitting) return nullptr;
@@ -73,13 +75,17 @@ public:
                 mInstance = found[0];
                 t = found[0];
                 t->init();  // makes its platform object when it has none
-                if (found.size() >= 2) {
-                    engine::log::Error("More than 1!");
-                    return t;
-                }
+                if (found.size() >= 2) engine::log::Error("More than 1!");
             }
         }
-        if (!t) {
+        return t;
+    }
+
+    // The start-up's request: the live manager, else a new one on a kept object named after
+    // its class (the native side's answer messages find it by that name).
+    static T* Create() {
+        T* t = Instance();
+        if (!t && !applicationIsQuitting) {
             const std::string& name = fw::TypeNameOf<T>();
             engine::log::Info("Instance Name: {}", name);
             engine::GameObject* go = engine::GameObject::Find(name);

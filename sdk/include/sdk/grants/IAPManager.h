@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "framework/util/SingletonMono.h"
 
 class IAPManager : public SingletonMono<IAPManager> {
@@ -24,8 +25,9 @@ public:
     OnCompleted onProcessPurchaseResult;
     OnFailed onPurchaseFailedResult;
 
-    // Grants the product. False (logged) when there is nothing to grant: an unknown id, or a
-    // coin, diamond or unlock pack missing from the catalogue; nothing is recorded then.
+    // Grants the product. An id outside the grant table is logged and only recorded as bought.
+    // False (logged) when nothing can be granted: no player record, or a coin, diamond or
+    // unlock pack missing from the catalogue; nothing is recorded then.
     bool ProductPurcharsed(const std::string& id);
     // Unlocks the fish, blades and trails of the product's pack; false without a pack record.
     bool CheckUnlockContent(const std::string& id);
@@ -40,7 +42,8 @@ public:
     // Seconds left (negative after the end); 0 (logged) for a product without a duration.
     static double GetTimeLeftPack(const std::string& packId);
     static bool IsPackActived(const std::string& packId);
-    // Starts the clocks the start-up rules call for (never restarts a running one).
+    // Starts the clocks the start-up rules call for (never restarts a running one); the
+    // facade runs it once the saved record is loaded.
     static void CheckOfferClocks();
     // Forgets the cached start times (they are read again from the settings).
     static void ClearExpireCache();
@@ -52,4 +55,7 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    engine::Routine IStartOfferClocks();
 };
