@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the fuzz programs: quiet logs, one engine run per input, the input as
+// Shared helpers of the fuzz programs: quiet logs, one engine run per input, the input as
 // text, a private scratch folder for readers that take a file, and the seed inputs.
 //
 // Each program defines fuzz::Seeds(): the inputs its corpus starts from. Started with
