@@ -1,5 +1,49 @@
 #include "Boot.h"
 
-#include "meta/AppBoot.h"
+#include "data/ports/GameServicePort.h"
+#include "data/ports/LadderPort.h"
+#include "data/ports/LeaderboardPort.h"
+#include "data/ports/MatchPort.h"
+#include "data/ports/SdkPort.h"
+#include "data/ports/ShopPort.h"
+#include "engine/Port.h"
+#include "engine/Scene.h"
+#include "framework/gui/GUIScreens.h"
+#include "framework/ports/AudioSwitchesPort.h"
+#include "framework/services/LocalizationSettings.h"
+#include "framework/util/SceneName.h"
+#include "game/flow/GameBoot.h"
+#include "game/ports/MultiplayerPort.h"
+#include "game/ports/PopupSchedulePort.h"
+#include "meta/GuiBoot.h"
+#include "sdk/SdkService.h"
 
-void Boot(const BootOptions&) { AppBoot(); }
+namespace {
+
+SdkService& Sdk() {
+    static SdkService service;
+    return service;
+}
+
+// Every port of the game, so that the ones left on their null default can be listed.
+template <class... P>
+void KnowPorts() {
+    ((void)engine::Port<P>::Get(), ...);
+}
+
+}  // namespace
+
+void Boot(const BootOptions&) {
+    KnowPorts<AudioSwitchesPort, GameServicePort, SdkPort, MatchPort, LadderPort, ShopPort, PopupSchedulePort,
+              LeaderboardPort, MultiplayerPort>();
+    engine::Port<SdkPort>::Provide(&Sdk());
+    RegisterGameScenes();
+    if (!LocalizationSettings::IsInitialized()) LocalizationSettings::Initialize();
+    RegisterMetaScreens();
+    GUIScreens::Build();
+    engine::SceneManager::LoadSceneAsync(SceneName::Initial);
+}
+
+void Unboot() {
+    engine::Port<SdkPort>::Withdraw(&Sdk());
+}

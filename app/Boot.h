@@ -1,7 +1,13 @@
 #pragma once
-// Registers the game's scenes and starts the first one.
+// The composition root: the only place that knows every module. It registers the scenes and
+// the screens, creates the plain service objects and provides their ports (components provide
+// theirs while they are enabled), then loads the first scene, whose services run the start-up
+// behind the loading screen.
 struct BootOptions {
     bool headless = false;
 };
 
 void Boot(const BootOptions& options);
+
+// Withdraws what Boot provided itself (tests between engine runs).
+void Unboot();

@@ -1,4 +1,4 @@
-// A map file (assets/maps/<id>.json): read and repaired as the map loader does, then built
+// A map file (assets/maps/<id>.json): read and checked by the map loader, then built
 // as a scene (barriers into physics, the navigation mesh baked) and run for a few frames
 // with a path asked across it.
 #include "FuzzSupport.h"
@@ -19,17 +19,7 @@ std::vector<fuzz::Seed> fuzz::Seeds() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::EngineRun run;
-    MapDefinition def;
-    def.Id = "fuzz";
-    engine::json::Json j;
-    if (engine::json::Parse(fuzz::Text(data, size), j)) {
-        if (!engine::json::FromJsonOverwrite(j.dump(), def)) {
-            def = MapDefinition{};
-            def.Id = "fuzz";
-        }
-    }
-    if (def.Id.empty()) def.Id = "fuzz";
-    def.Validate();
+    const MapDefinition def = MapDefinition::Read(fuzz::Text(data, size), "fuzz", "fuzz.json");
 
     engine::SceneManager::Register("Map_fuzz", [&def](engine::Scene& s) { MapSceneBuilder::Build(s, def); });
     auto op = engine::SceneManager::LoadSceneAsync("Map_fuzz", engine::LoadSceneMode::Additive);

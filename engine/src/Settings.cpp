@@ -4,6 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -366,13 +370,17 @@ void Settings::SetString(std::string_view key, std::string_view value) {
 int Settings::GetInt(std::string_view key, int def) {
     std::lock_guard lock(impl_->mutex);
     auto v = impl_->Read(Kind::Int, key);
-    return v ? static_cast<int>(std::get<int64_t>(*v)) : def;
+    // A stored value beyond an int (a foreign or damaged store) saturates rather than wraps.
+    return v ? static_cast<int>(std::clamp<int64_t>(std::get<int64_t>(*v), INT_MIN, INT_MAX)) : def;
 }
 
 float Settings::GetFloat(std::string_view key, float def) {
     std::lock_guard lock(impl_->mutex);
     auto v = impl_->Read(Kind::Float, key);
-    return v ? static_cast<float>(std::get<double>(*v)) : def;
+    if (!v) return def;
+    double d = std::get<double>(*v);
+    constexpr double kMax = std::numeric_limits<float>::max();
+    return std::isfinite(d) ? static_cast<float>(std::clamp(d, -kMax, kMax)) : static_cast<float>(d);
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view def) {

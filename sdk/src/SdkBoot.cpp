@@ -3,9 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/bridge/NativeMessages.h"
-#include "framework/gui/GUIManagerBase.h"
 #include "framework/services/AudioController.h"
-#include "sdk/SdkLinks.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/QmAdsManager.h"
 #include "sdk/china/QmGmManager.h"
@@ -20,48 +18,6 @@
 #include "sdk/grants/IAPManager.h"
 #include "sdk/stats/TjManager.h"
 
-namespace {
-
-bool gPaused = false;
-
-// The global pause reaches the controller's sources that exist.
-void ApplyPause(bool paused) {
-    gPaused = paused;
-    if (!AudioController::IsInstanceValid()) return;
-    auto* audio = AudioController::Instance();
-    for (auto* ref : {&audio->pMusic, &audio->pSFXAudio, &audio->pRushAudio}) {
-        auto* src = ref->Get();
-        if (!src) continue;
-        if (paused && src->isPlaying()) src->Pause();
-        if (!paused && src->isPaused()) src->UnPause();
-    }
-}
-
-void WireLinks() {
-    if (!SdkLinks::showGUI)
-        SdkLinks::showGUI = [](int id, std::vector<std::any> params) {
-            if (auto* gui = GUIManagerBase::instance()) gui->ShowGUI(id, params);
-        };
-    if (!SdkLinks::hideGUI)
-        SdkLinks::hideGUI = [](int id) {
-            if (auto* gui = GUIManagerBase::instance()) gui->HideGUI(id);
-        };
-    if (!SdkLinks::forceStopBgMusic)
-        SdkLinks::forceStopBgMusic = [] {
-            if (auto* audio = AudioController::TryInstance()) audio->ForceStopBgMusic();
-        };
-    if (!SdkLinks::resumeBgMusic)
-        SdkLinks::resumeBgMusic = [] {
-            if (auto* audio = AudioController::TryInstance()) audio->ResumeBgMusic();
-        };
-    if (!SdkLinks::audioPaused && !SdkLinks::setAudioPaused) {
-        SdkLinks::audioPaused = [] { return gPaused; };
-        SdkLinks::setAudioPaused = ApplyPause;
-    }
-}
-
-}  // namespace
-
 void SdkCreateFacades() {
     if (QmGmManager::TryInstance()) return;
     engine::GameObject* go = engine::GameObject::Create(kSdkFacadesObject);
@@ -74,7 +30,6 @@ void SdkCreateFacades() {
 }
 
 void SdkBoot() {
-    WireLinks();
     if (!DesktopSdk::Instance().IsInstalled()) DesktopSdk::Instance().Install();
     CoreManager::Create();
     YtManager::Init();
@@ -110,5 +65,5 @@ void SdkReset() {
     DesktopSdk::Instance().Uninstall();
     engine::NativeMessages::Clear();
     Sound::audioListennerPause = false;
-    gPaused = false;
+    AudioController::SetListenerPaused(false);
 }

@@ -6,6 +6,7 @@
 #include "data/DataBoot.h"
 #include "data/config/CsvReader.h"
 #include "data/config/FirebaseConfig.h"
+#include "data/config/RemoteConfig.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -57,6 +58,17 @@ TEST(FirebaseConfigTest, DefaultsAsBuilt) {
     }
     ASSERT_EQ(f.MapSkillEventData.size(), 3u);
     EXPECT_EQ(f.MapSkillEventData[1].TimeStartEvent, 50);
+}
+
+TEST_F(DataTest, EveryReaderSeesTheOneRemoteRecordOrTheBuiltInDefaults) {
+    const FirebaseConfig& defaults = CurrentRemoteConfig();
+    EXPECT_EQ(defaults.sessionTutorial.FishId.size(), 3u);
+    EXPECT_EQ(&CurrentRemoteConfig(), &defaults);  // one fallback, not a copy per reader
+    fakes.flow.remote.sessionTutorial.FishId = {"sharky"};
+    fakes.ProvideFlow();
+    EXPECT_EQ(&CurrentRemoteConfig(), &fakes.flow.remote);
+    engine::Port<GameServicePort>::Withdraw(&fakes.flow);
+    EXPECT_EQ(&CurrentRemoteConfig(), &defaults);
 }
 
 TEST_F(DataTest, AuthoredCatalogueLoadsCleanAndAnswersById) {

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh engine, an empty in-memory settings store and unset hooks for each data test.
+// A fresh engine, an empty in-memory settings store and every port on its null default for
+// each data test; a test plugs in the fakes it needs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +10,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "data/DataLinks.h"
 #include "data/config/AssetReader.h"
 #include "data/config/GameConfigManager.h"
 #include "data/player/DataClock.h"
@@ -17,6 +17,7 @@
 #include "engine/Settings.h"
 #include "framework/events/QmEventMgr.h"
 #include "support/EngineFixture.h"
+#include "support/FakePorts.h"
 #include "support/Managers.h"
 
 class DataTest : public EngineTest {
@@ -28,13 +29,13 @@ protected:
         if (s.IsOpen()) s.Close();
         s.DeleteAll();
         s.Flush();
-        ResetLinks();
+        ResetPorts();
         DataClock::SetUtcNowForTests(std::nullopt);
         AssetReader::SetAssetsDirOverride({});
         QmEventMgr::ClearAll();
     }
     void TearDown() override {
-        ResetLinks();
+        ResetPorts();
         DataClock::SetUtcNowForTests(std::nullopt);
         AssetReader::SetAssetsDirOverride({});
         QmEventMgr::ClearAll();
@@ -44,19 +45,7 @@ protected:
         s.DeleteAll();
         s.Flush();
     }
-    static void ResetLinks() {
-        DataLinks::refreshMainProgress = nullptr;
-        DataLinks::refreshEventProgress = nullptr;
-        DataLinks::initActiveDailyPackage = nullptr;
-        DataLinks::classifyActivePack = nullptr;
-        DataLinks::leaderboardUpdateHighestPoint = nullptr;
-        DataLinks::leaderboardCurrentWeekCount = nullptr;
-        DataLinks::isFinishTutorialSnowBall = nullptr;
-        DataLinks::gamePlayIsPlaying = nullptr;
-        DataLinks::playSound = nullptr;
-        DataLinks::remoteConfig = nullptr;
-        DataLinks::isWebGLFlow = nullptr;
-    }
+    FakePorts fakes;
     // The service with its record loaded or created.
     static UserDataService* Service() {
         auto* s = UserDataService::Instance();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "DataFixture.h"
-#include "data/devpanel/DevPanelLinks.h"
 #include "data/devpanel/GameConfig.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/InputField.h"
@@ -44,7 +43,6 @@ protected:
         c.width = 1280;
         c.height = 720;
         ASSERT_TRUE(engine::Platform::Init(c));
-        DevPanelLinks::Reset();
         GUIScreens::ClearRegistrations();
         GameConfig::RegisterScreen();
         mgr = GUIScreens::Build();

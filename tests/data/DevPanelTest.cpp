@@ -6,7 +6,6 @@
 
 #include "DataFixture.h"
 #include "data/config/FirebaseConfig.h"
-#include "data/devpanel/DevPanelLinks.h"
 #include "data/devpanel/DevPanelNumbers.h"
 #include "data/devpanel/GameConfig.h"
 #include "engine/Engine.h"
@@ -37,14 +36,12 @@ protected:
     void SetUp() override {
         DataTest::SetUp();
         engine::Platform::Init(engine::PlatformMode::Null);
-        DevPanelLinks::Reset();
         GUIScreens::ClearRegistrations();
         GameConfig::RegisterScreen();
         mgr = GUIScreens::Build();
         Service();
     }
     void TearDown() override {
-        DevPanelLinks::Reset();
         GUIScreens::ClearRegistrations();
         DataTest::TearDown();
         engine::Platform::Shutdown();
@@ -169,31 +166,26 @@ TEST_F(DevPanelTest, SwitchesPersistAsGameConfigSettingsAndTheTogglesShowThemOnR
 }
 
 TEST_F(DevPanelTest, TheUISwitchReachesARunningMatchAtOnce) {
-    bool match = false;
-    std::vector<bool> shown;
-    DevPanelLinks::hasMatch = [&] { return match; };
-    DevPanelLinks::toggleUIInput = [&](bool on) { shown.push_back(on); };
+    fakes.ProvideMatch();
     GameConfig* p = Unlocked();
     p->ToggleInput->SetIsOn(false);
-    EXPECT_TRUE(shown.empty());
-    match = true;
+    EXPECT_TRUE(fakes.calls.empty());
+    fakes.match.match = true;
     p->ToggleInput->SetIsOn(true);
     p->ToggleInput->SetIsOn(false);
-    EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+    EXPECT_EQ(fakes.calls, (CallLog{"match.ui+", "match.ui-"}));
     EXPECT_FALSE(GameConfig::EnableUI());
 }
 
 TEST_F(DevPanelTest, OpeningDuringAMatchPausesItAndHidesTheBannerClosingResumesIt) {
-    std::vector<std::string> calls;
-    DevPanelLinks::hasMatch = [] { return true; };
-    DevPanelLinks::pauseMatch = [&] { calls.push_back("pause"); };
-    DevPanelLinks::resumeMatch = [&] { calls.push_back("resume"); };
-    DevPanelLinks::hideBanner = [&] { calls.push_back("banner"); };
+    fakes.match.match = true;
+    fakes.ProvideMatch();
+    fakes.ProvideSdk();
     Open();
     ASSERT_NO_FATAL_FAILURE(Press("btnClose"));
     Frames(2);
     EXPECT_FALSE(mgr->IsShowed(kPanel));
-    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "banner", "resume"}));
+    EXPECT_EQ(fakes.calls, (CallLog{"match.pause", "sdk.banner", "match.resume"}));
 }
 
 TEST_F(DevPanelTest, TuningDecimalsRoundTripAndTheApplyStoresTheOverride) {
@@ -310,14 +302,8 @@ TEST_F(DevPanelTest, FishRowsEditTheCatalogueInOrderAndRefuseBadNumbers) {
 }
 
 TEST_F(DevPanelTest, UnlockAllOnAFreshRecordOwnsEveryItemWithAsManyCopiesAsItNeedsVideos) {
-    std::vector<std::string> calls;
-    DevPanelLinks::setMainLadderFinished = [&](bool v) { calls.push_back(v ? "finished" : "unfinished"); };
-    DevPanelLinks::setMainLadderCatchUp = [&](bool v) { calls.push_back(v ? "catchup" : "nocatchup"); };
-    DataLinks::refreshMainProgress = [&](bool next) { calls.push_back(next ? "refresh+" : "refresh"); };
-    DevPanelLinks::activeEventLadders = [] {
-        return std::vector<DevPanelEventLadder>{{MapEvent::Christmax, 12, "xmas_s12", "blade", 40}};
-    };
-    DevPanelLinks::finishEventLadder = [&](MapEvent e) { calls.push_back("event" + std::to_string(int(e))); };
+    fakes.ladder.active = {{MapEvent::Christmax, 12, "xmas_s12", "blade", 40}};
+    fakes.ProvideLadder();
     auto* svc = Service();
     GameConfig* p = Unlocked();
     ASSERT_NO_FATAL_FAILURE(Press("btnUnlockAll"));
@@ -357,7 +343,7 @@ TEST_F(DevPanelTest, UnlockAllOnAFreshRecordOwnsEveryItemWithAsManyCopiesAsItNee
     EXPECT_EQ(xmas.CurrentIDProgression, "xmas_s12");
     EXPECT_EQ(xmas.CurrentTypeProgression, "blade");
     EXPECT_EQ(xmas.CurrentFragmentProgression, 40);
-    EXPECT_EQ(calls, (std::vector<std::string>{"finished", "refresh+", "event1", "nocatchup"}));
+    EXPECT_EQ(fakes.calls, (CallLog{"ladder.finished", "ladder.refresh+", "ladder.event1", "ladder.nocatchup"}));
     // Saved, and the panel closed.
     auto stored = UserData::FromJSonString(Stored());
     ASSERT_TRUE(stored);
@@ -368,9 +354,8 @@ TEST_F(DevPanelTest, UnlockAllOnAFreshRecordOwnsEveryItemWithAsManyCopiesAsItNee
 }
 
 TEST_F(DevPanelTest, UnlockAllWithoutTheMultiVideoSwitchAddsOneCopy) {
-    FirebaseConfig remote;
-    remote.AB_MultibleVideoUnlockAD = false;
-    DataLinks::remoteConfig = [&] { return &remote; };
+    fakes.flow.remote.AB_MultibleVideoUnlockAD = false;
+    fakes.ProvideFlow();
     Unlocked();
     ASSERT_NO_FATAL_FAILURE(Press("btnUnlockAll"));
     for (const BladeData& b : Config()->FishDataConfig.BladeDatas)
@@ -378,33 +363,23 @@ TEST_F(DevPanelTest, UnlockAllWithoutTheMultiVideoSwitchAddsOneCopy) {
 }
 
 TEST_F(DevPanelTest, UnlockAllAndSkipTutorialDuringAMatchEndItAndGoHome) {
-    std::vector<std::string> calls;
-    DevPanelLinks::hasMatch = [] { return true; };
-    DevPanelLinks::resumeMatch = [&] { calls.push_back("playing"); };
-    DevPanelLinks::endMatch = [&] { calls.push_back("end"); };
-    DevPanelLinks::clearMatch = [&] { calls.push_back("clear"); };
-    DevPanelLinks::goHome = [&] { calls.push_back("home"); };
-    bool finished = false;
-    DevPanelLinks::setFinishTutorial = [&](bool v) { finished = v; };
-    FirebaseConfig remote;
-    remote.sessionTutorial.FishId = {"sharky", "puffer", "tuna"};
-    DataLinks::remoteConfig = [&] { return &remote; };
+    fakes.match.match = true;
+    fakes.ProvideMatch();
+    fakes.flow.remote.sessionTutorial.FishId = {"sharky", "puffer", "tuna"};
+    fakes.ProvideFlow();
 
     Unlocked();
     ASSERT_NO_FATAL_FAILURE(Press("btnSkipTutorial"));
-    EXPECT_TRUE(finished);
     EXPECT_EQ(Service()->UserPlayedCount(), 3);
     EXPECT_EQ(Settings::Instance().GetInt("USER_PLAYED_COUNT", 0), 3);
-    EXPECT_EQ(calls, (std::vector<std::string>{"playing", "end", "clear", "home"}));
+    EXPECT_EQ(fakes.calls,
+              (CallLog{"match.pause", "flow.tutorial+", "match.resume", "match.end", "match.clear", "flow.home"}));
     EXPECT_FALSE(mgr->IsShowed(kPanel));
 }
 
 TEST_F(DevPanelTest, LadderChristmasAndCoinInputsAnswerBadValuesInTheInput) {
-    DevPanelLinks::mainLadderStepCount = [] { return 20; };
-    bool catchUp = true;
-    DevPanelLinks::setMainLadderCatchUp = [&](bool v) { catchUp = v; };
-    std::vector<bool> refreshes;
-    DataLinks::refreshMainProgress = [&](bool next) { refreshes.push_back(next); };
+    fakes.ladder.steps = 20;
+    fakes.ProvideLadder();
     Record().TargetFragmentProgression = 30;
     Record().CurrentLvChrismasEventProgression = 4;
     Record().CoinBalance = 12;
@@ -433,17 +408,17 @@ TEST_F(DevPanelTest, LadderChristmasAndCoinInputsAnswerBadValuesInTheInput) {
     }
     EXPECT_EQ(Record().CurrentIndexProgression, 0);
     EXPECT_EQ(Record().CoinBalance, 12);
-    EXPECT_TRUE(refreshes.empty());
+    EXPECT_TRUE(fakes.calls.empty());
 
     p->CurrentProgressionLevel->SetText(" 19 ");
     ASSERT_NO_FATAL_FAILURE(Press("btnSetProgressionLevel"));
     EXPECT_EQ(Record().CurrentIndexProgression, 19);
     EXPECT_EQ(Record().CurrentFragmentProgression, 30);
-    EXPECT_FALSE(catchUp);
+    EXPECT_EQ(fakes.calls, (CallLog{"ladder.nocatchup", "ladder.refresh+"}));
     p->CurrentLvChristmasEvent->SetText("5");
     ASSERT_NO_FATAL_FAILURE(Press("btnSetLvChrismasEvent"));
     EXPECT_EQ(Record().CurrentLvChrismasEventProgression, 5);
-    EXPECT_EQ(refreshes, (std::vector<bool>{true, true}));
+    EXPECT_EQ(fakes.calls, (CallLog{"ladder.nocatchup", "ladder.refresh+", "ladder.refresh+"}));
     p->SetCoinBalance->SetText("900");
     ASSERT_NO_FATAL_FAILURE(Press("btnSetCoinBalance"));
     EXPECT_EQ(UserData::FromJSonString(Stored())->CoinBalance, 900);
@@ -458,18 +433,17 @@ TEST_F(DevPanelTest, TheCompanionInputIsStoredAndFlushedAsTyped) {
 }
 
 TEST_F(DevPanelTest, MiniGameButtonsPlayTheirLevelRecordItAndReturnToTheMenu) {
-    std::vector<std::string> played;
-    DevPanelLinks::playMiniGame = [&](const std::string& id) { played.push_back(id); };
+    fakes.ProvideFlow();
     GameConfig* p = Unlocked();
     for (const auto& b : GameConfig::MiniGameButtons()) {
         ASSERT_NO_FATAL_FAILURE(Press("btnShowMiniGame"));
         ASSERT_NO_FATAL_FAILURE(Press(b.button));
-        EXPECT_EQ(played.back(), b.levelId);
+        EXPECT_EQ(fakes.calls.back(), std::string("flow.minigame ") + b.levelId);
         EXPECT_EQ(Record().CurMiniGame, b.levelId);
         EXPECT_EQ(Record().CurrMiniGameLevel, b.level);
         EXPECT_EQ(p->ShownPage(), p->MenuGo.Get());
     }
-    EXPECT_EQ(played.size(), 16u);
+    EXPECT_EQ(fakes.calls.size(), 16u);
     EXPECT_EQ(Record().CurMiniGame, "Minigame8_1");
 }
 

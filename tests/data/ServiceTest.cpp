@@ -4,6 +4,9 @@
 #include "DataFixture.h"
 #include "data/config/FirebaseConfig.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Platform.h"
+#include "framework/services/AudioController.h"
 
 namespace {
 struct EventCounter {
@@ -26,8 +29,8 @@ long Copies(const std::vector<std::string>& l, const std::string& id) { return s
 
 TEST_F(DataTest, BalancesFloorAtZeroSaturateAndNeitherSaveNorSoundForNothing) {
     auto* svc = Service();
-    int sounds = 0;
-    DataLinks::playSound = [&](const std::string& n, float, bool, float) { sounds += n == "IncreaseCoin"; };
+    CreateManagers<AudioController>();  // the coin sound plays through it
+    auto& device = engine::Platform::audio();
     struct Case {
         int start;
         bool plus;
@@ -44,7 +47,7 @@ TEST_F(DataTest, BalancesFloorAtZeroSaturateAndNeitherSaveNorSoundForNothing) {
     };
     for (const auto& c : cases) {
         for (int diamond = 0; diamond < 2; ++diamond) {
-            sounds = 0;
+            int playing = device.PlayingCount();
             auto& bal = diamond ? svc->userData->DiamondBalance : svc->userData->CoinBalance;
             auto& last = diamond ? svc->userData->LastDiamondAdd : svc->userData->LastCoinAdd;
             bal = c.start;
@@ -52,7 +55,7 @@ TEST_F(DataTest, BalancesFloorAtZeroSaturateAndNeitherSaveNorSoundForNothing) {
             else c.plus ? svc->PlusCoinBalance(c.n) : svc->MinusCoinBalance(c.n);
             EXPECT_EQ(bal, c.balance) << c.start << (c.plus ? " + " : " - ") << c.n;
             EXPECT_EQ(last, c.last);
-            EXPECT_EQ(sounds, c.sound);
+            EXPECT_EQ(device.PlayingCount() - playing, c.sound);
         }
     }
     svc->userData->CurrentEnergy = INT_MAX - 1;
@@ -106,9 +109,8 @@ TEST_F(DataTest, TrailTwiceAnnouncesOnceAndSwitchOffMakesOneCopyEnough) {
     Config()->FishDataConfig.GetBladeShopById("cutlass")->ShopData->ValueRequireUnlock = 3;
     svc->UnlockBlade("cutlass", false, true);
     EXPECT_FALSE(svc->IsBladeUnlocked("cutlass"));
-    FirebaseConfig off;
-    off.AB_MultibleVideoUnlockAD = false;
-    DataLinks::remoteConfig = [&] { return &off; };
+    fakes.flow.remote.AB_MultibleVideoUnlockAD = false;
+    fakes.ProvideFlow();
     EXPECT_TRUE(svc->IsBladeUnlocked("cutlass"));
     EXPECT_EQ(ev.blade, 0);
 }
@@ -134,20 +136,21 @@ TEST_F(DataTest, OwnershipChangesAppendOnceAndPackPurchaseIsLoggedWhenRepeated) 
 
 TEST_F(DataTest, AutosaveStoresWithinFiveSecondsOutsideAMatchOnly) {
     auto* svc = Service();
-    bool inMatch = true;
-    DataLinks::gamePlayIsPlaying = [&] { return inMatch; };
+    fakes.match.match = true;
+    fakes.ProvideMatch();
     svc->userData->CoinBalance = 77;
     svc->SetDirty();
     Frames(60 * 11);
     EXPECT_FALSE(engine::Settings::Instance().HasKey("USER_DATA_PREF"));
-    inMatch = false;
+    fakes.match.match = false;
     EXPECT_TRUE(FramesUntil([] { return engine::Settings::Instance().HasKey("USER_DATA_PREF"); }, 60 * 5 + 2));
     EXPECT_NE(Stored().find(R"("CoinBalance":77)"), std::string::npos);
 }
 
 TEST_F(DataTest, PauseWritesAtOnceEvenInAMatch) {
     auto* svc = Service();
-    DataLinks::gamePlayIsPlaying = [] { return true; };
+    fakes.match.match = true;
+    fakes.ProvideMatch();
     svc->userData->CoinBalance = 12;  // not dirty: only a forced save writes it
     Frame();
     engine::Engine::Instance().SetPaused(true);
@@ -186,15 +189,14 @@ TEST_F(DataTest, LevelAndStreakFollowWinsAndLosses) {
 TEST_F(DataTest, FragmentsClampToTheTargetAndEventLaddersNeedAnEntry) {
     auto* svc = Service();
     auto& u = *svc->userData;
-    int refreshed = 0;
-    DataLinks::refreshMainProgress = [&](bool next) { refreshed += next ? 100 : 1; };
+    fakes.ProvideLadder();
     u.CurrentFragmentProgression = 8;
     u.TargetFragmentProgression = 10;
     svc->AddFragmentToProgress(5);
     EXPECT_EQ(u.CurrentFragmentProgression, 10);
     EXPECT_EQ(u.LastFragmentProgression, 8);
     EXPECT_TRUE(svc->isEnoughFragment);
-    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(fakes.calls, CallLog{"ladder.refresh"});
     svc->AddFragmentToProgress(-50);
     EXPECT_EQ(u.CurrentFragmentProgression, 0);
 
@@ -223,12 +225,11 @@ TEST_F(DataTest, EndlessRunClearsAtTheCapAndBestPointIsStamped) {
     EXPECT_EQ(u.levelEndless, 0);
     EXPECT_FALSE(u.isFireEventEndless);
     EXPECT_TRUE(u.listEndlessMiniFish.empty());
-    int uploads = 0;
-    DataLinks::leaderboardUpdateHighestPoint = [&] { ++uploads; };
+    fakes.ProvideLeaderboard();
     DataClock::SetUtcNowForTests(DateTime(2024, 1, 1, 0, 0, 0, DateTimeKind::Utc));
     u.pointEndless = 123.7f;
     svc->CheckEndlessHighestPoint();
-    EXPECT_EQ(uploads, 1);
+    EXPECT_EQ(fakes.calls, CallLog{"leaderboard.upload"});
     auto p = svc->GetMyUserPoint();
     EXPECT_EQ(p.Point, 123);
     EXPECT_EQ(p.Timestamp, DateTime(2024, 1, 1, 0, 0, 0, DateTimeKind::Utc).Ticks() / 10'000'000);

@@ -114,12 +114,11 @@ TEST_F(DataTest, DayChangeUsesTheLocalDateAndDayCountersTheUtcDate) {
 
 TEST_F(DataTest, NewDayResetsDiamondVideosAndAnnouncesThePackShelf) {
     auto* svc = Service();
-    int shelf = 0;
-    DataLinks::initActiveDailyPackage = [&] { ++shelf; };
+    fakes.ProvideShop();
     svc->userData->DailyDiamondAdCount = 3;
     svc->TrySetNewDay();
     EXPECT_EQ(svc->userData->DailyDiamondAdCount, 0);
-    EXPECT_EQ(shelf, 1);
+    EXPECT_EQ(fakes.calls, CallLog{"shop.daily"});
 }
 
 class XmasPassTest : public DataTest {

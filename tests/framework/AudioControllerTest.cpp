@@ -17,17 +17,22 @@ namespace {
 
 class AudioControllerTest : public EngineTest {
 protected:
-    AudioSwitches switches;
+    struct FixedSwitches : AudioSwitchesPort {
+        AudioSwitches now;
+        AudioSwitches Switches() override { return now; }
+    } fixed;
+    AudioSwitches& switches = fixed.now;
 
     void SetUp() override {
         EngineTest::SetUp();
         CreateManagers<AudioController>();
         // No back end advancing voices: a started one-shot stays counted for the whole test.
         engine::Platform::Shutdown();
-        AudioController::switchesSource = [this] { return switches; };
+        engine::Port<AudioSwitchesPort>::Provide(&fixed);
     }
     void TearDown() override {
-        AudioController::switchesSource = nullptr;
+        engine::Port<AudioSwitchesPort>::Withdraw(&fixed);
+        AudioController::SetListenerPaused(false);
         EngineTest::TearDown();
     }
     static AudioController* Audio() { return AudioController::Instance(); }
@@ -270,6 +275,24 @@ TEST_F(AudioControllerTest, SwitchesAreReadOnEveryCall) {
 
 TEST_F(AudioControllerTest, TheControllerOutlivesSceneLoads) {
     EXPECT_EQ(Audio()->gameObject()->scene(), engine::SceneManager::DontDestroyOnLoadScene());
+}
+
+TEST_F(AudioControllerTest, TheListenerPauseHoldsTheSourcesItPausedAndOutlivesTheController) {
+    MusicAtFullVolume();
+    Audio()->PlaySFX("fishRush", 1, true);
+    ASSERT_TRUE(Rush().isPlaying());
+    AudioController::SetListenerPaused(true);
+    EXPECT_TRUE(AudioController::ListenerPaused());
+    EXPECT_TRUE(Music().isPaused());
+    EXPECT_TRUE(Rush().isPaused());
+    AudioController::SetListenerPaused(false);
+    EXPECT_TRUE(Music().isPlaying());
+    EXPECT_TRUE(Rush().isPlaying());
+
+    // One flag for the run: it is kept while there is no controller at all.
+    engine::DestroyImmediate(Audio()->gameObject());
+    AudioController::SetListenerPaused(true);
+    EXPECT_TRUE(AudioController::ListenerPaused());
 }
 
 }  // namespace

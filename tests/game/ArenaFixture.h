@@ -9,7 +9,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "framework/util/PolygonUtils.h"
 #include "framework/util/TagName.h"
-#include "game/match/ArenaLinks.h"
+#include "game/match/ArenaSetup.h"
 #include "game/match/CameraController.h"
 #include "game/match/EnvironmentManager.h"
 #include "support/EngineFixture.h"
@@ -18,12 +18,18 @@ class ArenaTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ArenaLinks::Reset();
-        ArenaLinks::isFinishTutorial = [] { return true; };
+        ArenaSetup::Reset();
     }
     void TearDown() override {
-        ArenaLinks::Reset();
+        ArenaSetup::Reset();
         EngineTest::TearDown();
+    }
+    // The match record the arena reads, with one field changed.
+    template <class F>
+    static void BeginWith(F change) {
+        ArenaSetup s;
+        change(s);
+        ArenaSetup::Begin(s);
     }
     // Anchors at the given edges, no paddings.
     EnvironmentManager* MakeArena(float left, float right, float bottom, float top) {

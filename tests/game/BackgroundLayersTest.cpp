@@ -1,7 +1,10 @@
 // Background layers moving against the camera, the joystick fade and the gift-box relay.
 #include "support/Managers.h"
 #include "ArenaFixture.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
+#include "framework/services/AudioController.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/ActionAnimGiftBox.h"
 #include "game/hud/FadingJoystick.h"
@@ -107,12 +110,14 @@ TEST_F(ArenaTest, JoystickBackgroundFadesUntilTouched) {
 }
 
 TEST_F(ArenaTest, GiftBoxRelayRunsItsActionThenTheSound) {
-    std::vector<std::string> seen;
-    ArenaLinks::playSound = [&](const std::string& s) { seen.push_back("sound:" + s); };
-    CreateManagers<ActionAnimGiftBox>();
+    CreateManagers<AudioController, ActionAnimGiftBox>();
+    auto& device = engine::Platform::audio();
     auto* box = ActionAnimGiftBox::Instance();
     box->ContinueOpenGift();  // nothing set: only the sound
-    box->openItem = [&] { seen.push_back("open"); };
+    EXPECT_EQ(device.PlayingCount(), 1);
+    int playingAtOpen = -1;
+    box->openItem = [&] { playingAtOpen = device.PlayingCount(); };
     box->ContinueOpenGift();
-    EXPECT_EQ(seen, (std::vector<std::string>{"sound:openGift", "open", "sound:openGift"}));
+    EXPECT_EQ(playingAtOpen, 1);  // the action runs before its sound
+    EXPECT_EQ(device.PlayingCount(), 2);
 }

@@ -41,12 +41,12 @@ TEST_F(ArenaTest, CameraStartsAtTheOriginBeforeTheTutorialIsDone) {
     auto* env = MakeArena(10, 100, 5, 60);  // the origin lies outside: clamped in
     auto* cc = MakeCamera(5);
     env->Init();
-    ArenaLinks::isFinishTutorial = [] { return false; };
+    BeginWith([](ArenaSetup& s) { s.IsFinishTutorial = false; });
     Vector3 v = cc->RandomPos();
     EXPECT_NEAR(v.x, 10 + 5 * cc->PixelScale(), 1e-4f);
     EXPECT_NEAR(v.y, 10, 1e-4f);
     EXPECT_EQ(Vector2(cc->transform().position()), Vector2(v));
-    ArenaLinks::isFinishTutorial = [] { return true; };
+    ArenaSetup::Reset();
     Vector3 r = cc->RandomPos();
     EXPECT_GE(r.x, 10);
     EXPECT_LE(r.x, 100);

@@ -14,12 +14,14 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
+#include "Boot.h"
 #include "framework/services/LocationService.h"
 #include "game/flow/GameService.h"
-#include "meta/AppBoot.h"
 #include "sdk/SdkBoot.h"
 #include "support/EngineFixture.h"
+#include "support/FakePorts.h"
 #include "support/GeoServer.h"
+#include "game/match/ArenaSetup.h"
 
 namespace {
 
@@ -40,6 +42,9 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
+        Unboot();
+        ResetPorts();
+        ArenaSetup::Reset();
         SdkReset();
         engine::Settings::Instance().DeleteAll();
         std::filesystem::remove_all(dir_);
@@ -67,7 +72,7 @@ TEST_F(LocationStartupTest, TheCountryAndTheWorldTimeReachTheAwayTimeAward) {
     auto& s = engine::Settings::Instance();
     s.SetString(LocationService::kServerUrlKey, server.Base() + "/json");
     s.SetString(LocationService::kWorldTimeUrlKey, server.Base() + "/time/");
-    AppBoot();
+    Boot(BootOptions{true});
     ASSERT_TRUE(Settle([] {
         auto* gs = engine::GameObject::FindObjectOfType<GameService>();
         return gs && gs->startupFinished;

@@ -70,7 +70,7 @@ TEST_F(MapSceneTest, EveryMapLoadsDrawsAndIsSaved) {
     auto ids = MapSceneBuilder::MapAssetIds();
     ASSERT_EQ(ids.size(), catalogue.size()) << "one scene per map file, named by the catalogue";
     for (size_t i = 0; i < catalogue.size(); ++i) EXPECT_EQ(ids[i], catalogue[i].AssetId);
-    ArenaLinks::gameplayMode = [] { return GameMode::Online; };
+    BeginWith([](ArenaSetup& s) { s.GameplayMode = GameMode::Online; });
     auto& draw = engine::draw::DrawSystem::Instance();
     for (const std::string& id : ids) {
         SCOPED_TRACE(id);

@@ -30,8 +30,10 @@ protected:
         return -1;
     }
     CoinGameplayManager* Spawner(GameMode mode, bool noAds) {
-        ArenaLinks::gameplayMode = [mode] { return mode; };
-        ArenaLinks::isNoAds = [noAds] { return noAds; };
+        BeginWith([&](ArenaSetup& s) {
+            s.GameplayMode = mode;
+            s.IsNoAds = noAds;
+        });
         auto* m = engine::GameObject::Create("CoinManager")->AddComponent<CoinGameplayManager>();
         m->Init();
         m->curGameState = GameState::Playing;

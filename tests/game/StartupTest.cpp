@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/config/GameConfigManager.h"
+#include "data/config/RemoteConfig.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
@@ -10,12 +11,12 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/util/SceneName.h"
-#include "game/flow/FlowLinks.h"
 #include "game/flow/GameService.h"
+#include "game/match/ArenaSetup.h"
 #include "engine/Device.h"
-#include "meta/AppBoot.h"
-#include "data/devpanel/DevPanelLinks.h"
+#include "Boot.h"
 #include "sdk/SdkBoot.h"
+#include "sdk/SdkService.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/QmAdsManager.h"
 #include "sdk/china/QmGmManager.h"
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <unistd.h>
 #include "support/EngineFixture.h"
+#include "support/FakePorts.h"
 
 using namespace engine;
 
@@ -44,11 +46,14 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
+        Unboot();
+        ResetPorts();
+        ArenaSetup::Reset();
         SdkReset();
         Settings::Instance().DeleteAll();
         std::filesystem::remove_all(dir);
     }
-    void Boot() { AppBoot(); }
+    void Boot() { ::Boot(BootOptions{true}); }
     std::string Statistics() const {
         std::ifstream f(dir / "statistics.jsonl");
         return std::string(std::istreambuf_iterator<char>(f), {});
@@ -80,6 +85,13 @@ TEST_F(StartupTest, FreshInstallRunsTheWholeStartupIntoTheFirstTutorialMatch) {
     EXPECT_FLOAT_EQ(gs->progressMax, 1.0f);
     ASSERT_TRUE(FramesUntil([] { return SceneManager::GetActiveScene()->name() == SceneName::GamePlay; }, 200));
     EXPECT_EQ(gs->GameplayMode, GameMode::Offline);
+    // The start-up set the one remote record every module reads.
+    ASSERT_NE(gs->FirebaseRemoteConfig, nullptr);
+    EXPECT_EQ(&CurrentRemoteConfig(), gs->FirebaseRemoteConfig.get());
+    // The arena took the match's record at its start: a tutorial match, offline.
+    ASSERT_TRUE(FramesUntil([] { return !GameService::Instance()->IsStartLoadGamePlay; }, 60));
+    EXPECT_EQ(ArenaSetup::Current().GameplayMode, GameMode::Offline);
+    EXPECT_FALSE(ArenaSetup::Current().IsFinishTutorial);
     // The match scene gets the map of the session added to it.
     auto* map = GameConfigManager::Instance()->FishDataConfig.GetMapById(gs->CurrentSession.MapId);
     ASSERT_NE(map, nullptr);
@@ -180,12 +192,14 @@ TEST_F(StartupTest, AFailingLaunchStepIsLoggedWithItsNameAndGoesHome) {
     Boot();
     ASSERT_TRUE(RunStartup());
     log::Capture cap;
-    FlowLinks::gamePlayInit = [] { throw std::runtime_error("no player"); };
+    FakePorts fakes;
+    fakes.match.throwOnInit = true;
+    fakes.ProvideMatch();
     GameService::Instance()->PlayGame("me", "sharky", "woodsword", "atlantic");
     ASSERT_TRUE(FramesUntil([] { return SceneManager::GetActiveScene()->name() == SceneName::Main; }, 120));
     EXPECT_TRUE(cap.Contains("init_gameplay:: no player"));
     EXPECT_FALSE(GameService::Instance()->IsStartLoadGamePlay);
-    FlowLinks::gamePlayInit = nullptr;
+    engine::Port<MatchPort>::Withdraw(&fakes.match);
 }
 
 TEST_F(StartupTest, AnUnknownSceneEndsItsLoadAndSendsThePlayerHome) {
@@ -233,17 +247,20 @@ TEST_F(StartupTest, ASecondMatchLaunchStillShowsACutScreenAdOnAChannelWithAds) {
 }
 
 TEST_F(StartupTest, PanelActionsWithoutTheGameServiceDoNothing) {
-    WireAppLinks();
+    SdkService sdk;  // the SDK layer as the composition root provides it
+    Port<SdkPort>::Provide(&sdk);
     ASSERT_EQ(GameService::TryInstance(), nullptr);
     std::string scene = ActiveScene();
-    DevPanelLinks::goHome();
-    DevPanelLinks::setFinishTutorial(true);
-    DevPanelLinks::playMiniGame("Minigame1_1");
-    DevPanelLinks::hideBanner();
+    GameServicePort& flow = Port<GameServicePort>::Get();
+    flow.Home();
+    flow.SetIsFinishTutorial(true);
+    flow.PlayMiniGame("Minigame1_1");
+    Port<SdkPort>::Get().HideBannerAds();
     Frames(120);
     EXPECT_EQ(GameObject::FindObjectOfType<GameService>(), nullptr);
     EXPECT_EQ(GameObject::FindObjectOfType<AdsManager>(), nullptr);
     EXPECT_EQ(ActiveScene(), scene);
     EXPECT_FALSE(PlayerPrefsHelper::HasKey("IsFinishTutorial"));
     EXPECT_EQ(Statistics(), "");  // no second start-up
+    Port<SdkPort>::Withdraw(&sdk);
 }

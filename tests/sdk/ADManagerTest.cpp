@@ -28,7 +28,7 @@ TEST_F(ADManagerTest, TwoRequestsBeforeTheResultBothRunOnIt) {
     EXPECT_EQ(got, (std::vector<std::string>{"aSuccess", "bSuccess"}));
     ads->VideoCallBack(R"({"adName":"double_mfzs","adResult":0})");
     EXPECT_EQ(got.size(), 2u);
-    EXPECT_FALSE(screens.paused);
+    EXPECT_FALSE(Paused());
 }
 
 TEST_F(ADManagerTest, NotReadyAnswersAtOnceWithoutTouchingTheSound) {
@@ -38,7 +38,7 @@ TEST_F(ADManagerTest, NotReadyAnswersAtOnceWithoutTouchingTheSound) {
     ADResult got = ADResult::Success;
     ADManager::Instance()->OpenAd("shop_mfzs", [&](ADResult r, const ADParam*) { got = r; });
     EXPECT_EQ(got, ADResult::NotReady);
-    EXPECT_FALSE(screens.paused);
+    EXPECT_FALSE(Paused());
 }
 
 TEST_F(ADManagerTest, AResultOfMoreThanFivePartsIsIgnored) {
@@ -48,7 +48,7 @@ TEST_F(ADManagerTest, AResultOfMoreThanFivePartsIsIgnored) {
     ADManager::Instance()->OpenAd("box_mfzs", [&](ADResult, const ADParam*) { ++calls; });
     ADManager::Instance()->VideoCallBack("a#b#c#d#e#f");
     EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(screens.paused);
+    EXPECT_TRUE(Paused());
     ADManager::Instance()->VideoCallBack(R"({"adName":"box_mfzs","adResult":1})");
     EXPECT_EQ(calls, 1);
 }

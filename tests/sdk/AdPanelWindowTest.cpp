@@ -37,7 +37,7 @@ TEST_F(AdPanelWindowTest, ARewardedVideoShowsThePanelAndReturnsToTheGame) {
     EXPECT_TRUE(Platform::SaveScreenshot(dir / "ad_panel_window.png"));
     ASSERT_TRUE(FramesUntil([&] { return success > 0; }, 240));
     EXPECT_EQ(GameObject::Find(DesktopAdPanel::kObjectName), nullptr);
-    EXPECT_FALSE(screens.paused);
+    EXPECT_FALSE(Paused());
     Frames(30);
     EXPECT_EQ(success, 1);
 }

@@ -225,3 +225,29 @@ TEST_F(BridgeLoadTest, ASecondManagerComponentIsReportedAndADestroyedManagerIsNo
 }
 
 }  // namespace
+
+TEST_F(DesktopSdkTest, ADeepOrMisspeltFileIsReportedByName) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> logged;
+        const char* channel;
+    };
+    std::vector<Case> cases = {
+        {"nested 20,000 deep",
+         "{\"remote\":" + std::string(20000, '[') + std::string(20000, ']') + ",\"channel\":\"oppo\"}",
+         {"nested deeper than 128", "not a valid settings file"},
+         "common"},
+        {"misspelt keys", R"({"channel":"oppo","chanel":"vivo","ads":{"readySecond":1}})",
+         {"unknown key 'chanel' in SdkConfig; ignored", "unknown key 'readySecond' in SdkAdBehaviour; ignored"},
+         "oppo"},
+    };
+    for (const auto& c : cases) {
+        Write(c.text);
+        engine::log::Capture cap;
+        SdkConfig cfg = SdkConfig::LoadFromDataFolder();
+        EXPECT_EQ(cfg.channel, c.channel) << c.name;
+        EXPECT_TRUE(cap.Contains((dataDir / SdkConfig::kFileName).string())) << c.name;
+        for (const auto& l : c.logged) EXPECT_TRUE(cap.Contains(l)) << c.name << ": " << l;
+    }
+}

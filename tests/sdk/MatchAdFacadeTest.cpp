@@ -23,14 +23,14 @@ TEST_F(MatchAdFacadeTest, RewardedVideoSucceedsAfterItsOneSecondLoadingScreen) {
         error = e;
     });
     EXPECT_EQ(screens.shown, std::vector<int>{GUIName::GUI_LoadingAdsHandler});
-    EXPECT_EQ(screens.musicStops, 1);
+    EXPECT_FALSE(MusicPlaying());
     Frames(50);  // under a second of game time
     EXPECT_EQ(calls, 0);
     ASSERT_TRUE(FramesUntil([&] { return calls > 0; }, 30));
     EXPECT_TRUE(ok);
     EXPECT_EQ(error, "");
     EXPECT_EQ(screens.hidden, std::vector<int>{GUIName::GUI_LoadingAdsHandler});
-    EXPECT_EQ(screens.musicResumes, 1);
+    EXPECT_TRUE(MusicPlaying());
     Frames(120);
     EXPECT_EQ(calls, 1);
 }
@@ -81,10 +81,13 @@ TEST_F(MatchAdFacadeTest, NoAdsPlayersStillFinishTheInterstitialWithoutStoppingT
     UserDataService::Instance()->UserData()->IsNoAds = true;
     auto* ads = AdsManager::Instance();
     ads->CooldownIntervalAds = 50;
+    int voice = AudioController::Instance()->pMusic->voice();
+    ASSERT_NE(voice, 0);
     int finished = 0;
     ads->ShowInterstitialAds("", [&](bool s) { finished += s; });
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(screens.musicStops, 0);
+    EXPECT_TRUE(MusicPlaying());
+    EXPECT_EQ(AudioController::Instance()->pMusic->voice(), voice);  // never stopped and restarted
     EXPECT_EQ(ads->countAds, 0);
     EXPECT_EQ(ads->CooldownIntervalAds, 0);
 }
@@ -98,10 +101,9 @@ struct GateCase {
 class InterstitialGateTest : public SdkTest, public ::testing::WithParamInterface<GateCase> {};
 
 TEST_P(InterstitialGateTest, FollowsAdsIntervalAndAdsFirstShow) {
-    static FirebaseConfig remote;
-    remote.AdsInterval = 30;
-    remote.AdsFirstShow = 3;
-    SdkLinks::firebaseConfig = []() -> const FirebaseConfig& { return remote; };
+    fakes.flow.remote.AdsInterval = 30;
+    fakes.flow.remote.AdsFirstShow = 3;
+    fakes.ProvideFlow();
     auto* ads = AdsManager::Instance();
     ads->CooldownIntervalAds = GetParam().cooldown;
     EXPECT_EQ(ads->IsInterstitialDue(GetParam().played), GetParam().due);

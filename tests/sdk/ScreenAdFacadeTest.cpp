@@ -44,7 +44,7 @@ TEST_F(ScreenAdFacadeTest, CommonChannelGrantsBeforeTheCallReturnsWithoutAskingT
     Frames(3);
     EXPECT_EQ(success, 1);
     EXPECT_EQ(failure, 0);
-    EXPECT_FALSE(screens.paused);
+    EXPECT_FALSE(Paused());
     EXPECT_EQ(DesktopSdk::Instance().ShowingAd(), nullptr);
     EXPECT_TRUE(screens.popups.empty());
 }
@@ -56,13 +56,13 @@ TEST_F(ScreenAdFacadeTest, OtherChannelShowsTheAdPanelMutedAndRewardsOnceWhenItC
     QmAdsManager::Instance()->ShowRewardedVideoAd("shop_mfzs", [&] { ++success; }, [&] { ++failure; });
 
     EXPECT_GT(readyAsked, 0);
-    EXPECT_TRUE(screens.paused);
+    EXPECT_TRUE(Paused());
     ASSERT_NE(DesktopSdk::Instance().ShowingAd(), nullptr);
     EXPECT_NE(engine::GameObject::Find(DesktopAdPanel::kObjectName), nullptr);
     EXPECT_EQ(success, 0);
 
     ASSERT_TRUE(FramesUntil([&] { return success > 0; }, 120));
-    EXPECT_FALSE(screens.paused);
+    EXPECT_FALSE(Paused());
     Frames(60);
     EXPECT_EQ(success, 1);
     EXPECT_EQ(failure, 0);
@@ -85,7 +85,7 @@ TEST_F(ScreenAdFacadeTest, TheCloseButtonEndsTheAdEarly) {
     ui.InjectPointer({engine::ui::PointerInput::Kind::Down, at, 0, 0, {}});
     ui.InjectPointer({engine::ui::PointerInput::Kind::Up, at, 0, 0, {}});
     ASSERT_TRUE(FramesUntil([&] { return success > 0; }, 10));
-    EXPECT_FALSE(screens.paused);
+    EXPECT_FALSE(Paused());
     EXPECT_EQ(DesktopSdk::Instance().ShowingAd(), nullptr);
 }
 
@@ -112,7 +112,7 @@ TEST_P(ScreenAdFailureTest, HidesTheLoadingScreenAndShowsTheNoAdMessageInsteadOf
     EXPECT_EQ(std::count(screens.hidden.begin(), screens.hidden.end(), kLoadingAds), 1);
     EXPECT_EQ(success, 0);
     EXPECT_EQ(failure, 0);
-    EXPECT_FALSE(screens.paused);
+    EXPECT_FALSE(Paused());
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, ScreenAdFailureTest,
@@ -135,13 +135,13 @@ TEST_P(AdReplyTest, AMalformedResultFailsTheWaitingAdAndRestoresTheSound) {
     });
     int success = 0, failure = 0;
     QmAdsManager::Instance()->ShowAd("level_win", [&] { ++success; }, [&] { ++failure; });
-    ASSERT_TRUE(screens.paused);
+    ASSERT_TRUE(Paused());
     engine::log::Capture cap;
     engine::NativeMessages::Post("ADManager", "VideoCallBack", GetParam().reply);
     Frames(2);
     EXPECT_EQ(success, 0);
     EXPECT_EQ(failure, 1);
-    EXPECT_FALSE(screens.paused);
+    EXPECT_FALSE(Paused());
     EXPECT_FALSE(ADManager::Instance()->HasCallBack("level_win"));
 }
 
@@ -216,21 +216,17 @@ TEST_F(ScreenAdFacadeTest, TheStartUpMakesEveryFacadeOnceOnOneKeptObject) {
 
 namespace {
 
-// The start-up's own wiring: screens through the screen manager, sound through the audio
-// controller; neither needs to exist for an ad to run its course.
-TEST_F(SdkTest, DefaultHooksCarryARewardedVideoThroughWithoutScreens) {
-    SdkLinks::showGUI = nullptr;
-    SdkLinks::hideGUI = nullptr;
-    SdkLinks::forceStopBgMusic = nullptr;
-    SdkLinks::resumeBgMusic = nullptr;
-    SdkLinks::audioPaused = nullptr;
-    SdkLinks::setAudioPaused = nullptr;
+// Screens go through the screen manager and sound through the audio controller; neither
+// needs to exist for an ad to run its course.
+TEST_F(SdkTest, ARewardedVideoRunsItsCourseWithoutScreensOrAudio) {
+    RemoveScreens();
+    engine::DestroyImmediate(AudioController::Instance()->gameObject());
     Boot(Config("oppo"));
     int success = 0;
     QmAdsManager::Instance()->ShowRewardedVideoAd("shop_mfzs", [&] { ++success; });
-    EXPECT_TRUE(SdkLinks::AudioPaused());
+    EXPECT_TRUE(Paused());
     ASSERT_TRUE(FramesUntil([&] { return success > 0; }, 120));
-    EXPECT_FALSE(SdkLinks::AudioPaused());
+    EXPECT_FALSE(Paused());
     EXPECT_EQ(success, 1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine, an empty settings store, a private data folder, the desktop SDK with a
-// chosen behaviour and the SDK's screen and sound hooks recorded instead of shown.
+// chosen behaviour, a screen manager whose screens record their openings and closings
+// instead of showing, and the audio controller playing the background music.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -16,23 +17,41 @@
 #include "engine/Device.h"
 #include "engine/Settings.h"
 #include "engine/bridge/NativeMessages.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "framework/gui/MessagePopupData.h"
+#include "framework/services/AudioController.h"
+#include "framework/util/SoundName.h"
 #include "sdk/SdkBoot.h"
-#include "sdk/SdkLinks.h"
 #include "sdk/desktop/DesktopSdk.h"
 #include "support/EngineFixture.h"
+#include "support/FakePorts.h"
 #include "support/Managers.h"
+
+struct RecordedScreens {
+    std::vector<int> shown;
+    std::vector<int> hidden;
+    // Title and message keys of each message popup opened.
+    std::vector<std::pair<std::string, std::string>> popups;
+};
+
+// Every screen id's controller: records instead of building a screen.
+class RecordingScreen : public GUIHandlerBase {
+public:
+    int id = 0;
+    RecordedScreens* log = nullptr;
+    bool Show(const GUIParams& parameter) override {
+        log->shown.push_back(id);
+        if (!parameter.empty())
+            if (const auto* d = std::any_cast<MessagePopupData>(&parameter[0]))
+                log->popups.emplace_back(d->TitleId, d->MessageId);
+        return true;
+    }
+    void Hide(const GUIParams&) override { log->hidden.push_back(id); }
+};
 
 class SdkTest : public EngineTest {
 protected:
-    struct Screens {
-        std::vector<int> shown;
-        std::vector<int> hidden;
-        std::vector<std::pair<std::string, std::string>> popups;
-        int musicStops = 0;
-        int musicResumes = 0;
-        bool paused = false;
-    };
-
     void SetUp() override {
         EngineTest::SetUp();
         static std::atomic<int> counter{0};
@@ -44,29 +63,25 @@ protected:
         engine::Settings::Instance().Close();
         engine::Settings::Instance().DeleteAll();
         SdkReset();
-        screens = Screens{};
-        SdkLinks::showGUI = [this](int id, std::vector<std::any>) { screens.shown.push_back(id); };
-        SdkLinks::hideGUI = [this](int id) { screens.hidden.push_back(id); };
-        SdkLinks::showMessagePopup = [this](const std::string& t, const std::string& m) { screens.popups.emplace_back(t, m); };
-        SdkLinks::forceStopBgMusic = [this] { ++screens.musicStops; };
-        SdkLinks::resumeBgMusic = [this] { ++screens.musicResumes; };
-        SdkLinks::audioPaused = [this] { return screens.paused; };
-        SdkLinks::setAudioPaused = [this](bool p) { screens.paused = p; };
-        SdkLinks::firebaseConfig = nullptr;
-        CreateManagers<GameConfigManager, UserDataService>();
+        screens = RecordedScreens{};
+        ResetPorts();
+        auto* root = engine::GameObject::Create("GUIRoot");
+        auto* mgr = root->AddComponent<GUIManagerBase>();
+        for (int id = 0; id < GUIName::Count; ++id) {
+            auto* h = engine::GameObject::Create("Screen" + std::to_string(id), &root->transform())
+                          ->AddComponent<RecordingScreen>();
+            h->id = id;
+            h->log = &screens;
+            mgr->listHandler.emplace_back(h);
+        }
+        CreateManagers<GameConfigManager, UserDataService, AudioController>();
+        AudioController::Instance()->ForcePlayBgMusic(SoundName::BgMusic);
         UserDataService::Instance()->LoadOrCreate();
         SdkCreateFacades();  // as the start-up does; Boot finds them made
     }
 
     void TearDown() override {
-        SdkLinks::showGUI = nullptr;
-        SdkLinks::hideGUI = nullptr;
-        SdkLinks::showMessagePopup = nullptr;
-        SdkLinks::forceStopBgMusic = nullptr;
-        SdkLinks::resumeBgMusic = nullptr;
-        SdkLinks::audioPaused = nullptr;
-        SdkLinks::setAudioPaused = nullptr;
-        SdkLinks::firebaseConfig = nullptr;
+        ResetPorts();
         EngineTest::TearDown();
         SdkReset();
         engine::Settings::Instance().DeleteAll();
@@ -88,6 +103,18 @@ protected:
         SdkBoot();
     }
 
+    // The global listener pause the ads set while they play.
+    static bool Paused() { return AudioController::ListenerPaused(); }
+    static bool MusicPlaying() {
+        auto* m = AudioController::Instance()->pMusic.Get();
+        return m && m->isPlaying();
+    }
+    // The screen manager and its recorders go away: the SDK runs with no screens at all.
+    static void RemoveScreens() {
+        if (auto* mgr = GUIManagerBase::instance()) engine::DestroyImmediate(mgr->gameObject());
+    }
+
     std::filesystem::path dataDir;
-    Screens screens;
+    RecordedScreens screens;
+    FakePorts fakes;
 };

@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "data/DataLinks.h"
 #include "data/config/AssetReader.h"
 #include "data/config/CsvReader.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
+#include "data/ports/ShopPort.h"
 #include "engine/Device.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -60,7 +60,7 @@ void GameConfigManager::LoadGamePlayConfig() {
     std::string text = PlayerPrefsHelper::GetString(GamePlayConfigKey, "");
     engine::log::Info("LoadGamePlayConfig:: {}", text);
     ::GamePlayConfig fresh;
-    if (!engine::json::FromJsonOverwrite(text, fresh)) {
+    if (!engine::json::FromJsonOverwrite(text, fresh, GamePlayConfigKey)) {
         engine::log::Error("LoadGamePlayConfig:: the stored override does not parse; keeping the built-in tuning");
         return;
     }
@@ -72,7 +72,7 @@ void GameConfigManager::LoadFishDataConfig() {
     std::string text = PlayerPrefsHelper::GetString(FishDataConfigKey, "");
     engine::log::Info("LoadFishDataConfig:: {}", text);
     ::FishDataConfig fresh;
-    if (!engine::json::FromJsonOverwrite(text, fresh)) {
+    if (!engine::json::FromJsonOverwrite(text, fresh, FishDataConfigKey)) {
         engine::log::Error("LoadFishDataConfig:: the stored override does not parse; keeping the built-in catalogue");
         return;
     }
@@ -105,7 +105,7 @@ engine::Routine GameConfigManager::IInit() {
 void GameConfigManager::InitQmGameConfig() {
     FishDataConfig.Qm_InitFishDataConfig();
     Qm_InitGameShopConfig();
-    if (DataLinks::classifyActivePack) DataLinks::classifyActivePack();
+    engine::Port<ShopPort>::Get().ClassifyActivePack();
 }
 
 void GameConfigManager::Qm_InitGameShopConfig() {

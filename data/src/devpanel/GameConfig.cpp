@@ -7,13 +7,16 @@
 #include <stdexcept>
 #include <variant>
 
-#include "data/DataLinks.h"
 #include "data/config/FirebaseConfig.h"
 #include "data/config/GameConfigManager.h"
-#include "data/devpanel/DevPanelLinks.h"
+#include "data/config/RemoteConfig.h"
 #include "data/devpanel/DevPanelNumbers.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
+#include "data/ports/GameServicePort.h"
+#include "data/ports/LadderPort.h"
+#include "data/ports/MatchPort.h"
+#include "data/ports/SdkPort.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -33,23 +36,11 @@ using engine::ui::Toggle;
 
 namespace {
 
-template <class... P, class... A>
-void Call(const std::function<void(P...)>& hook, A&&... args) {
-    if (hook) hook(std::forward<A>(args)...);
-}
-
-bool HasMatch() {
-    if (DevPanelLinks::hasMatch) return DevPanelLinks::hasMatch();
-    if (DataLinks::gamePlayIsPlaying) return DataLinks::gamePlayIsPlaying();
-    return false;
-}
-
-const FirebaseConfig& RemoteConfig() {
-    static const FirebaseConfig defaults;
-    if (DataLinks::remoteConfig)
-        if (const FirebaseConfig* c = DataLinks::remoteConfig()) return *c;
-    return defaults;
-}
+MatchPort& Match() { return engine::Port<MatchPort>::Get(); }
+LadderPort& Ladder() { return engine::Port<LadderPort>::Get(); }
+GameServicePort& Flow() { return engine::Port<GameServicePort>::Get(); }
+bool HasMatch() { return Match().HasMatch(); }
+const FirebaseConfig& RemoteConfig() { return CurrentRemoteConfig(); }
 
 UserDataService* Service() { return UserDataService::Instance(); }
 UserData* Record() {
@@ -302,8 +293,8 @@ FishDataConfig* GameConfig::fishDataConfig() const {
 }
 
 bool GameConfig::Show(const GUIParams& parameter) {
-    if (HasMatch()) Call(DevPanelLinks::pauseMatch);
-    Call(DevPanelLinks::hideBanner);
+    if (HasMatch()) Match().Pause();
+    engine::Port<SdkPort>::Get().HideBannerAds();
     for (GameObject* page : {MenuGo.Get(), GamePlayGo.Get(), FishDataGo.Get(), MinigameGo.Get()})
         if (page && page != PassGo.Get()) page->SetActive(false);
     OnShowPasswordClicked();
@@ -330,7 +321,7 @@ bool GameConfig::Show(const GUIParams& parameter) {
 }
 
 void GameConfig::Hide(const GUIParams& parameter) {
-    if (HasMatch()) Call(DevPanelLinks::resumeMatch);
+    if (HasMatch()) Match().Resume();
     GUIBase::Hide(parameter);
 }
 
@@ -491,7 +482,7 @@ void GameConfig::OnApplyFishDataClicked() {
 
 void GameConfig::OnChangeToggleUIGame(bool isOn) {
     SetEnableUI(isOn);
-    if (HasMatch()) Call(DevPanelLinks::toggleUIInput, isOn);
+    if (HasMatch()) Match().ToggleUIInput(isOn);
 }
 
 void GameConfig::OnClickSetProgressionLevel() {
@@ -499,15 +490,15 @@ void GameConfig::OnClickSetProgressionLevel() {
     if (!f) return;
     auto v = DevPanelNumbers::ParseInt(f->text());
     if (!v) return f->SetTextWithoutNotify("Number only");
-    int steps = DevPanelLinks::mainLadderStepCount ? DevPanelLinks::mainLadderStepCount() : 0;
+    int steps = Ladder().MainStepCount();
     if (*v >= steps) return f->SetTextWithoutNotify("Input is too big");
     if (*v < 0) return f->SetTextWithoutNotify("Input is too small");
     UserData* r = Record();
     if (!r) return;
     r->CurrentIndexProgression = *v;
     r->CurrentFragmentProgression = r->TargetFragmentProgression;
-    Call(DevPanelLinks::setMainLadderCatchUp, false);
-    Call(DataLinks::refreshMainProgress, true);
+    Ladder().SetMainCatchUp(false);
+    Ladder().RefreshMainProgress(true);
 }
 
 void GameConfig::OnclickSetLvChrismasEvent() {
@@ -519,7 +510,7 @@ void GameConfig::OnclickSetLvChrismasEvent() {
     if (!r) return;
     if (*v <= r->CurrentLvChrismasEventProgression) return f->SetTextWithoutNotify("Lv too low");
     r->CurrentLvChrismasEventProgression = *v;
-    Call(DataLinks::refreshMainProgress, true);
+    Ladder().RefreshMainProgress(true);
     Service()->Save(true);
 }
 
@@ -541,7 +532,7 @@ void GameConfig::OnChangeTextNextMiniFishID(const std::string& text) {
 }
 
 void GameConfig::GotoMiniGame(const std::string& levelId, int level) {
-    Call(DevPanelLinks::playMiniGame, levelId);
+    Flow().PlayMiniGame(levelId);
     if (UserData* r = Record()) {
         r->CurMiniGame = levelId;
         r->CurrMiniGameLevel = level;
@@ -552,13 +543,13 @@ void GameConfig::GotoMiniGame(const std::string& levelId, int level) {
 void GameConfig::CloseAndLeaveMatch() {
     OnCloseClicked();
     if (!HasMatch()) return;
-    Call(DevPanelLinks::endMatch);
-    Call(DevPanelLinks::clearMatch);
-    Call(DevPanelLinks::goHome);
+    Match().End();
+    Match().ClearAll();
+    Flow().Home();
 }
 
 void GameConfig::OnSkipTutorialClick() {
-    Call(DevPanelLinks::setFinishTutorial, true);
+    Flow().SetIsFinishTutorial(true);
     UserDataService* service = Service();
     service->SetUserPlayedCount(static_cast<int>(RemoteConfig().sessionTutorial.FishId.size()));
     service->Save(true);
@@ -610,23 +601,21 @@ void GameConfig::UnlockAllClicked() {
 
     r->CurrentFragmentProgression = r->TargetFragmentProgression;
     r->CurrentIndexProgression = 100;
-    Call(DevPanelLinks::setMainLadderFinished, true);
-    Call(DataLinks::refreshMainProgress, true);
+    Ladder().SetMainFinished(true);
+    Ladder().RefreshMainProgress(true);
 
-    if (DevPanelLinks::activeEventLadders) {
-        for (const DevPanelEventLadder& ladder : DevPanelLinks::activeEventLadders()) {
-            if (ladder.stepCount <= 0) continue;
-            ProgressionUserInfo info;
-            info.CurrentIndexProgression = ladder.stepCount - 1;
-            info.CurrentIDProgression = ladder.lastStepId;
-            info.CurrentTypeProgression = ladder.lastStepType;
-            info.CurrentFragmentProgression = ladder.lastStepFragmentRequire;
-            r->ListCurrentProgressionData.SetData(ladder.mapEvent, info);
-            Call(DevPanelLinks::finishEventLadder, ladder.mapEvent);
-        }
+    for (const EventLadderEnd& ladder : Ladder().ActiveEventLadders()) {
+        if (ladder.stepCount <= 0) continue;
+        ProgressionUserInfo info;
+        info.CurrentIndexProgression = ladder.stepCount - 1;
+        info.CurrentIDProgression = ladder.lastStepId;
+        info.CurrentTypeProgression = ladder.lastStepType;
+        info.CurrentFragmentProgression = ladder.lastStepFragmentRequire;
+        r->ListCurrentProgressionData.SetData(ladder.mapEvent, info);
+        Ladder().FinishEventLadder(ladder.mapEvent);
     }
 
-    Call(DevPanelLinks::setMainLadderCatchUp, false);
+    Ladder().SetMainCatchUp(false);
     service->Save(true);
     CloseAndLeaveMatch();
 }

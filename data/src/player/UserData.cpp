@@ -122,10 +122,32 @@ void UserData::QmSetDefault() {
 }
 
 bool UserData::FromJson(const std::string& text) {
-    if (!engine::json::FromJsonOverwrite(text, *this)) return false;
+    if (!engine::json::FromJsonOverwrite(text, *this, "the saved record")) return false;
     userShopAdDic.reset();
     userMapEntryDic.reset();
+    ClampRanges();
     return true;
+}
+
+std::optional<UserData> UserData::FromJSonString(const std::string& text) {
+    auto loaded = engine::json::FromJson<UserData>(text, "the saved record");
+    if (loaded) loaded->ClampRanges();
+    return loaded;
+}
+
+void UserData::ClampRanges() {
+    auto atLeast = [](const char* name, int& v, int lo) {
+        if (v >= lo) return;
+        engine::log::Warn("UserData: {} {} is out of range; set to {}", name, v, lo);
+        v = lo;
+    };
+    atLeast("CoinBalance", CoinBalance, 0);
+    atLeast("DiamondBalance", DiamondBalance, 0);
+    atLeast("Level", Level, 0);
+    atLeast("MaxEnergy", MaxEnergy, 0);
+    atLeast("CurrentEnergy", CurrentEnergy, 0);
+    atLeast("EnergyLeft", EnergyLeft, 0);
+    // Energy above MaxEnergy is kept: energy offers add past the maximum on purpose.
 }
 
 void UserData::AddFishIdPlayed(const std::string& fishAssetId) {

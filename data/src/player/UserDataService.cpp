@@ -6,14 +6,20 @@
 #include <cstdint>
 #include <set>
 
-#include "data/DataLinks.h"
 #include "data/config/FirebaseConfig.h"
 #include "data/config/GameConfigManager.h"
+#include "data/config/RemoteConfig.h"
 #include "data/player/DataClock.h"
 #include "data/player/PlayerPrefsHelper.h"
+#include "data/ports/GameServicePort.h"
+#include "data/ports/LadderPort.h"
+#include "data/ports/LeaderboardPort.h"
+#include "data/ports/MatchPort.h"
+#include "data/ports/ShopPort.h"
 #include "engine/Log.h"
 #include "framework/events/MessageBus.h"
 #include "framework/events/QmEventMgr.h"
+#include "framework/services/AudioController.h"
 #include "framework/services/WebCommunication.h"
 #include "framework/util/SoundName.h"
 
@@ -31,21 +37,16 @@ std::size_t DistinctCount(const std::vector<std::string>& list) {
 }
 
 FishDataConfig& Catalogue() { return GameConfigManager::Instance()->FishDataConfig; }
-const FirebaseConfig& RemoteConfig() {
-    static const FirebaseConfig defaults;
-    if (DataLinks::remoteConfig)
-        if (const FirebaseConfig* c = DataLinks::remoteConfig()) return *c;
-    return defaults;
-}
+const FirebaseConfig& RemoteConfig() { return CurrentRemoteConfig(); }
 
 }  // namespace
 
 bool UserDataService::GamePlayIsPlaying() {
-    return DataLinks::gamePlayIsPlaying ? DataLinks::gamePlayIsPlaying() : false;
+    return engine::Port<MatchPort>::Get().HasMatch();
 }
 
 engine::Routine UserDataService::Init() {
-    bool web = DataLinks::isWebGLFlow && DataLinks::isWebGLFlow();
+    bool web = engine::Port<GameServicePort>::Get().IsWebGLFlow();
     if (web) {
         auto* bridge = WebCommunication::Instance();
         co_await bridge->LoadData();
@@ -70,7 +71,7 @@ engine::Routine UserDataService::Init() {
 }
 
 bool UserDataService::Save(bool force) {
-    bool web = DataLinks::isWebGLFlow && DataLinks::isWebGLFlow();
+    bool web = engine::Port<GameServicePort>::Get().IsWebGLFlow();
     if (!web) return UserDataServiceBase::Save(force);
     if (!userData || (!isDirty && !force)) return false;
     isDirty = false;
@@ -82,8 +83,22 @@ bool UserDataService::Save(bool force) {
     return true;
 }
 
+void UserDataService::OnEnable() { engine::Port<AudioSwitchesPort>::Provide(this); }
+
+void UserDataService::OnDisable() { engine::Port<AudioSwitchesPort>::Withdraw(this); }
+
+AudioSwitches UserDataService::Switches() {
+    AudioSwitches s;
+    if (userData) {
+        s.music = userData->EnableMusic;
+        s.sound = userData->EnableSound;
+        s.haptic = userData->EnableHaptic;
+    }
+    return s;
+}
+
 void UserDataService::PlaySound(const char* name) {
-    if (DataLinks::playSound) DataLinks::playSound(name, 1.0f, false, 0.0f);
+    if (auto* audio = AudioController::TryInstance()) audio->PlaySFX(name, 1.0f, false, 0.0f);
 }
 
 // ---------------------------------------------------------------- balances
@@ -408,7 +423,7 @@ void UserDataService::TrySetNewDay() {
 
 void UserDataService::InitQmNewDayData() {
     userData->DailyDiamondAdCount = 0;
-    if (DataLinks::initActiveDailyPackage) DataLinks::initActiveDailyPackage();
+    engine::Port<ShopPort>::Get().InitActiveDailyPackage();
     QmEventMgr::Action(QMClient::QMMessage::PackageUpdate{false});
     engine::log::Error("Qm 重置跨天数据！");
 }
@@ -485,7 +500,7 @@ float UserDataService::DayShowNewbieOffer() {
 }
 
 float UserDataService::DayShowSnowBallTutorial() {
-    bool finished = DataLinks::isFinishTutorialSnowBall ? DataLinks::isFinishTutorialSnowBall() : false;
+    bool finished = engine::Port<GameServicePort>::Get().IsFinishTutorialSnowBall();
     if (!finished) return 0;
     return DayCounter("DAY_SHOW_SNOWBALL", dayShowSnowBallTutorial);
 }
@@ -509,15 +524,21 @@ DateTime UserDataService::DayGetDailyCoin() {
 // ---------------------------------------------------------------- counters
 
 int UserDataService::UserPlayedCount() {
-    if (userPlayedCount < 0) userPlayedCount = PlayerPrefsHelper::GetInt("USER_PLAYED_COUNT", 0);
+    if (userPlayedCount < 0) {
+        int stored = PlayerPrefsHelper::GetInt("USER_PLAYED_COUNT", 0);
+        if (stored < 0) engine::log::Warn("UserDataService: USER_PLAYED_COUNT {} is negative; read as 0", stored);
+        userPlayedCount = std::max(0, stored);
+    }
     return userPlayedCount;
 }
 
 void UserDataService::SetUserPlayedCount(int value) {
-    userPlayedCount = value;
-    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", value);
+    userPlayedCount = std::max(0, value);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", userPlayedCount);
     PlayerPrefsHelper::Save();
 }
+
+void UserDataService::AddUserPlayedCount() { SetUserPlayedCount(Saturate(int64_t{UserPlayedCount()} + 1)); }
 
 void UserDataService::AddLevel(int level, bool isWin) {
     if (isWin) {
@@ -610,7 +631,7 @@ void UserDataService::AddFragmentToProgress(int n) {
     u.CurrentFragmentProgression =
         Saturate(std::clamp<int64_t>(int64_t{u.CurrentFragmentProgression} + n, 0,
                                      std::max(0, u.TargetFragmentProgression)));
-    if (DataLinks::refreshMainProgress) DataLinks::refreshMainProgress(false);
+    engine::Port<LadderPort>::Get().RefreshMainProgress(false);
     Save(false);
     isEnoughFragment = u.CurrentFragmentProgression >= u.TargetFragmentProgression;
 }
@@ -626,7 +647,7 @@ void UserDataService::AddFragmentToProgress(int n, MapEvent mapEvent) {
     info.CurrentFragmentProgression = Saturate(std::clamp<int64_t>(int64_t{info.CurrentFragmentProgression} + n, 0,
                                                                    std::max(0, info.TargetFragmentProgression)));
     prog.SetData(mapEvent, info);
-    if (DataLinks::refreshEventProgress) DataLinks::refreshEventProgress(false, mapEvent);
+    engine::Port<LadderPort>::Get().RefreshEventProgress(false, mapEvent);
     Save(false);
 }
 
@@ -701,7 +722,7 @@ void UserDataService::CheckEndlessHighestPoint() {
     if (!(userData->pointEndless > userData->pointHighestEndless)) return;
     userData->pointHighestEndless = userData->pointEndless;
     userData->timestampHighestEndless = DataClock::UtcNow().Ticks() / 10'000'000;
-    if (DataLinks::leaderboardUpdateHighestPoint) DataLinks::leaderboardUpdateHighestPoint();
+    engine::Port<LeaderboardPort>::Get().UpdateHighestPoint();
     Save(true);
 }
 
@@ -723,7 +744,7 @@ UserPoint UserDataService::GetMyUserPoint() {
 }
 
 void UserDataService::UpdateNewWeeklyData() {
-    userData->weekCurrentEndless = DataLinks::leaderboardCurrentWeekCount ? DataLinks::leaderboardCurrentWeekCount() : 0;
+    userData->weekCurrentEndless = engine::Port<LeaderboardPort>::Get().CurrentWeekCount();
     userData->pointHighestEndless = 0;
     Save(false);
 }

@@ -8,8 +8,18 @@
 // existing object: missing keys keep its current values (a fresh object keeps
 // its constructor defaults), unknown keys are ignored, and a key whose value
 // has the wrong type is logged as a warning naming the field and keeps the
-// current value. Reading never throws. Enums are written as ints. Floats are
-// written with their shortest round-trip text (0.1f as 0.1).
+// current value. Numbers that are not finite, or beyond a float's range for a
+// float field, are refused the same way. Reading never throws. Enums are
+// written as ints. Floats are written with their shortest round-trip text
+// (0.1f as 0.1).
+//
+// All JSON text of the program is parsed by ParseJson (directly or through
+// Parse, LoadFile and FromJson*), which refuses text nested deeper than
+// kMaxDepth, so no reader recurses without bound on outside input.
+//
+// A ReadScope names the file being read: while one lives, field warnings name
+// it, and with unknown keys checked (authored data) every object key that no
+// field takes is warned about once per record type and key.
 //
 // Include this header wherever floats or optionals go through nlohmann::json,
 // so every translation unit sees the same serializers.
@@ -35,6 +45,39 @@
 namespace engine::json {
 
 using Json = nlohmann::ordered_json;
+
+// The deepest nesting of arrays and objects that ParseJson accepts.
+inline constexpr int kMaxDepth = 128;
+
+// Parses text; nothing, and a logged error naming `what` (a file or a reader),
+// when it is not JSON or nests deeper than kMaxDepth.
+std::optional<Json> ParseJson(std::string_view text, std::string_view what);
+
+class ReadScope {
+public:
+    ReadScope(std::string source, bool checkUnknownKeys);
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+    // The innermost scope of this thread, or null.
+    static ReadScope* Current();
+    const std::string& source() const { return source_; }
+    bool checksUnknownKeys() const { return checkUnknownKeys_; }
+    // Fields whose value was refused (wrong type or out of range) while this scope lived.
+    int refusedFields() const { return refused_; }
+
+    void NoteRefused() { ++refused_; }
+    // Warns once per (type, key).
+    void NoteUnknownKey(const char* typeName, const std::string& key);
+
+private:
+    std::string source_;
+    bool checkUnknownKeys_;
+    int refused_ = 0;
+    std::vector<std::string> warned_;
+    ReadScope* outer_;
+};
 
 namespace detail {
 
@@ -113,7 +156,11 @@ bool ReadValue(const J& j, T& out, std::string& err) {
         return ReadIntegral(j, out, err);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) return Expected("number", j, err);
-        out = static_cast<T>(j.template get<double>());
+        double d = j.template get<double>();
+        if (!std::isfinite(d)) return (err = "number is not finite", false);
+        if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            return (err = "number out of range", false);
+        out = static_cast<T>(d);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) return Expected("string", j, err);
@@ -181,8 +228,27 @@ void ReadField(const J& j, typename J::const_iterator& hint, const char* typeNam
     if (it == j.end()) return;
     hint = std::next(it);
     std::string err;
-    if (!ReadValue(*it, field, err))
+    if (ReadValue(*it, field, err)) return;
+    if (ReadScope* scope = ReadScope::Current()) {
+        scope->NoteRefused();
+        log::Warn("JSON: '{}': field '{}' of {}: {}; keeping its current value", scope->source(), fieldName, typeName,
+                  err);
+    } else {
         log::Warn("JSON: field '{}' of {}: {}; keeping its current value", fieldName, typeName, err);
+    }
+}
+
+// Under a scope that checks them, warns about the keys of j that name none of the fields.
+template <class J>
+void CheckKeys(const J& j, const char* typeName, const char* const* names, std::size_t count) {
+    ReadScope* scope = ReadScope::Current();
+    if (!scope || !scope->checksUnknownKeys()) return;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        bool known = false;
+        for (std::size_t i = 0; i < count && !known; ++i) known = key == names[i];
+        if (!known) scope->NoteUnknownKey(typeName, key);
+    }
 }
 
 template <class J>
@@ -203,11 +269,10 @@ void PutField(J& j, const char* name, const T& value) {
 }
 
 void WarnNotObject(const char* typeName, const char* gotType);
-bool ParseFrom(std::string_view text, Json& out, std::string_view source);
 
 }  // namespace detail
 
-// Parses text; false with a logged error when it is not JSON (out untouched).
+// ParseJson into out; false with a logged error when refused (out untouched).
 bool Parse(std::string_view text, Json& out);
 // Reads and parses a file; nothing (and a logged error) when unreadable or malformed.
 std::optional<Json> LoadFile(const std::filesystem::path& path);
@@ -221,12 +286,9 @@ std::string ToJson(const T& value, bool pretty = false) {
     return j.dump(pretty ? 2 : -1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Fills obj from the text's object. False (logged, obj untouched) when the
-// text does not parse or is not an object.
+// Fills obj from the object j. False (logged, obj untouched) when j is not an object.
 template <class T>
-bool FromJsonOverwrite(std::string_view text, T& obj) {
-    Json j;
-    if (!Parse(text, j)) return false;
+bool FromJsonValue(const Json& j, T& obj) {
     if (!j.is_object()) {
         log::Error("JSON: expected an object, got {}", j.type_name());
         return false;
@@ -239,10 +301,18 @@ bool FromJsonOverwrite(std::string_view text, T& obj) {
     return true;
 }
 
+// Fills obj from the text's object. False (logged, obj untouched) when the
+// text does not parse or is not an object; `what` names the text in the log.
 template <class T>
-std::optional<T> FromJson(std::string_view text) {
+bool FromJsonOverwrite(std::string_view text, T& obj, std::string_view what = {}) {
+    auto j = ParseJson(text, what);
+    return j && FromJsonValue(*j, obj);
+}
+
+template <class T>
+std::optional<T> FromJson(std::string_view text, std::string_view what = {}) {
     T obj{};
-    if (!FromJsonOverwrite(text, obj)) return std::nullopt;
+    if (!FromJsonOverwrite(text, obj, what)) return std::nullopt;
     return obj;
 }
 
@@ -250,6 +320,7 @@ std::optional<T> FromJson(std::string_view text) {
 
 namespace engine {
 using json::Json;
+using json::ParseJson;
 }
 
 namespace nlohmann {
@@ -283,6 +354,7 @@ struct adl_serializer<std::optional<T>> {
 }  // namespace nlohmann
 
 #define ENGINE_JSON_PUT_FIELD(f) ::engine::json::detail::PutField(engine_json_j, #f, engine_json_v.f);
+#define ENGINE_JSON_FIELD_NAME(f) #f,
 #define ENGINE_JSON_GET_FIELD(f) \
     ::engine::json::detail::ReadField(engine_json_j, engine_json_hint, engine_json_type, #f, engine_json_v.f);
 
@@ -296,6 +368,10 @@ struct adl_serializer<std::optional<T>> {
         [[maybe_unused]] const char* engine_json_type = #Type;                                              \
         auto engine_json_hint = engine_json_j.begin();                                                      \
         ENGINE_JSON_FOR_EACH(ENGINE_JSON_GET_FIELD, __VA_ARGS__)                                            \
+        static constexpr const char* engine_json_names[] = {                                                \
+            ENGINE_JSON_FOR_EACH(ENGINE_JSON_FIELD_NAME, __VA_ARGS__)};                                     \
+        ::engine::json::detail::CheckKeys(engine_json_j, engine_json_type, engine_json_names,               \
+                                          ::std::size(engine_json_names));                                 \
     }                                                                                                       \
     template <class EngineJson,                                                                             \
               ::std::enable_if_t<::nlohmann::detail::is_basic_json<EngineJson>::value, int> = 0>          \

@@ -5,6 +5,7 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -83,6 +84,17 @@ bool NavMesh2D::Bake(const Rect& area, const std::vector<std::vector<Vector2>>& 
         log::Error("NavMesh2D::Bake:: empty area or cell size");
         return false;
     }
+    if (!std::isfinite(area.x) || !std::isfinite(area.y) || !std::isfinite(area.width) ||
+        !std::isfinite(area.height) || !std::isfinite(s.cellSize) || !std::isfinite(s.agentRadius)) {
+        log::Error("NavMesh2D::Bake:: the area, cell size or agent radius is not finite");
+        return false;
+    }
+    if (double cells = std::ceil(double(area.width) / s.cellSize) * std::ceil(double(area.height) / s.cellSize);
+        cells > kMaxCells) {
+        log::Error("NavMesh2D::Bake:: {} x {} at cell size {} needs {} cells, more than {}", area.width, area.height,
+                   s.cellSize, cells, kMaxCells);
+        return false;
+    }
     rcContext ctx(false);
     rcConfig cfg;
     std::memset(&cfg, 0, sizeof(cfg));
@@ -137,6 +149,11 @@ bool NavMesh2D::Bake(const Rect& area, const std::vector<std::vector<Vector2>>& 
         return fail("compact heightfield");
     // Barriers cut holes; then the walkable area shrinks by the agent radius.
     for (const auto& poly : barriers) {
+        if (!std::all_of(poly.begin(), poly.end(),
+                         [](Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); })) {
+            log::Error("NavMesh2D::Bake:: a barrier has a point that is not finite; skipped");
+            continue;
+        }
         auto clean = geom::Clean(poly, 1e-4f);
         if (clean.size() < 3) continue;
         for (const auto& piece : geom::ConvexPieces(clean, 64)) {

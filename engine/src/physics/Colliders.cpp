@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -14,6 +15,10 @@ namespace engine {
 namespace {
 constexpr float kWeld = 0.006f;  // a little above Box2D's welding distance
 constexpr int kMaxPolygonVertices = 8;
+// Box2D stops the process on shapes it cannot hull; points past this are refused first.
+constexpr float kMaxShapeCoordinate = 1e6f;
+
+bool Usable(Vector2 p) { return std::fabs(p.x) <= kMaxShapeCoordinate && std::fabs(p.y) <= kMaxShapeCoordinate; }
 
 Vector2 Scaled(Vector2 p, Vector2 s) { return {p.x * s.x, p.y * s.y}; }
 
@@ -21,7 +26,15 @@ void AppendPolygon(std::vector<ColliderShape>& out, const std::vector<Vector2>& 
                    Vector2 scale) {
     std::vector<Vector2> pts;
     pts.reserve(local.size());
-    for (const Vector2& p : local) pts.push_back(Scaled(p + offset, scale));
+    for (const Vector2& p : local) {
+        Vector2 q = Scaled(p + offset, scale);
+        if (!Usable(q)) {  // also not finite
+            log::Error("PolygonCollider2D:: a point ({}, {}) is not finite or too far out; the polygon is skipped", q.x,
+                       q.y);
+            return;
+        }
+        pts.push_back(q);
+    }
     pts = geom::Clean(pts, kWeld);
     if (pts.size() < 3 || std::fabs(geom::SignedArea2(pts)) < 1e-6f) return;
     for (auto& piece : geom::ConvexPieces(pts, kMaxPolygonVertices)) {
@@ -85,6 +98,11 @@ void CircleCollider2D::AppendShapes(std::vector<ColliderShape>& out, Vector2 sca
     c.kind = ColliderShape::Kind::Circle;
     c.center = Scaled(offset(), scale);
     c.radius = std::fabs(radius_) * s;
+    if (!Usable(c.center) || !(c.radius <= kMaxShapeCoordinate)) {  // also not finite
+        log::Error("CircleCollider2D:: centre ({}, {}) or radius {} is not finite or too large; skipped", c.center.x,
+                   c.center.y, c.radius);
+        return;
+    }
     if (c.radius > 1e-5f) out.push_back(c);
 }
 

@@ -12,6 +12,8 @@ namespace engine {
 
 namespace {
 b2Vec2 B2(Vector2 v) { return {v.x, v.y}; }
+// A body place Box2D can take; a transform that is not finite leaves the body where it was.
+bool Placeable(Vector2 p, float rot) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(rot); }
 
 bool SameScale(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f; }
 
@@ -184,6 +186,12 @@ void CreateBody(b2World* world, ColliderProxy* p) {
     Vector3 sc = t.lossyScale();
     p->pos = {pos.x, pos.y};
     p->rot = t.rotation();
+    if (!Placeable(p->pos, p->rot)) {  // Box2D stops the process on such a body
+        log::Error("PhysicsWorld:: '{}' is placed at ({}, {}) turned {}; its body starts at the origin",
+                   c->gameObject()->name(), pos.x, pos.y, p->rot);
+        p->pos = {0, 0};
+        p->rot = 0;
+    }
     p->scale = {sc.x, sc.y};
     p->layer = c->gameObject()->layer();
     Rigidbody2D* rb = c->attachedRigidbody();
@@ -319,7 +327,7 @@ void PhysicsWorld::SyncTransforms() {
             p->scale = {sc.x, sc.y};
             RebuildProxy(im, p, false);
         }
-        if (pos.x != p->pos.x || pos.y != p->pos.y || rot != p->rot) {
+        if ((pos.x != p->pos.x || pos.y != p->pos.y || rot != p->rot) && Placeable({pos.x, pos.y}, rot)) {
             p->pos = {pos.x, pos.y};
             p->rot = rot;
             p->body->SetTransform(B2(p->pos), rot * kDeg2Rad);

@@ -13,7 +13,8 @@ bool IsConvex(const std::vector<Vector2>& poly);
 std::vector<Vector2> Clean(const std::vector<Vector2>& poly, float weld);
 // Ear clipping of a simple polygon (either winding) into counter-clockwise triangles.
 std::vector<std::vector<Vector2>> Triangulate(const std::vector<Vector2>& poly);
-// Triangulation then greedy merging of neighbours into convex pieces of at most maxVerts.
+// Triangulation, then one pass over its diagonals merging the pieces on both sides while
+// they stay convex and within maxVerts (Hertel-Mehlhorn). Counter-clockwise pieces.
 std::vector<std::vector<Vector2>> ConvexPieces(const std::vector<Vector2>& poly, int maxVerts);
 
 }  // namespace engine::geom

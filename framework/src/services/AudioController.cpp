@@ -22,7 +22,19 @@ AudioSource* MakeSource(engine::GameObject* owner, const char* name, bool music,
 }
 }  // namespace
 
-AudioSwitches AudioController::Switches() { return switchesSource ? switchesSource() : AudioSwitches{}; }
+AudioSwitches AudioController::Switches() { return engine::Port<AudioSwitchesPort>::Get().Switches(); }
+
+void AudioController::SetListenerPaused(bool paused) {
+    listenerPaused = paused;
+    AudioController* audio = TryInstance();
+    if (!audio) return;
+    for (auto* ref : {&audio->pMusic, &audio->pSFXAudio, &audio->pRushAudio}) {
+        AudioSource* src = ref->Get();
+        if (!src) continue;
+        if (paused && src->isPlaying()) src->Pause();
+        if (!paused && src->isPaused()) src->UnPause();
+    }
+}
 
 void AudioController::Awake() {
     // The controller serves the whole run: it keeps its object across scene loads.

@@ -41,12 +41,9 @@ StringTable StringTableReader::Parse(std::string_view text, std::string source, 
     t.name = std::move(table);
     t.localeId = std::move(localeId);
     t.source = std::move(source);
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        return Failed(std::move(t), e.what());
-    }
+    auto parsed = engine::ParseJson(text, t.source);
+    if (!parsed) return Failed(std::move(t), "not JSON, or nested too deep");
+    const engine::Json& j = *parsed;
     if (!j.is_object()) return Failed(std::move(t), std::string("expected an object of texts, got ") + j.type_name());
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();

@@ -2,23 +2,25 @@
 
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
+#include "framework/gui/LoadingData.h"
 #include "framework/services/AudioController.h"
 #include "framework/services/LocalizedManager.h"
 #include "framework/util/SoundName.h"
-#include "game/flow/FlowLinks.h"
+#include "game/flow/RandomNationalityData.h"
 
 namespace flow {
 
 namespace {
 GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
-void Show(int id) {
-    if (auto* g = Gui()) g->ShowGUI(id, {});
+void Show(int id, GUIParams parameters = {}) {
+    if (auto* g = Gui()) g->ShowGUI(id, parameters);
 }
 }  // namespace
 
 void ShowLoading(std::function<float()> progress) {
-    if (FlowLinks::showLoading) FlowLinks::showLoading(std::move(progress));
-    else Show(GUIName::GUI_LoadingHandler);
+    LoadingData d;
+    d.GetProgress = std::move(progress);
+    Show(GUIName::GUI_LoadingHandler, {d});
 }
 
 void HideLoading() {
@@ -31,8 +33,9 @@ void ShowDailyCollectCoin() { Show(GUIName::GUI_DailyCollectCoinHandler); }
 void ShowLoadingAds() { Show(GUIName::GUI_LoadingAdsHandler); }
 
 void ShowMatching(const std::vector<NameInfo>& botNames) {
-    if (FlowLinks::showMatching) FlowLinks::showMatching(botNames);
-    else Show(GUIName::GUI_RandomNationalityHandler);
+    RandomNationalityData d;
+    d.botNames = botNames;
+    Show(GUIName::GUI_RandomNationalityHandler, {d});
 }
 
 void CloseAll() {

@@ -1,9 +1,9 @@
 #include "game/flow/GameBoot.h"
 
-#include "data/DataLinks.h"
 #include "data/config/GameConfigManager.h"
 #include "data/player/EventManager.h"
 #include "data/player/UserDataService.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -13,9 +13,7 @@
 #include "framework/services/LocationService.h"
 #include "framework/services/TimeManager.h"
 #include "framework/util/SceneName.h"
-#include "game/flow/FlowLinks.h"
 #include "game/flow/GameService.h"
-#include "game/match/ArenaLinks.h"
 #include "game/match/MapSceneBuilder.h"
 
 namespace {
@@ -38,7 +36,26 @@ void BuildInitial(engine::Scene&) {
 
 void BuildMain(engine::Scene&) { engine::GameObject::Create("Main"); }
 
-void BuildGamePlay(engine::Scene&) { engine::GameObject::Create("GamePlay"); }
+// The match controller loads the session's map in its start sequence; until it is part of
+// the match scene, the scene loads the map itself on its first frame.
+class SessionMapLoad : public engine::Component {
+protected:
+    void Start() override {
+        auto* flow = GameService::TryInstance();
+        auto* config = GameConfigManager::TryInstance();
+        if (!flow || !config) return;
+        auto* map = config->FishDataConfig.GetMapById(flow->CurrentSession.MapId);
+        if (!map) {
+            engine::log::Error("GamePlay: no map {} for the match", flow->CurrentSession.MapId);
+            return;
+        }
+        MapSceneBuilder::Register(map->AssetId);
+        engine::SceneManager::LoadSceneAsync(map->AssetId, engine::LoadSceneMode::Additive);
+        engine::log::Info("GamePlay: map {} loading", map->AssetId);
+    }
+};
+
+void BuildGamePlay(engine::Scene&) { engine::GameObject::Create("GamePlay")->AddComponent<SessionMapLoad>(); }
 
 }  // namespace
 
@@ -47,50 +64,4 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(SceneName::Main, BuildMain);
     engine::SceneManager::Register(SceneName::GamePlay, BuildGamePlay);
     MapSceneBuilder::RegisterAll();
-}
-
-void WireGameLinks() {
-    DataLinks::playSound = [](const std::string& name, float volume, bool loop, float delay) {
-        if (auto* audio = AudioController::TryInstance()) audio->PlaySFX(name, volume, loop, delay);
-    };
-    DataLinks::isFinishTutorialSnowBall = [] {
-        auto* service = GameService::TryInstance();
-        return service && service->IsFinishTutorialSnowBall();
-    };
-    DataLinks::gamePlayIsPlaying = [] { return FlowLinks::gamePlayExists && FlowLinks::gamePlayExists(); };
-    DataLinks::isWebGLFlow = [] { return false; };
-    AudioController::switchesSource = [] {
-        AudioSwitches s;
-        if (UserDataService::IsInstanceValid() && UserDataService::Instance()->userData) {
-            const auto& u = *UserDataService::Instance()->userData;
-            s.music = u.EnableMusic;
-            s.sound = u.EnableSound;
-            s.haptic = u.EnableHaptic;
-        }
-        return s;
-    };
-    FlowLinks::awayAwardInit = [] {
-        LocationService* loc = LocationService::Instance();
-        EventManager::Instance()->Init(loc->CurWorldTime());
-        loc->OnGetWorldTimeCompletedAction = [] {
-            auto* award = EventManager::TryInstance();
-            auto* location = LocationService::TryInstance();
-            if (award && location) award->Init(location->CurWorldTime());
-        };
-    };
-    FlowLinks::hasSleepingAward = [] {
-        auto* award = EventManager::TryInstance();
-        return award && award->HasSleepingAward();
-    };
-    // Until the match controller lands, a match loads its map into the match scene.
-    if (!FlowLinks::gamePlayInit) {
-        FlowLinks::gamePlayInit = [] {
-            auto* map = GameConfigManager::Instance()->FishDataConfig.GetMapById(
-                GameService::Instance()->CurrentSession.MapId);
-            if (!map) throw std::runtime_error("no map for the match");
-            MapSceneBuilder::Register(map->AssetId);
-            engine::SceneManager::LoadSceneAsync(map->AssetId, engine::LoadSceneMode::Additive);
-            engine::log::Info("GamePlay: map {} loading", map->AssetId);
-        };
-    }
 }

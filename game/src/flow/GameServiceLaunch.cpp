@@ -5,20 +5,26 @@
 #include "FlowScreens.h"
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/ports/LadderPort.h"
+#include "data/ports/LeaderboardPort.h"
+#include "data/ports/MatchPort.h"
+#include "data/ports/SdkPort.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Pool.h"
 #include "engine/Scene.h"
 #include "framework/services/LocationService.h"
 #include "framework/util/SceneName.h"
-#include "game/flow/FlowLinks.h"
 #include "game/flow/GameService.h"
+#include "game/match/ArenaSetup.h"
+
+using engine::Port;
 
 namespace {
 bool IsEndlessMap(const MapData* map) { return map && map->MapMode == MapMode::Endless; }
 bool GamePlayRunning() {
     engine::Scene* s = engine::SceneManager::GetActiveScene();
-    return s && s->name() == SceneName::GamePlay && FlowLinks::gamePlayExists && FlowLinks::gamePlayExists();
+    return s && s->name() == SceneName::GamePlay && Port<MatchPort>::Get().HasMatch();
 }
 }  // namespace
 
@@ -29,7 +35,7 @@ void GameService::PlayGame(const std::string& playerName, const std::string& fis
         PlayMiniGame(data->userData->CurMiniGame);
         return;
     }
-    if (GamePlayRunning() && FlowLinks::gamePlayClearAll) FlowLinks::gamePlayClearAll();
+    if (GamePlayRunning()) Port<MatchPort>::Get().ClearAll();
     CurrentSession = {playerName, fishId, bladeId, data->userData->TrailIdSelected, mapId};
     auto& user = *data->userData;
     user.FishIdSelected = fishId;
@@ -39,12 +45,12 @@ void GameService::PlayGame(const std::string& playerName, const std::string& fis
     data->Save(true);
     MapData* map = GameConfigManager::Instance()->FishDataConfig.GetMapById(mapId);
     if (!IsEndlessMap(map)) {
-        if (FlowLinks::leaderboardCloseDb) FlowLinks::leaderboardCloseDb();
+        Port<LeaderboardPort>::Get().CloseDb();
         ShowGamePlay();
     } else {
         ShowGamePlayEndless();
     }
-    if (FlowLinks::closeNativeAds) FlowLinks::closeNativeAds();
+    Port<SdkPort>::Get().CloseNativeAds();
 }
 
 void GameService::Replay() {
@@ -75,8 +81,8 @@ void GameService::LaunchPrepared(bool endless) {
     UserDataService* data = UserDataService::Instance();
     auto* cfg = GameConfigManager::Instance();
     try {
-        if (FlowLinks::refreshProgressForMap) FlowLinks::refreshProgressForMap(CurrentSession.MapId);
-        data->SetUserPlayedCount(data->UserPlayedCount() + 1);
+        Port<LadderPort>::Get().RefreshProgressForMap(CurrentSession.MapId);
+        data->AddUserPlayedCount();
         GameplayMode = endless ? GameMode::EndlessOffline : GameMode::Offline;
         cfg->BotLevelConfig.RandomBotAppear(data->UserPlayedCount());
         cfg->BotNameConfig.RandomNewBotName(LocationService::Instance()->GetCountryCode());
@@ -168,7 +174,8 @@ engine::Routine GameService::IStartLoadGamePlay() {
     co_await engine::WaitForEndOfFrame();
     if (loaded) {
         try {
-            if (FlowLinks::gamePlayInit) FlowLinks::gamePlayInit();
+            ArenaSetup::Begin(ArenaSetup::FromServices());
+            Port<MatchPort>::Get().Init();
         } catch (const std::exception& e) {
             engine::log::Error("init_gameplay:: {}", e.what());
             Home();

@@ -1,11 +1,12 @@
 // GameService: scene switches.
 #include "FlowScreens.h"
 #include "data/player/UserDataService.h"
+#include "data/ports/MatchPort.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "framework/util/SceneName.h"
-#include "game/flow/FlowLinks.h"
 #include "game/flow/GameService.h"
+#include "game/ports/MultiplayerPort.h"
 
 engine::Routine GameService::ILoadScene(std::string sceneName, std::function<void()> onCompleteCallback) {
     auto op = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Single);
@@ -60,13 +61,14 @@ bool GameService::CheckMiniGame() {
 }
 
 void GameService::TryDisconnect() {
-    if (FlowLinks::multiplayerInLobby && FlowLinks::multiplayerInLobby() && FlowLinks::multiplayerDisconnect)
-        FlowLinks::multiplayerDisconnect();
+    MultiplayerPort& online = engine::Port<MultiplayerPort>::Get();
+    if (online.InLobby()) online.Disconnect();
 }
 
 void GameService::DisconnectToHome() {
-    if (FlowLinks::gamePlayExists && FlowLinks::gamePlayExists()) {
-        if (FlowLinks::gamePlayClearAll) FlowLinks::gamePlayClearAll();
+    MatchPort& match = engine::Port<MatchPort>::Get();
+    if (match.HasMatch()) {
+        match.ClearAll();
         Home();
     }
 }

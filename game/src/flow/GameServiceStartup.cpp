@@ -1,20 +1,26 @@
 // GameService: the first frame, the loading bar, the start-up sequence and the flags.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <exception>
 
 #include "FlowScreens.h"
 #include "data/config/GameConfigManager.h"
+#include "data/player/EventManager.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
+#include "data/ports/LadderPort.h"
+#include "data/ports/SdkPort.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/events/MessageBus.h"
+#include "framework/services/LocationService.h"
 #include "framework/util/Development.h"
-#include "game/flow/FlowLinks.h"
 #include "game/flow/GameService.h"
 
+using engine::Port;
 using engine::Time;
 
 // ---- flags ----
@@ -66,20 +72,25 @@ void GameService::SetIsfinishMinigame8Tutorial(bool v) {
 }
 
 int GameService::TutorialSession() {
-    int fish = FirebaseRemoteConfig ? static_cast<int>(FirebaseRemoteConfig->sessionTutorial.FishId.size()) : 0;
-    return fish - UserDataService::Instance()->UserPlayedCount();
+    int64_t fish = FirebaseRemoteConfig ? static_cast<int64_t>(FirebaseRemoteConfig->sessionTutorial.FishId.size()) : 0;
+    int64_t left = fish - UserDataService::Instance()->UserPlayedCount();
+    return static_cast<int>(std::clamp<int64_t>(left, INT_MIN, INT_MAX));
 }
 
 // ---- first frame and loading bar ----
 
+void GameService::OnEnable() { Port<GameServicePort>::Provide(this); }
+
+void GameService::OnDisable() { Port<GameServicePort>::Withdraw(this); }
+
 void GameService::Start() {
-    if (FlowLinks::sdkStart) FlowLinks::sdkStart();
+    Port<SdkPort>::Get().Start();
     engine::Engine::Instance().SetTargetFrameRate(60);
     engine::Engine::Instance().runInBackground = true;
     Development::isEnableDebug = IsDebug;
     CurrentSession = SessionData{};
     flow::ShowLoading([this] { return progress; });
-    if (FlowLinks::trackEvent) FlowLinks::trackEvent("app_loading_show");
+    Port<SdkPort>::Get().TrackEvent("app_loading_show");
     StartCoroutine(IServiceProcessing());
 }
 
@@ -145,41 +156,51 @@ engine::Routine GameService::IServiceProcessing() {
     RaiseCeiling(0.20f);
     data->DayUserPlayed();
     RaiseCeiling(0.21f);
-    if (FlowLinks::progressionInit) FlowLinks::progressionInit();
+    Port<LadderPort>::Get().Init();
     RaiseCeiling(0.22f);
     RaiseCeiling(0.23f);
     co_await engine::WaitForSeconds(1);
     // 10. Event ladders (none listed).
-    if (FlowLinks::progressionEventInit) {
+    {
         bool done = false;
-        FlowLinks::progressionEventInit([&done] { done = true; });
-        auto ladders = engine::WaitUntil([&done] { return done; });
-        co_await ladders;
+        Port<LadderPort>::Get().InitEvents([&done] { done = true; });
+        if (!done) {
+            auto ladders = engine::WaitUntil([&done] { return done; });
+            co_await ladders;
+        }
     }
     // 11. Tracking consent, ads, haptics, pools.
     RaiseCeiling(0.30f);
-    if (FlowLinks::attInit) FlowLinks::attInit();
+    Port<SdkPort>::Get().InitATT();
     RaiseCeiling(0.31f);
     RaiseCeiling(0.32f);
-    if (FlowLinks::adsInit) FlowLinks::adsInit();
+    Port<SdkPort>::Get().InitAds();
     flow::InitHaptic();
     RaiseCeiling(0.90f);
     InitPoolManager();
     co_await engine::WaitForSeconds(0.5f);
     // 12. Away-time award from the world time known so far (and again when it arrives).
     RaiseCeiling(0.91f);
-    if (FlowLinks::awayAwardInit) FlowLinks::awayAwardInit();
+    if (LocationService* loc = LocationService::Instance()) {
+        if (auto* award = EventManager::Instance()) award->Init(loc->CurWorldTime());
+        loc->OnGetWorldTimeCompletedAction = [] {
+            auto* award = EventManager::TryInstance();
+            auto* location = LocationService::TryInstance();
+            if (award && location) award->Init(location->CurWorldTime());
+        };
+    }
     co_await engine::WaitForEndOfFrame();
     // 13.
     RaiseCeiling(1.0f);
     co_await engine::WaitForSeconds(0.5f);
     // 14. Home screen, or the next scripted tutorial match.
     InitQmGameData();
-    if (FlowLinks::trackEvent) FlowLinks::trackEvent("app_home_show");
+    Port<SdkPort>::Get().TrackEvent("app_home_show");
     if (IsFinishTutorial() && TutorialSession() < 1) {
         flow::ShowHome();
         flow::HideLoading();
-        if (FlowLinks::hasSleepingAward && FlowLinks::hasSleepingAward()) flow::ShowDailyCollectCoin();
+        auto* award = EventManager::TryInstance();
+        if (award && award->HasSleepingAward()) flow::ShowDailyCollectCoin();
     } else {
         RestartGamePlayWithNewSkin();
     }
@@ -188,7 +209,7 @@ engine::Routine GameService::IServiceProcessing() {
 }
 
 void GameService::InitQmGameData() {
-    if (FlowLinks::qmGameDataSdk) FlowLinks::qmGameDataSdk();
+    Port<SdkPort>::Get().InitQmGameData();
     UserDataService* data = UserDataService::Instance();
     data->TrySetNewDay();
     data->Save(true);

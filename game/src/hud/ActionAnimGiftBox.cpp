@@ -1,10 +1,17 @@
 #include "game/hud/ActionAnimGiftBox.h"
 
-#include "game/match/ArenaLinks.h"
+#include "framework/services/AudioController.h"
+#include "framework/util/SoundName.h"
+
+namespace {
+void PlayOpenGift() {
+    if (auto* audio = AudioController::TryInstance()) audio->PlaySFX(SoundName::openGift);
+}
+}  // namespace
 
 void ActionAnimGiftBox::ContinueOpenGift() {
     if (openItem) openItem();
-    ArenaLinks::PlaySound("openGift");
+    PlayOpenGift();
 }
 
-void ActionAnimGiftBox::PlayOpenSound() { ArenaLinks::PlaySound("openGift"); }
+void ActionAnimGiftBox::PlayOpenSound() { PlayOpenGift(); }

@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/draw/Camera.h"
-#include "game/match/ArenaLinks.h"
+#include "game/match/ArenaSetup.h"
 #include "game/match/EnvironmentManager.h"
 
 using engine::Vector3;
@@ -92,13 +92,13 @@ void CameraController::UpdatePos(Vector3 position, bool isforce) {
         return;
     }
     float dt = engine::Time::deltaTime();
-    float smooth = ArenaLinks::Config().CameraSpeed * dt;
+    float smooth = ArenaSetup::Current().Config.CameraSpeed * dt;
     transform().SetPosition(SmoothDamp(transform().position(), v, velocity, smooth, dt));
 }
 
 Vector3 CameraController::RandomPos() {
     engine::Vector2 start{0, 0};
-    if (ArenaLinks::IsFinishTutorial() && EnvironmentManager::IsInstanceValid())
+    if (ArenaSetup::Current().IsFinishTutorial && EnvironmentManager::IsInstanceValid())
         start = EnvironmentManager::Instance()->RandomPoint();
     v = Vector3{start.x, start.y, 0};
     UpdatePos(v, true);
@@ -153,7 +153,7 @@ void CameraController::ResetZoom() {
 }
 
 void CameraController::SetZoomSnowBall() {
-    float size = ArenaLinks::SnowBallCameraSize();
+    float size = ArenaSetup::Current().SnowBallCameraSize;
     if (auto* cam = Cam(); cam && size > 0) cam->orthographicSize = size;  // unknown tuning keeps the view
 }
 

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Pool.h"
 #include "engine/Time.h"
-#include "game/match/ArenaLinks.h"
+#include "game/match/ArenaSetup.h"
 #include "game/match/ArenaPools.h"
 #include "game/match/ChestCollect.h"
 #include "game/match/CoinCollect.h"
@@ -13,7 +13,8 @@
 CoinGameplayManager* CoinGameplayManager::Current() { return engine::GameObject::FindObjectOfType<CoinGameplayManager>(); }
 
 void CoinGameplayManager::Init() {
-    const auto& cfg = ArenaLinks::Config();
+    const ArenaSetup& setup = ArenaSetup::Current();
+    const auto& cfg = setup.Config;
     DelayCoinInit = cfg.DelayCoinInit;
     DelayChestInit = cfg.DelayChestInit;
     IntervalCoinInit = cfg.IntervalCoinInit;
@@ -22,9 +23,9 @@ void CoinGameplayManager::Init() {
     CurIntervalChest = 0;
     MaxCoinAtTime = cfg.MaxCoinInit;
     MaxChestAtTime = cfg.MaxChestInit;
-    GameMode mode = ArenaLinks::GameplayMode();
+    GameMode mode = setup.GameplayMode;
     bool onlineStyle = mode == GameMode::Online || mode == GameMode::EndlessOnline || mode == GameMode::Multiplayer;
-    if (!ArenaLinks::IsNoAds() && !onlineStyle) {
+    if (!setup.IsNoAds && !onlineStyle) {
         MaxCoinAtTime = 0;
         MaxChestAtTime = 0;
     }

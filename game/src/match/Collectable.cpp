@@ -4,12 +4,12 @@
 #include "engine/Pool.h"
 #include "engine/physics/Collider2D.h"
 #include "framework/util/TagName.h"
-#include "game/match/ArenaLinks.h"
+#include "game/match/ArenaSetup.h"
 #include "data/config/GamePlayConfig.h"
 
 void Collectable::Init(TypeCollect myType) {
     myCollectType = myType;
-    const auto& cfg = ArenaLinks::Config();
+    const auto& cfg = ArenaSetup::Current().Config;
     if (myType == TypeCollect::sushi) {
         EnergyValue = cfg.EnergyShushiValue;
         PointValue = 10;

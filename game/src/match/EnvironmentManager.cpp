@@ -9,7 +9,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "framework/util/PolygonUtils.h"
 #include "framework/util/Utils.h"
-#include "game/match/ArenaLinks.h"
+#include "game/match/ArenaSetup.h"
 #include "game/match/CameraController.h"
 #include "game/match/EnvirParallax.h"
 
@@ -60,7 +60,7 @@ Vector2 EnvironmentManager::BoundsCenter() const {
 }
 
 void EnvironmentManager::Init() {
-    const auto& cfg = ArenaLinks::Config();
+    const auto& cfg = ArenaSetup::Current().Config;
     if (Foreground1) Foreground1->moveSpeed = static_cast<float>(cfg.Fg1Speed);
     if (Foreground2) Foreground2->moveSpeed = static_cast<float>(cfg.Fg2Speed);
     listNotValid.clear();

@@ -186,7 +186,10 @@ void MapSceneBuilder::RegisterAll() {
     for (const auto& id : MapAssetIds()) Register(id);
 }
 
-void MapSceneBuilder::Build(engine::Scene&, const MapDefinition& def) {
+void MapSceneBuilder::Build(engine::Scene&, const MapDefinition& given) {
+    // Maps made in code get the same checks as map files before physics and navigation see them.
+    MapDefinition def = given;
+    def.Validate();
     auto* root = GameObject::Create("Map_" + def.Id);
     auto* env = root->AddComponent<EnvironmentManager>();
     auto anchor = [&](const char* n, float x, float y) {

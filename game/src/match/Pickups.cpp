@@ -5,9 +5,11 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/physics/Collider2D.h"
+#include "framework/services/AudioController.h"
+#include "framework/util/SoundName.h"
 #include "framework/util/TagName.h"
 #include "game/match/AlgaeEnergy.h"
-#include "game/match/ArenaLinks.h"
+#include "game/match/ArenaSetup.h"
 #include "game/match/ChestCollect.h"
 #include "game/match/CoinCollect.h"
 #include "game/match/CoinGameplayManager.h"
@@ -26,8 +28,7 @@ void AlgaeEnergy::InitPos(Vector3 pos) {
 
 void AlgaeEnergy::Destroy() {
     Collectable::Destroy();
-    if (ArenaLinks::energyDestroy) ArenaLinks::energyDestroy();
-    else if (EnergyRefill* r = EnergyRefill::Current()) r->EngergyDestroy();
+    if (EnergyRefill* r = EnergyRefill::Current()) r->EngergyDestroy();
 }
 
 // ---- CoinCollect ----
@@ -35,7 +36,7 @@ void AlgaeEnergy::Destroy() {
 void CoinCollect::InitCoin(Vector3 pos) {
     Init(TypeCollect::coin);
     EnergyValue = 0;
-    CoinValue = ArenaLinks::Config().CoinValue;
+    CoinValue = ArenaSetup::Current().Config.CoinValue;
     float y = static_cast<float>(engine::Random::Global().Range(50, 55));
     transform().SetLocalPosition({pos.x, y, pos.z});
 }
@@ -50,8 +51,7 @@ void CoinCollect::Update() {
 
 void CoinCollect::Destroy() {
     Collectable::Destroy();
-    if (ArenaLinks::coinDestroy) ArenaLinks::coinDestroy();
-    else if (auto* m = CoinGameplayManager::Current()) m->AddCoinCount(-1);
+    if (auto* m = CoinGameplayManager::Current()) m->AddCoinCount(-1);
 }
 
 // ---- ChestCollect ----
@@ -59,7 +59,7 @@ void CoinCollect::Destroy() {
 void ChestCollect::InitPos(Vector3 pos) {
     Init(TypeCollect::coin);
     EnergyValue = 0;
-    CoinValue = ArenaLinks::Config().ChestValue;
+    CoinValue = ArenaSetup::Current().Config.ChestValue;
     // Reversed bounds: the random source draws Range(a, b) with a > b in [b + 1, a], so the
     // chest lies at -54 to -50, mirroring the coins' 50 to 54.
     float y = static_cast<float>(engine::Random::Global().Range(-50, -55));
@@ -78,14 +78,13 @@ void ChestCollect::Play(const std::string& state) {
 
 void ChestCollect::Destroy() {
     Play("ChestOpen");
-    if (ArenaLinks::chestDestroy) ArenaLinks::chestDestroy();
-    else if (auto* m = CoinGameplayManager::Current()) m->AddChestCount(-1);
+    if (auto* m = CoinGameplayManager::Current()) m->AddChestCount(-1);
     Invoke("CloseChest", kOpenSeconds, [this] { engine::PoolManager::Instance().Return(gameObject()); });
 }
 
 void ChestCollect::DestroyInMinigame() {
     Play("ChestOpen");
-    ArenaLinks::PlaySound("CollectCoin");
+    if (auto* audio = AudioController::TryInstance()) audio->PlaySFX(SoundName::collectCoin);
     Invoke("HideChest", kOpenSeconds, [this] { gameObject()->SetActive(false); });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The SDK layer's share of the start-up: points the SDK's screen and sound hooks at the
-// screen manager and the audio controller (where not set already), installs the desktop SDK
-// with the data folder's sdk.json, creates the SDK core manager (CoreManager.init), the
+// The SDK layer's share of the start-up: installs the desktop SDK with the data folder's
+// sdk.json, creates the SDK core manager (CoreManager.init), the
 // persistent bridge object YtManager (YtManager.Init, which starts the SDK and the ad
 // manager), the statistics, pay, social and tool managers and the kept facades
 // (SdkCreateFacades). Statistics

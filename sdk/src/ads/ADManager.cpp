@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "sdk/SdkLinks.h"
+#include "framework/services/AudioController.h"
 #include "sdk/ads/Sound.h"
 #include "sdk/bridge/AndroidBridge.h"
 #include "sdk/bridge/CoreManager.h"
@@ -50,13 +50,13 @@ std::string ADParam::ToString() const { return engine::json::ToJson(*this); }
 
 void Sound::SoundMute() {
     engine::log::Error("Sound 保存打开广告前，音效状态");
-    audioListennerPause = SdkLinks::AudioPaused();
-    SdkLinks::SetAudioPaused(true);
+    audioListennerPause = AudioController::ListenerPaused();
+    AudioController::SetListenerPaused(true);
 }
 
 void Sound::SoundOpen() {
     engine::log::Error("Sound 恢复打开广告前，音效状态");
-    SdkLinks::SetAudioPaused(audioListennerPause);
+    AudioController::SetListenerPaused(audioListennerPause);
 }
 
 void ADManager::init() {
@@ -80,7 +80,7 @@ void ADManager::OpenAd(const std::string& adName, ADCallback callBackFun, AdStar
         return;
     }
     if (callBackFun) {
-        if (!SdkLinks::AudioPaused()) Sound::SoundMute();
+        if (!AudioController::ListenerPaused()) Sound::SoundMute();
         AddCallBackFun(adName, std::move(callBackFun));
     }
     if (adStartFun) AddPlayCallBackFun(adName, std::move(adStartFun));

@@ -1,18 +1,29 @@
 #include "sdk/ads/AdsManager.h"
 
 #include "data/config/FirebaseConfig.h"
+#include "data/config/RemoteConfig.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "sdk/SdkLinks.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "framework/services/AudioController.h"
+#include "game/flow/GameService.h"
+
+namespace {
+void StopMusic() {
+    if (auto* audio = AudioController::TryInstance()) audio->ForceStopBgMusic();
+}
+}  // namespace
 
 bool AdsManager::EnableAds() { return PlayerPrefsHelper::GetInt("GameConfig_EnableAds", 1) > 0; }
 
 void AdsManager::Init() {
     if (isInit) return;
     isInit = true;
-    isDebug = SdkLinks::IsDebug();
+    auto* flow = GameService::TryInstance();
+    isDebug = flow && flow->IsDebug;
 }
 
 void AdsManager::Update() {
@@ -20,13 +31,13 @@ void AdsManager::Update() {
 }
 
 void AdsManager::ShowLoading() {
-    SdkLinks::ForceStopBgMusic();
-    SdkLinks::ShowGUI(GUIName::GUI_LoadingAdsHandler);
+    StopMusic();
+    if (auto* gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler);
 }
 
 void AdsManager::HideLoading() {
-    SdkLinks::ResumeBgMusic();
-    SdkLinks::HideGUI(GUIName::GUI_LoadingAdsHandler);
+    if (auto* audio = AudioController::TryInstance()) audio->ResumeBgMusic();
+    if (auto* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
 }
 
 void AdsManager::ShowRewardVideoAds(const std::string&, RewardCallback onfinishCallback) {
@@ -60,7 +71,7 @@ void AdsManager::ShowInterstitialAds(const std::string&, InterstitialCallback on
     if (auto* service = UserDataService::TryInstance())
         if (auto* data = service->UserData()) noAds = data->IsNoAds;
     if (EnableAds() && !noAds) {
-        SdkLinks::ForceStopBgMusic();
+        StopMusic();
         ++countAds;
         engine::log::Error("广告点 ShowInterstitialAds：直接获取奖励");
     }
@@ -89,7 +100,7 @@ void AdsManager::OnIntertitialClosed() {
 }
 
 bool AdsManager::IsInterstitialDue(int playedMatches) const {
-    const FirebaseConfig& cfg = SdkLinks::Firebase();
+    const FirebaseConfig& cfg = CurrentRemoteConfig();
     return CooldownIntervalAds > static_cast<float>(cfg.AdsInterval) && playedMatches >= cfg.AdsFirstShow;
 }
 

@@ -1,7 +1,9 @@
 #include "sdk/ads/QmAdsManager.h"
 
 #include "engine/Log.h"
-#include "sdk/SdkLinks.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "framework/gui/MessagePopupData.h"
 #include "sdk/ads/ADManager.h"
 #include "sdk/bridge/CoreManager.h"
 #include "sdk/bridge/SdkSecrets.h"
@@ -45,19 +47,22 @@ void QmAdsManager::ShowAd(const std::string& adName, Action successCallback, Act
                 successCallback();
                 return;
             }
-            SdkLinks::HideGUI(GUIName::GUI_LoadingAdsHandler);
+            if (auto* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
             engine::log::Info("打开视频失败");
             if (failCallback) failCallback();
         });
         return;
     }
-    SdkLinks::HideGUI(GUIName::GUI_LoadingAdsHandler);
+    if (auto* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
     engine::log::Error("沒有视频广告");
     if (failCallback) failCallback();
 }
 
 void QmAdsManager::ShowAdFail() {
-    SdkLinks::ShowMessagePopup("ID_GUI_COMMON_WARNING_TITLE", "ID_GUI_COMMON_NOAD_MESSAGE");
+    MessagePopupData d;
+    d.TitleId = "ID_GUI_COMMON_WARNING_TITLE";
+    d.MessageId = "ID_GUI_COMMON_NOAD_MESSAGE";
+    if (auto* gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_MessagePopupHandler, {d});
 }
 
 void QmAdsManager::ShowCutScreenAdDelay(const std::string& adName, bool delay, float delayTime, Action successCallback,

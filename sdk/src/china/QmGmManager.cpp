@@ -1,7 +1,8 @@
 #include "sdk/china/QmGmManager.h"
 
 #include "engine/input/Input.h"
-#include "sdk/SdkLinks.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
 
 void QmGmManager::Update() {
     if (!OpenListen) return;
@@ -18,7 +19,7 @@ void QmGmManager::OnPress(std::chrono::steady_clock::time_point now) {
     if (static_cast<float>(wholeSeconds) < clickInterval) {
         if (++clickCount >= 3) {
             clickCount = 0;
-            SdkLinks::ShowGUI(GUIName::GUI_QmGmHandle);
+            if (auto* gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_QmGmHandle);
         }
     } else {
         clickCount = 0;

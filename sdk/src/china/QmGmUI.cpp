@@ -13,8 +13,10 @@
 #include "framework/events/QmEventMgr.h"
 #include "framework/gui/GUIHandlerBase.h"
 #include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
-#include "sdk/SdkLinks.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
 #include "sdk/bridge/SdkSecrets.h"
 #include "sdk/bridge/SdkText.h"
 #include "sdk/china/QmGmManager.h"
@@ -114,7 +116,9 @@ bool QmGmUI::Show(const GUIParams& parameter) {
     return GUIBase::Show(parameter);
 }
 
-void QmGmUI::CloseGm() { SdkLinks::HideGUI(GUIName::GUI_QmGmHandle); }
+void QmGmUI::CloseGm() {
+    if (auto* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_QmGmHandle);
+}
 
 void QmGmUI::User_AddCoin() {
     auto n = Number(inputCoin);

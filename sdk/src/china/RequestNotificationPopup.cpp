@@ -8,7 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TemplateRefs.h"
 #include "framework/gui/GUIScreens.h"
-#include "sdk/SdkLinks.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
 
 bool RequestNotificationPopup::Show(const GUIParams& parameter) {
     KeepData(parameter, data);
@@ -37,7 +38,7 @@ void RequestNotificationPopup::OnFinishRequest() {
             engine::log::Error("RequestNotificationPopup: the close action failed: {}", e.what());
         }
     }
-    SdkLinks::HideGUI(GUIName::GUI_RequestNotificationHandler);
+    if (auto* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_RequestNotificationHandler);
 }
 
 void RequestNotificationPopup::BindRefs() {

@@ -33,7 +33,8 @@ SdkConfig SdkConfig::Load(const std::filesystem::path& file) {
         return SdkConfig{};
     }
     SdkConfig cfg;
-    if (!engine::json::FromJsonOverwrite(text.str(), cfg)) {
+    engine::json::ReadScope scope(file.string(), true);
+    if (!engine::json::FromJsonOverwrite(text.str(), cfg, file.string())) {
         engine::log::Error("SDK: {} is not a valid settings file, using the default behaviour", file.string());
         return SdkConfig{};
     }

@@ -9,7 +9,7 @@
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
 #include "framework/events/MessageBus.h"
-#include "sdk/SdkLinks.h"
+#include "data/config/RemoteConfig.h"
 #include "sdk/ads/AdsManager.h"
 
 namespace {
@@ -278,7 +278,7 @@ void IAPManager::CheckOfferClocks() {
     const std::string gold = "com.kelvane.offer1000gold";
     const std::string xmas = "com.kelvane.discounthellochristmas";
     if (service->IsMapPassProgression("atlantic") && !IsPackActived(gold)) SetPackExpire(gold);
-    if (data->CurrentLvChrismasEventProgression >= SdkLinks::Firebase().DiscountHelloChristmas && !IsPackActived(xmas))
+    if (data->CurrentLvChrismasEventProgression >= CurrentRemoteConfig().DiscountHelloChristmas && !IsPackActived(xmas))
         SetPackExpire(xmas);
 }
 

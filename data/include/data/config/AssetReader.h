@@ -1,6 +1,7 @@
 #pragma once
 // Reads configuration assets (JSON under the assets folder) into their records, with a
-// clear error naming the file when it is missing or malformed.
+// clear error naming the file when it is missing or malformed. These files are authored, so a
+// key that names no field (a misspelt tuning key) is warned about with the file's name.
 #include <filesystem>
 #include <string>
 
@@ -24,7 +25,8 @@ public:
             return false;
         }
         T fresh{};
-        if (!engine::json::FromJsonOverwrite(text, fresh)) {
+        engine::json::ReadScope scope(relativePath, true);
+        if (!engine::json::FromJsonOverwrite(text, fresh, relativePath)) {
             engine::log::Error("Config: '{}' is not a valid {} record; keeping the built-in defaults", path.string(),
                                relativePath);
             return false;

@@ -210,7 +210,15 @@ public:
 
     std::string ToJson() const { return ToJSonString(); }
     // Fills this record from the text (keys present overwrite fields); false when it does not parse.
+    // Out-of-range values are clamped as in ClampRanges.
     bool FromJson(const std::string& text);
+    // A record read from the saved text with its out-of-range values clamped; none (logged) when
+    // the text is not a record. Unknown keys are ignored without a word: older and newer records
+    // carry fields this one does not.
+    static std::optional<UserData> FromJSonString(const std::string& text);
+    // Raises negative balances, level and energies to 0, lowers CurrentEnergy above MaxEnergy to
+    // it, and warns for each value changed.
+    void ClampRanges();
 
     void AddFishIdPlayed(const std::string& fishAssetId);
 

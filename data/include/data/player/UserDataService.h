@@ -8,6 +8,7 @@
 #include "data/config/CatalogueEnums.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataServiceBase.h"
+#include "framework/ports/AudioSwitchesPort.h"
 #include "framework/util/DateTime.h"
 
 // Leaderboard entry of the player.
@@ -21,7 +22,8 @@ struct UserPoint {
 };
 ENGINE_JSON_FIELDS(UserPoint, UID, UName, Point, Timestamp, FishId, OtherData);
 
-class UserDataService : public UserDataServiceBase<UserDataService, ::UserData> {
+// Provides the AudioSwitchesPort from the record while it is enabled.
+class UserDataService : public UserDataServiceBase<UserDataService, ::UserData>, public AudioSwitchesPort {
 public:
     static constexpr const char* kTypeName = "UserDataService";
 
@@ -118,8 +120,12 @@ public:
     DateTime DayGetDailyCoin();
 
     // ---- counters, level and streak
+    // The stored count of matches played; a negative stored value reads as 0 (warned).
     int UserPlayedCount();
+    // Stores the count, raised to 0 when negative.
     void SetUserPlayedCount(int value);
+    // One more match played; stays at the int maximum once there.
+    void AddUserPlayedCount();
     void AddLevel(int level, bool isWin);
     void CountCombo(int level, bool isWin);
     float GetScaleSpeed() const;
@@ -155,6 +161,13 @@ public:
     // The start-up's loadout repair: default items owned and selected, a selection without
     // catalogue entry or art replaced by the default.
     void RepairLoadout();
+
+    // The record's EnableMusic, EnableSound and EnableHaptic; all on with no record.
+    AudioSwitches Switches() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float DayCounter(const char* key, std::optional<DateTime>& cache);

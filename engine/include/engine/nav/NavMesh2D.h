@@ -39,8 +39,14 @@ public:
     NavMesh2D(const NavMesh2D&) = delete;
     NavMesh2D& operator=(const NavMesh2D&) = delete;
 
+    // The most grid cells a bake may use (area over the cell size, squared); each costs
+    // some tens of bytes while baking.
+    static constexpr double kMaxCells = 1'000'000;
+
     // Barrier polygons are world-space outlines of either winding, convex or not.
-    // Answers false (and leaves the mesh empty) when nothing walkable remains.
+    // Answers false (and leaves the mesh empty) when nothing walkable remains, or when the
+    // area is not finite or needs more than kMaxCells; a barrier with a point that is not
+    // finite is skipped (logged).
     bool Bake(const Rect& area, const std::vector<std::vector<Vector2>>& barriers,
               const NavMeshBuildSettings& settings = {});
     void Clear();

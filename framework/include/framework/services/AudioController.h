@@ -1,10 +1,8 @@
 #pragma once
 // The game's one sound service: background music with fades, effects by clip name with a
 // per-name cool-down, one looping effect channel (the rush sound) and haptic impacts, all
-// obeying the player's music, sound and haptic switches.
-//
-// The switches live in the saved player record, which this layer cannot see: whoever owns
-// the record sets `switchesSource` (read on every call); unset, everything is on.
+// obeying the player's music, sound and haptic switches (AudioSwitchesPort, read on every
+// call; the saved record that holds them lives above this layer).
 #include <functional>
 #include <map>
 #include <string>
@@ -13,16 +11,11 @@
 #include "engine/Object.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "framework/services/AudioSwitches.h"
+#include "framework/ports/AudioSwitchesPort.h"
 #include "framework/util/SingletonMono.h"
 
 class AudioController : public SingletonMono<AudioController> {
 public:
-    // Where EnableMusic, EnableSoundFx and EnableHaptic come from, e.g.
-    //   AudioController::switchesSource = [] { auto& u = ...; return AudioSwitches{u.EnableMusic,
-    //                                          u.EnableSound, u.EnableHaptic}; };
-    static inline std::function<AudioSwitches()> switchesSource;
-
     engine::Ref<engine::audio::AudioSource> pRushAudio;      // the looping effect
     engine::Ref<engine::audio::AudioSource> pSFXAudio;       // one-shot effects
     engine::Ref<engine::audio::AudioSource> pMusic;          // background music
@@ -49,6 +42,12 @@ public:
     void PlaySnowBallSFX() {}
     void StopSnowBallSFX() {}
 
+    // The global listener pause (the ads mute the game with it): while set, the controller's
+    // music, effect and rush sources are paused; clearing it resumes the ones it paused. One
+    // flag for the whole run, kept also while no controller exists.
+    static bool ListenerPaused() { return listenerPaused; }
+    static void SetListenerPaused(bool paused);
+
     void InitHaptic();
     void HapticKill();
     void HapticGetEnergy();
@@ -67,6 +66,7 @@ protected:
     void Update() override;
 
 private:
+    static inline bool listenerPaused = false;
     static AudioSwitches Switches();
     void EnsureSources();
     // Completes every fade still running on the music, so pending stops and clip changes run.

@@ -4,5 +4,3 @@
 // "Initial" (the whole-run services), "Main" (home and menus), "GamePlay" (the match base)
 // and one scene per map.
 void RegisterGameScenes();
-// Points the lower modules' hooks at the services of this one.
-void WireGameLinks();

@@ -1,6 +1,7 @@
 #pragma once
 // The application flow: start-up behind the loading screen, every scene switch, the launch
-// of a match in each offline and endless mode, and the tutorial flags.
+// of a match in each offline and endless mode, and the tutorial flags. It provides the
+// GameServicePort while it is enabled.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,12 +9,13 @@
 #include <vector>
 
 #include "data/config/FirebaseConfig.h"
+#include "data/ports/GameServicePort.h"
 #include "engine/Routine.h"
 #include "framework/util/SingletonMono.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/SessionData.h"
 
-class GameService : public SingletonMono<GameService> {
+class GameService : public SingletonMono<GameService>, public GameServicePort {
 public:
     SessionData CurrentSession;
     bool IsDebug = true;
@@ -27,8 +29,8 @@ public:
 
     // Tutorial and first-time flags, stored as ints (1 = done), read once and cached.
     bool IsFinishTutorial();
-    void SetIsFinishTutorial(bool v);
-    bool IsFinishTutorialSnowBall();
+    void SetIsFinishTutorial(bool v) override;
+    bool IsFinishTutorialSnowBall() override;
     void SetIsFinishTutorialSnowBall(bool v);
     bool IsFinishMinigame1Tutorial();
     void SetIsFinishMinigame1Tutorial(bool v);
@@ -45,7 +47,8 @@ public:
 
     // Scripted tutorial matches left: tutorial fish count minus matches played.
     int TutorialSession();
-    bool IsWebGLFlow() const { return false; }
+    bool IsWebGLFlow() override { return false; }
+    const FirebaseConfig* RemoteConfig() override { return FirebaseRemoteConfig.get(); }
 
     // Start-up
     engine::Routine IServiceProcessing();
@@ -54,9 +57,9 @@ public:
 
     // Scene switching
     engine::Routine ILoadScene(std::string sceneName, std::function<void()> onCompleteCallback);
-    void Home();
+    void Home() override;
     void Shop();
-    void PlayMiniGame(const std::string& miniGameName);
+    void PlayMiniGame(const std::string& miniGameName) override;
     engine::Routine WaitLoading(std::string name);
     bool CheckMiniGame();
     void TryDisconnect();
@@ -77,6 +80,8 @@ public:
     void CreatePool();
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 

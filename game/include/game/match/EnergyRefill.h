@@ -12,6 +12,6 @@ public:
     void CreateEnergy(engine::Transform* parent, int maxEnergy);
     void EngergyDestroy() { EnergyCount -= 1; }
 
-    // The refill the algae report to when no controller hook is set.
+    // The refill the algae report to (the match controller sets its own).
     static EnergyRefill*& Current();
 };

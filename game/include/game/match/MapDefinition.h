@@ -2,8 +2,10 @@
 // A map as data (assets/maps/<id>.json, found by its scene name "Map_<id>"): anchors,
 // paddings, water, barriers, background layers and spawn settings. Points are flat lists
 // x0, y0, x1, y1, ... in the object's space.
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Json.h"
@@ -56,13 +58,30 @@ struct MapDefinition {
     float NavCellSize = 0.5f;
     float AgentRadius = 0.8f;
 
-    // The file of a map; a missing or malformed file, or impossible bounds, is logged and
-    // answered with an open map of the default bounds under that id.
+    // Limits a map must keep before it reaches physics and navigation (the authored maps
+    // stay far inside them).
+    static constexpr float kMaxCoordinate = 1000;      // bounds, positions, points, sizes
+    static constexpr float kMaxPlayableArea = 250000;  // square units inside the paddings
+    static constexpr float kMaxScale = 10;
+    static constexpr std::size_t kMaxBarriers = 256;
+    static constexpr std::size_t kMaxBarrierVertices = 256;
+    static constexpr std::size_t kMaxTotalVertices = 1024;
+    static constexpr std::size_t kMaxLayers = 32;
+    static constexpr int kMaxLayerElements = 64;
+
+    // The file of a map; a missing or malformed file, impossible bounds or a map beyond the
+    // limits is logged and answered with an open map of the default bounds under that id.
     static MapDefinition Load(const std::string& assetId);
+    // The same from a file's text; `source` names the file in the log.
+    static MapDefinition Read(std::string_view text, const std::string& assetId, const std::string& source);
     // maps/<assetId>.json; for a scene name "Map_<id>" without such a file, maps/<id>.json.
     static std::string PathOf(const std::string& assetId);
+    // An open map of the default bounds.
+    static MapDefinition Open(const std::string& assetId);
     // Repairs what cannot be built (reversed bounds, odd or short point lists); logs each.
-    void Validate();
+    // A number that is not finite or beyond the limits above is logged with its field, and
+    // the whole map becomes the open map: false then.
+    bool Validate(std::string_view source = {});
 };
 ENGINE_JSON_FIELDS(MapDefinition, Id, Left, Right, Top, Bottom, PaddingLeft, PaddingRight, PaddingTop, PaddingBottom,
                    CameraSize, WaterTop, WaterBottom, FloorColor, Barriers, Layers, CoinDropSpeed, CoinBotPos,

@@ -15,6 +15,7 @@ struct MapSceneBuilder {
     // Registers one scene per map; safe to call again.
     static void RegisterAll();
     static void Register(const std::string& assetId);
-    // Fills the scene with the map's objects.
+    // Fills the scene with the map's objects. The map is checked first (Validate): one beyond
+    // the limits builds as the open map.
     static void Build(engine::Scene& scene, const MapDefinition& def);
 };

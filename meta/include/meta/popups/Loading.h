@@ -6,6 +6,7 @@
 
 #include "engine/Object.h"
 #include "framework/gui/GUIBase.h"
+#include "framework/gui/LoadingData.h"
 
 namespace engine::ui {
 class Slider;
@@ -14,9 +15,7 @@ class Text;
 
 class Loading : public GUIBase {
 public:
-    struct Data {
-        std::function<float()> GetProgress;
-    };
+    using Data = LoadingData;
 
     engine::Ref<engine::ui::Slider> progressSlider;
     engine::Ref<engine::ui::Text> percentText;

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "framework/gui/GUIBase.h"
+#include "framework/gui/MessagePopupData.h"
 
 namespace engine::ui {
 class Text;
@@ -17,13 +18,7 @@ class Button;
 
 class MessagePopup : public GUIBase {
 public:
-    struct Data {
-        std::string TitleId;
-        std::string MessageId;
-        bool AutoClose = true;
-        std::function<void()> OnCloseAction;
-        std::function<void()> OnOkAction;
-    };
+    using Data = MessagePopupData;
 
     engine::Ref<engine::ui::Text> Title;
     engine::Ref<engine::ui::Text> Message;

@@ -1,0 +1,14 @@
+#pragma once
+// The pack shelf (ShopManager) as the data layer sees it. ShopManager provides it while it
+// lives; with no shop both commands do nothing.
+#include "engine/Port.h"
+
+struct ShopPort {
+    static constexpr const char* PortName = "ShopPort";
+    virtual ~ShopPort() = default;
+
+    // ShopManager.InitActiveDailyPackage()
+    virtual void InitActiveDailyPackage() {}
+    // ShopManager.ClassifyActivePack()
+    virtual void ClassifyActivePack() {}
+};

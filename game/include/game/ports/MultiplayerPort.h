@@ -1,0 +1,14 @@
+#pragma once
+// The online lobby (MultiplayerManager) as the application flow sees it. The manager provides
+// it while it lives; with none the player is never in the lobby.
+#include "engine/Port.h"
+
+struct MultiplayerPort {
+    static constexpr const char* PortName = "MultiplayerPort";
+    virtual ~MultiplayerPort() = default;
+
+    // Connected and in the lobby.
+    virtual bool InLobby() { return false; }
+    // Leaves the lobby, removing the home listener first so no disconnect callback fires.
+    virtual void Disconnect() {}
+};

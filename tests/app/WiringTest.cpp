@@ -1,0 +1,114 @@
+// The whole game booted as the executable boots it: start-up to the home screen, a match,
+// home again; the ports nobody provided on the way are exactly the modules not built yet.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "Boot.h"
+#include "data/player/PlayerPrefsHelper.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/Port.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "framework/util/SceneName.h"
+#include "game/flow/GameService.h"
+#include "game/match/ArenaSetup.h"
+#include "sdk/SdkBoot.h"
+#include "support/EngineFixture.h"
+#include "support/FakePorts.h"
+
+namespace {
+
+// The ports never provided during the run, one per module not built yet. This list shrinks as
+// the modules land (the match controller, the ladders, the shop, the popup schedule, the
+// leaderboard, the online lobby) and ends empty.
+const std::vector<std::string> kNotBuiltYet = {
+    "LadderPort", "LeaderboardPort", "MatchPort", "MultiplayerPort", "PopupSchedulePort", "ShopPort",
+};
+
+class WiringTest : public EngineTest {
+protected:
+    std::filesystem::path dir;
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("skewersea_wiring_" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Device::SetDataFolder(dir);
+        auto& s = engine::Settings::Instance();
+        if (s.IsOpen()) s.Close();
+        s.DeleteAll();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Unboot();
+        ResetPorts();
+        ArenaSetup::Reset();
+        SdkReset();
+        engine::Settings::Instance().DeleteAll();
+        std::filesystem::remove_all(dir);
+    }
+    static std::string ActiveScene() { return engine::SceneManager::GetActiveScene()->name(); }
+    static bool HomeShown() {
+        auto* gui = GUIManagerBase::instance();
+        return gui && gui->IsShowed(GUIName::GUI_ChoseFishHandler);
+    }
+    static std::string Joined(const std::vector<std::string>& names) {
+        std::string out;
+        for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+        return out;
+    }
+};
+
+TEST_F(WiringTest, ABootedGameLeavesExactlyTheModulesNotBuiltYetOnTheirNullDefault) {
+    // A port counts as provided when it was provided at any point of the run: the match's
+    // ports only while a match is up, the whole-run services' ports throughout.
+    std::vector<std::string> provided;
+    auto sample = [&provided] {
+        std::vector<std::string> unprovided = engine::UnprovidedPorts();
+        for (const auto& n : engine::KnownPorts())
+            if (std::find(unprovided.begin(), unprovided.end(), n) == unprovided.end() &&
+                std::find(provided.begin(), provided.end(), n) == provided.end())
+                provided.push_back(n);
+    };
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+    Boot(BootOptions{true});
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            auto* gs = engine::GameObject::FindObjectOfType<GameService>();
+            return gs && gs->startupFinished;
+        },
+        2000));
+    ASSERT_TRUE(FramesUntil(HomeShown, 60));
+    sample();
+
+    GameService* flow = GameService::Instance();
+    flow->PlayGame("me", "sharky", "woodsword", "atlantic");
+    ASSERT_TRUE(FramesUntil([] { return ActiveScene() == SceneName::GamePlay; }, 200));
+    Frames(30);
+    sample();
+    flow->Home();
+    ASSERT_TRUE(FramesUntil([] { return ActiveScene() == SceneName::Main; }, 60));
+    ASSERT_TRUE(FramesUntil(HomeShown, 60));
+    sample();
+
+    std::vector<std::string> never;
+    for (const auto& n : engine::KnownPorts())
+        if (std::find(provided.begin(), provided.end(), n) == provided.end()) never.push_back(n);
+    std::sort(provided.begin(), provided.end());
+    std::cout << "Ports never provided: " << Joined(never) << "\n";
+    std::cout << "Ports provided: " << Joined(provided) << "\n";
+    EXPECT_EQ(never, kNotBuiltYet);
+    EXPECT_EQ(provided, (std::vector<std::string>{"AudioSwitchesPort", "GameServicePort", "SdkPort"}));
+}
+
+}  // namespace
