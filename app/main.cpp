@@ -120,6 +120,15 @@ int main(int argc, char** argv) {
         }
     } else {
         if (frames < 0 && headless) frames = 600;
+        // Headless, only the saved frame is drawn: the software renderer would draw them all.
+        auto& draw = engine::draw::DrawSystem::Instance();
+        if (headless && !opt.screenshot.empty() && frames > 0) {
+            const bool wasEnabled = draw.drawEnabled;
+            draw.drawEnabled = false;
+            eng.Run(frames - 1);
+            draw.drawEnabled = wasEnabled;
+            frames = 1;
+        }
         eng.Run(frames);
     }
     if (!opt.screenshot.empty() && !engine::Platform::SaveScreenshot(opt.screenshot)) {

@@ -9,7 +9,7 @@ endif()
 
 add_library(skewersea_warnings INTERFACE)
 target_compile_options(skewersea_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter
+  -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor -Wno-unused-parameter
   -fno-fast-math)
 
 # skewersea_module(NAME DEPS dep...)

@@ -14,6 +14,7 @@ PACKAGES=(
   libwebsocketpp-dev libasio-dev
   fonts-dejavu-core fonts-noto-cjk
   xvfb xauth
+  clang libclang-rt-dev
 )
 
 missing=()

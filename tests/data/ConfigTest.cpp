@@ -338,3 +338,11 @@ TEST(TinyReaderTest, ConvertsCellsByFieldTypeAndLogsBadOnes) {
     ASSERT_EQ(kv.size(), 2u);
     EXPECT_EQ(kv[1].second, "x = y");
 }
+
+TEST(TinyReaderTest, ACellThatIsNotUtf8IsKeptAsItsBytes) {
+    auto rows = TinyReader::Load<ProgressUnlockInOrder>("level,id,fragmentRequire\n1,fi\xd0\xd3sh,10\n2,ok,20\n", ',', true);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].id, "fi\xd0\xd3sh");
+    EXPECT_EQ(rows[0].fragmentRequire, 10);
+    EXPECT_EQ(rows[1].fragmentRequire, 20);
+}

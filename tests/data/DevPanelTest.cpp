@@ -93,7 +93,7 @@ TEST_F(DevPanelTest, OnlyTheTrimmedAccessCodeOpensTheMenuAndTheTypedCodeIsNeverL
         engine::log::Capture cap;
         GameConfig* p = Open();
         p->passwordInput->SetText(c.typed);
-        Press("btnPassConfirm");
+        ASSERT_NO_FATAL_FAILURE(Press("btnPassConfirm"));
         EXPECT_EQ(p->ShownPage(), c.opens ? p->MenuGo.Get() : p->PassGo.Get()) << '"' << c.typed << '"';
         if (std::string(c.typed).size() > 2) {
             EXPECT_FALSE(cap.Contains(c.typed)) << c.typed;
@@ -112,10 +112,10 @@ TEST_F(DevPanelTest, TheAccessCodeIsAStoredSettingAndAMalformedOneFallsBackToThe
     Settings::Instance().SetString("DevPanelAccessCode", "112233");
     GameConfig* p = Open();
     p->passwordInput->SetText("530164");
-    Press("btnPassConfirm");
+    ASSERT_NO_FATAL_FAILURE(Press("btnPassConfirm"));
     EXPECT_EQ(p->ShownPage(), p->PassGo.Get());
     p->passwordInput->SetText("112233");
-    Press("btnPassConfirm");
+    ASSERT_NO_FATAL_FAILURE(Press("btnPassConfirm"));
     EXPECT_EQ(p->ShownPage(), p->MenuGo.Get());
 
     for (const char* bad : {"", "12ab56", "1234567"}) {
@@ -182,7 +182,7 @@ TEST_F(DevPanelTest, OpeningDuringAMatchPausesItAndHidesTheBannerClosingResumesI
     fakes.ProvideMatch();
     fakes.ProvideSdk();
     Open();
-    Press("btnClose");
+    ASSERT_NO_FATAL_FAILURE(Press("btnClose"));
     Frames(2);
     EXPECT_FALSE(mgr->IsShowed(kPanel));
     EXPECT_EQ(fakes.calls, (CallLog{"match.pause", "sdk.banner", "match.resume"}));
@@ -198,7 +198,7 @@ TEST_F(DevPanelTest, TuningDecimalsRoundTripAndTheApplyStoresTheOverride) {
     cfg.ComboInfo.ComboDuration = 2.5f;
     cfg.MaxBot = 7;
     GameConfig* p = Unlocked();
-    Press("btnShowGamePlay");
+    ASSERT_NO_FATAL_FAILURE(Press("btnShowGamePlay"));
     EXPECT_EQ(p->ShownPage(), p->GamePlayGo.Get());
     EXPECT_EQ(p->cameraSpeedInput->text(), "2.5");
     EXPECT_EQ(p->DelayChest->text(), "0.75");
@@ -208,7 +208,7 @@ TEST_F(DevPanelTest, TuningDecimalsRoundTripAndTheApplyStoresTheOverride) {
     p->rotationSpeedInput->SetText("612.5");
     p->maxBotInput->SetText("9");
     p->debugToggle->SetIsOn(true);
-    Press("btnApply");
+    ASSERT_NO_FATAL_FAILURE(Press("btnApply"));
     for (float v : {cfg.CameraSpeed, cfg.DelayCoinInit, cfg.IntervalCoinInit, cfg.ComboInfo.ComboDuration})
         EXPECT_EQ(v, 2.5f);
     EXPECT_EQ(cfg.DelayChestInit, 0.75f);
@@ -236,7 +236,7 @@ TEST_F(DevPanelTest, ATuningInputThatIsNotANumberRefusesTheWholeApply) {
     GamePlayConfig& cfg = Config()->GamePlayConfig;
     GamePlayConfig before = cfg;
     GameConfig* p = Unlocked();
-    Press("btnShowGamePlay");
+    ASSERT_NO_FATAL_FAILURE(Press("btnShowGamePlay"));
     struct Case {
         engine::Ref<engine::ui::InputField> GameConfig::*input;
         const char* text;
@@ -249,7 +249,7 @@ TEST_F(DevPanelTest, ATuningInputThatIsNotANumberRefusesTheWholeApply) {
         p->cameraSpeedInput->SetText("31.5");  // a good edit before the bad one is not written either
         std::string old = (p->*c.input)->text();
         (p->*c.input)->SetText(c.text);
-        Press("btnApply");
+        ASSERT_NO_FATAL_FAILURE(Press("btnApply"));
         EXPECT_EQ(p->noticeText->text, std::string("GamePlayConfig not updated, not a number: ") + c.field);
         EXPECT_EQ(cfg.CameraSpeed, before.CameraSpeed);
         EXPECT_EQ(cfg.MaxBot, before.MaxBot);
@@ -264,7 +264,7 @@ TEST_F(DevPanelTest, FishRowsEditTheCatalogueInOrderAndRefuseBadNumbers) {
     ASSERT_GE(fish.size(), 2u);
     FishData second = fish[1];
     GameConfig* p = Unlocked();
-    Press("btnShowFishData");
+    ASSERT_NO_FATAL_FAILURE(Press("btnShowFishData"));
     const auto& rows = p->FishRows();
     ASSERT_EQ(rows.size(), fish.size());
     EXPECT_EQ(rows[1]->idInput->text(), second.Id);
@@ -275,13 +275,13 @@ TEST_F(DevPanelTest, FishRowsEditTheCatalogueInOrderAndRefuseBadNumbers) {
     rows[1]->assetIdInput->SetText("  " + second.AssetId + "  ");
     rows[1]->energyInput->SetText("44");
     rows[0]->rushInput->SetText("-");
-    Press("btnApplyFishData");
+    ASSERT_NO_FATAL_FAILURE(Press("btnApplyFishData"));
     EXPECT_EQ(p->noticeText->text, "FishDataConfig not updated, row 1 needs an art id and numbers");
     EXPECT_EQ(fish[1].MoveSpeed, second.MoveSpeed);
     EXPECT_FALSE(Settings::Instance().HasKey("FishDataConfigKey"));
 
     rows[0]->rushInput->SetText(DevPanelNumbers::Format(fish[0].RushSpeed));
-    Press("btnApplyFishData");
+    ASSERT_NO_FATAL_FAILURE(Press("btnApplyFishData"));
     EXPECT_EQ(p->noticeText->text, "FishDataConfig updated !! : 1");
     EXPECT_EQ(fish[1].Id, second.Id);
     EXPECT_EQ(fish[1].AssetId, second.AssetId);
@@ -306,7 +306,7 @@ TEST_F(DevPanelTest, UnlockAllOnAFreshRecordOwnsEveryItemWithAsManyCopiesAsItNee
     fakes.ProvideLadder();
     auto* svc = Service();
     GameConfig* p = Unlocked();
-    Press("btnUnlockAll");
+    ASSERT_NO_FATAL_FAILURE(Press("btnUnlockAll"));
 
     const FishDataConfig& cat = Config()->FishDataConfig;
     const UserData& r = Record();
@@ -357,7 +357,7 @@ TEST_F(DevPanelTest, UnlockAllWithoutTheMultiVideoSwitchAddsOneCopy) {
     fakes.flow.remote.AB_MultibleVideoUnlockAD = false;
     fakes.ProvideFlow();
     Unlocked();
-    Press("btnUnlockAll");
+    ASSERT_NO_FATAL_FAILURE(Press("btnUnlockAll"));
     for (const BladeData& b : Config()->FishDataConfig.BladeDatas)
         EXPECT_EQ(Copies(Record().listBladeUnlocked, b.Id), 1) << b.Id;
 }
@@ -369,7 +369,7 @@ TEST_F(DevPanelTest, UnlockAllAndSkipTutorialDuringAMatchEndItAndGoHome) {
     fakes.ProvideFlow();
 
     Unlocked();
-    Press("btnSkipTutorial");
+    ASSERT_NO_FATAL_FAILURE(Press("btnSkipTutorial"));
     EXPECT_EQ(Service()->UserPlayedCount(), 3);
     EXPECT_EQ(Settings::Instance().GetInt("USER_PLAYED_COUNT", 0), 3);
     EXPECT_EQ(fakes.calls,
@@ -403,7 +403,7 @@ TEST_F(DevPanelTest, LadderChristmasAndCoinInputsAnswerBadValuesInTheInput) {
     };
     for (const Case& c : cases) {
         (p->*c.input)->SetText(c.typed);
-        Press(c.button);
+        ASSERT_NO_FATAL_FAILURE(Press(c.button));
         EXPECT_EQ((p->*c.input)->text(), c.answer) << c.typed;
     }
     EXPECT_EQ(Record().CurrentIndexProgression, 0);
@@ -411,16 +411,16 @@ TEST_F(DevPanelTest, LadderChristmasAndCoinInputsAnswerBadValuesInTheInput) {
     EXPECT_TRUE(fakes.calls.empty());
 
     p->CurrentProgressionLevel->SetText(" 19 ");
-    Press("btnSetProgressionLevel");
+    ASSERT_NO_FATAL_FAILURE(Press("btnSetProgressionLevel"));
     EXPECT_EQ(Record().CurrentIndexProgression, 19);
     EXPECT_EQ(Record().CurrentFragmentProgression, 30);
     EXPECT_EQ(fakes.calls, (CallLog{"ladder.nocatchup", "ladder.refresh+"}));
     p->CurrentLvChristmasEvent->SetText("5");
-    Press("btnSetLvChrismasEvent");
+    ASSERT_NO_FATAL_FAILURE(Press("btnSetLvChrismasEvent"));
     EXPECT_EQ(Record().CurrentLvChrismasEventProgression, 5);
     EXPECT_EQ(fakes.calls, (CallLog{"ladder.nocatchup", "ladder.refresh+", "ladder.refresh+"}));
     p->SetCoinBalance->SetText("900");
-    Press("btnSetCoinBalance");
+    ASSERT_NO_FATAL_FAILURE(Press("btnSetCoinBalance"));
     EXPECT_EQ(UserData::FromJSonString(Stored())->CoinBalance, 900);
 }
 
@@ -436,8 +436,8 @@ TEST_F(DevPanelTest, MiniGameButtonsPlayTheirLevelRecordItAndReturnToTheMenu) {
     fakes.ProvideFlow();
     GameConfig* p = Unlocked();
     for (const auto& b : GameConfig::MiniGameButtons()) {
-        Press("btnShowMiniGame");
-        Press(b.button);
+        ASSERT_NO_FATAL_FAILURE(Press("btnShowMiniGame"));
+        ASSERT_NO_FATAL_FAILURE(Press(b.button));
         EXPECT_EQ(fakes.calls.back(), std::string("flow.minigame ") + b.levelId);
         EXPECT_EQ(Record().CurMiniGame, b.levelId);
         EXPECT_EQ(Record().CurrMiniGameLevel, b.level);
@@ -453,7 +453,7 @@ TEST_F(DevPanelTest, ClearCacheRemovesTheRecordEvenPastThePauseSaveAndQuits) {
     Settings::Instance().SetInt("GameConfig_EnablePvP", 1);
     ASSERT_TRUE(Settings::Instance().HasKey("USER_DATA_PREF"));
     Unlocked();
-    Press("btnClearCache");
+    ASSERT_NO_FATAL_FAILURE(Press("btnClearCache"));
     EXPECT_TRUE(engine::Engine::Instance().IsQuitting());
     EXPECT_FALSE(Settings::Instance().HasKey("USER_DATA_PREF"));
     EXPECT_FALSE(Settings::Instance().HasKey("GameConfig_EnablePvP"));

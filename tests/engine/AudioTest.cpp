@@ -169,6 +169,28 @@ TEST(SynthTest, ToneHasItsPitchAndTheEnvelopeEndsSilent) {
     EXPECT_EQ(Synth::NoteFrequency("A4x"), 0);
 }
 
+TEST_F(AudioTest, ADeferredClipIsMadeOnceWhenFirstPlayed) {
+    int made = 0;
+    auto clip = std::make_shared<AudioClip>("later", 1000, 1, [&made] {
+        ++made;
+        return std::vector<float>(500, 0.25f);
+    });
+    EXPECT_FALSE(clip->IsMade());
+    EXPECT_EQ(clip->name(), "later");
+    auto* src = Source();
+    src->clip = clip;
+    Frames(2);
+    EXPECT_EQ(made, 0);
+    src->Play();
+    Frames(2);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_TRUE(clip->IsMade());
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    EXPECT_FLOAT_EQ(clip->Peak(), 0.25f);
+    EXPECT_EQ(made, 1);
+}
+
 TEST(AudioClipsTest, RegistryKeepsInsertionOrderAndReplacesByName) {
     AudioClips::Clear();
     AudioClips::Add(Beep(0.1f, "b"));

@@ -121,7 +121,7 @@ TEST_F(SettingsTest, HasKeyDeleteKeyAndDeleteAll) {
     EXPECT_FALSE(S().HasKey("b"));
     EXPECT_FALSE(S().HasKey("c"));
     ASSERT_TRUE(S().Flush());
-    Reopen();
+    ASSERT_NO_FATAL_FAILURE(Reopen());
     EXPECT_FALSE(S().HasKey("b"));
 }
 
@@ -130,7 +130,7 @@ TEST_F(SettingsTest, ReopenAfterFlushKeepsValues) {
     S().SetFloat("volume", 0.75f);
     S().SetString("name", "player one");
     ASSERT_TRUE(S().Flush());
-    Reopen();
+    ASSERT_NO_FATAL_FAILURE(Reopen());
     EXPECT_EQ(S().GetInt("level"), 12);
     EXPECT_FLOAT_EQ(S().GetFloat("volume"), 0.75f);
     EXPECT_EQ(S().GetString("name"), "player one");
@@ -138,7 +138,7 @@ TEST_F(SettingsTest, ReopenAfterFlushKeepsValues) {
 
 TEST_F(SettingsTest, CloseCommitsPendingWrites) {
     S().SetInt("unflushed", 9);
-    Reopen();
+    ASSERT_NO_FATAL_FAILURE(Reopen());
     EXPECT_EQ(S().GetInt("unflushed"), 9);
 }
 
@@ -151,7 +151,7 @@ TEST_F(SettingsTest, KeysAndValuesWithAnyCharacters) {
         S().SetString(key, key + "|v");
     }
     ASSERT_TRUE(S().Flush());
-    Reopen();
+    ASSERT_NO_FATAL_FAILURE(Reopen());
     n = 0;
     for (const auto& key : keys) {
         SCOPED_TRACE(key);
@@ -207,7 +207,7 @@ TEST_F(SettingsTest, FailedFlushIsLoggedAndRetried) {
     ASSERT_TRUE(other.Exec("ROLLBACK"));
     EXPECT_TRUE(S().Flush());
     EXPECT_EQ(other.Query("SELECT kind, key, value FROM settings ORDER BY kind"), "int|pending|5;string|pending|five;");
-    Reopen();
+    ASSERT_NO_FATAL_FAILURE(Reopen());
     EXPECT_EQ(S().GetInt("pending"), 5);
     EXPECT_FALSE(S().HasKey("before"));
 }

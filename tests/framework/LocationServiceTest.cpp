@@ -1,61 +1,26 @@
 // Country and world time against a loopback server started by the test.
-// Same switches as the engine's build of the library, so the types match.
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
-#include <httplib.h>
+#include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Http.h"
+#include "engine/Settings.h"
 #include "framework/services/LocationService.h"
 #include "support/EngineFixture.h"
-#include "support/Managers.h"
+#include "support/GeoServer.h"
 
 namespace {
-
-class GeoServer {
-public:
-    std::atomic<int> ipHits{0}, timeHits{0};
-    std::string ipReply = R"({"status":"success","country":"Japan","countryCode":"JP","timezone":"Asia/Tokyo"})";
-    std::string lastTimePath;
-
-    GeoServer() {
-        server_.Get("/json", [this](const httplib::Request&, httplib::Response& res) {
-            ++ipHits;
-            res.set_content(ipReply, "application/json");
-        });
-        server_.Get(R"(/time/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
-            ++timeHits;
-            lastTimePath = req.path;
-            res.set_content(R"({"utc_datetime":"2024-06-01T03:04:05.123456+00:00","datetime":"2024-06-01T12:04:05+09:00"})",
-                            "application/json");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // A stop before the listening loop starts would leave it running for ever.
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~GeoServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-};
 
 class LocationTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        CreateManagers<LocationService>();
         if (const char* old = std::getenv("LC_ALL")) oldLc_ = old;
         setenv("LC_ALL", "cs_CZ.UTF-8", 1);  // Czech: "HK" in the language table
         setenv("TZ", "UTC0", 1);
@@ -65,12 +30,24 @@ protected:
         if (oldLc_) setenv("LC_ALL", oldLc_->c_str(), 1);
         else unsetenv("LC_ALL");
         EngineTest::TearDown();
+        auto& s = engine::Settings::Instance();
+        s.DeleteKey(LocationService::kServerUrlKey);
+        s.DeleteKey(LocationService::kWorldTimeUrlKey);
     }
-    static void Settle(const std::function<bool()>& done) {
+    // The addresses as stored settings, then a service that reads them when it wakes.
+    static LocationService* Service(const GeoServer& server) {
+        auto& s = engine::Settings::Instance();
+        s.SetString(LocationService::kServerUrlKey, server.Base() + "/json");
+        s.SetString(LocationService::kWorldTimeUrlKey, server.Base() + "/time/");
+        return engine::GameObject::Create("LocationService")->AddComponent<LocationService>();
+    }
+    // Frames (with a little real time for the loopback replies) until done; false on a time-out.
+    [[nodiscard]] static bool Settle(const std::function<bool()>& done) {
         for (int i = 0; i < 3000 && !done(); ++i) {
             Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        return done();
     }
     std::optional<std::string> oldLc_;
 };
@@ -79,51 +56,77 @@ protected:
 
 TEST_F(LocationTest, SuccessGivesCountryAndWorldTimeOnce) {
     GeoServer server;
-    auto* loc = LocationService::Instance();
-    loc->serverURL = server.Base();
-    loc->functionName = "/json";
-    loc->worldTimeURL = server.Base() + "/time/";
+    auto* loc = Service(server);
+    EXPECT_EQ(loc->serverURL, server.Base() + "/json");
     int called = 0;
     loc->OnGetWorldTimeCompletedAction = [&] { ++called; };
     EXPECT_EQ(loc->GetCountryCode(), "");  // before any lookup
-    Settle([&] { return loc->isWorldTimeSuccess(); });
+    ASSERT_TRUE(Settle([&] { return loc->isWorldTimeSuccess(); }));
     EXPECT_EQ(loc->GetCountryCode(), "JP");
     ASSERT_TRUE(loc->CurWorldTime());
     EXPECT_EQ(loc->CurWorldTime()->ToString("yyyy-MM-dd HH:mm:ss"), "2024-06-01 03:04:05");
     EXPECT_EQ(called, 1);
-    EXPECT_EQ(server.lastTimePath, "/time/Asia/Tokyo");
+    EXPECT_EQ(server.LastTimePath(), "/time/Asia/Tokyo");
     int before = server.ipHits + server.timeHits;
     loc->RefeshLocation();
     Frames(30);
     EXPECT_EQ(server.ipHits + server.timeHits, before);  // nothing more to learn
 }
 
-TEST_F(LocationTest, FailedOrBadRepliesFallBackToTheLanguageTable) {
+class LocationBadReplyTest : public LocationTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LocationBadReplyTest, FallsBackToTheLanguageTable) {
     GeoServer server;
-    for (const char* reply : {R"({"status":"fail"})", "", "not json", R"({"status":"success","countryCode":"J P1"})",
-                              R"({"status":"success","countryCode":"USA"})"}) {
-        server.ipReply = reply;
-        auto* loc = LocationService::Instance();
-        loc->serverURL = server.Base();
-        loc->functionName = "/json";
-        loc->worldTimeURL = server.Base() + "/time/";
-        int hits = server.ipHits;
-        loc->RefeshLocation();
-        Settle([&] { return server.ipHits > hits && !loc->countryCode().empty(); });
-        EXPECT_EQ(loc->GetCountryCode(), "HK") << reply;
-        EXPECT_FALSE(loc->isInit());
-        EXPECT_EQ(server.timeHits, 0);
-    }
+    server.SetIpReply(GetParam());
+    auto* loc = Service(server);  // its first frame looks up
+    ASSERT_TRUE(Settle([&] { return !loc->countryCode().empty(); }));
+    EXPECT_EQ(server.ipHits, 1);
+    EXPECT_EQ(loc->GetCountryCode(), "HK");
+    EXPECT_FALSE(loc->isInit());
+    Frames(5);
+    EXPECT_EQ(server.timeHits, 0);
+    // The next refresh asks again.
+    loc->RefeshLocation();
+    ASSERT_TRUE(Settle([&] { return server.ipHits == 2; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Replies, LocationBadReplyTest,
+                         ::testing::Values(R"({"status":"fail"})", "", "not json",
+                                           R"({"status":"success","countryCode":"J P1"})",
+                                           R"({"status":"success","countryCode":"USA"})", "[1,2]"));
 
 TEST_F(LocationTest, NoEndpointSendsNothing) {
     auto sent = engine::Http::RequestCount();
-    auto* loc = LocationService::Instance();
+    auto* loc = engine::GameObject::Create("LocationService")->AddComponent<LocationService>();
+    EXPECT_EQ(loc->serverURL, "");
+    EXPECT_EQ(loc->worldTimeURL, "");
     Frames(10);
     loc->RefeshLocation();
+    std::string answer;
+    loc->GetLocation([&](const std::string& code) { answer = code; });
     Frames(10);
     EXPECT_EQ(engine::Http::RequestCount(), sent);
     EXPECT_EQ(loc->GetCountryCode(), "HK");
+    EXPECT_EQ(answer, "HK");
+}
+
+TEST_F(LocationTest, EveryCallerOfALookupIsAnswered) {
+    GeoServer server;
+    auto* loc = Service(server);
+    ASSERT_TRUE(Settle([&] { return loc->isWorldTimeSuccess(); }));  // the first frame's own lookups
+    server.hold = true;
+    std::vector<std::string> answers;
+    loc->GetLocation([&](const std::string& c) { answers.push_back("a" + c); });
+    ASSERT_TRUE(Settle([&] { return server.ipHits == 2; }));
+    // A second caller while the first waits shares its request.
+    loc->GetLocation([&](const std::string& c) { answers.push_back("b" + c); });
+    // Stopped mid-wait: the next lookup answers the stopped caller too.
+    loc->StopAllCoroutines();
+    server.hold = false;
+    loc->GetLocation([&](const std::string& c) { answers.push_back("c" + c); });
+    ASSERT_TRUE(Settle([&] { return answers.size() == 3; })) << answers.size();
+    EXPECT_EQ(answers, (std::vector<std::string>{"aJP", "bJP", "cJP"}));
+    EXPECT_EQ(server.ipHits, 3);
 }
 
 TEST(LocationStaticTest, CountryTableAndTimeZoneAddresses) {

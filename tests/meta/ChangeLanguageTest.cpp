@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <stdexcept>
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,8 +77,8 @@ protected:
     LanguageChild* Row(const std::string& id) {
         for (auto& ref : View()->childList)
             if (LanguageChild* row = ref.Get(); row && row->CurrentLocaleId == id) return row;
-        ADD_FAILURE() << "no row " << id;
-        return nullptr;
+        // A test cannot go on without the row: the exception ends it as a failure.
+        throw std::runtime_error("no row " + id);
     }
     ui::Button* Button(const char* name) {
         return ui::TemplateRefs::FindByName(View()->gameObject(), name)->GetComponent<ui::Button>();
@@ -114,7 +115,7 @@ protected:
 }  // namespace
 
 TEST_F(ChangeLanguageTest, OpeningTwiceReusesTheFiveRowsAndTicksTheSavedLanguage) {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     std::vector<LanguageChild*> first;
     for (auto& ref : View()->childList) first.push_back(ref.Get());
     ASSERT_EQ(first.size(), 5u);
@@ -130,7 +131,7 @@ TEST_F(ChangeLanguageTest, OpeningTwiceReusesTheFiveRowsAndTicksTheSavedLanguage
     Click(Row("VI"));
     Button("btnClose")->Press();
     Frames(20);
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     std::vector<LanguageChild*> second;
     for (auto& ref : View()->childList) second.push_back(ref.Get());
     EXPECT_EQ(second, first);
@@ -139,7 +140,7 @@ TEST_F(ChangeLanguageTest, OpeningTwiceReusesTheFiveRowsAndTicksTheSavedLanguage
 }
 
 TEST_F(ChangeLanguageTest, RowLabelsComeFromTheirKeysInTheirOwnScripts) {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"ID_CHANGE_LANGUAGE_cn", "简体中文"}, {"ID_CHANGE_LANGUAGE_en", "English"},
         {"ID_CHANGE_LANGUAGE_ja", "日本語"},    {"ID_CHANGE_LANGUAGE_ko", "한국어"},
@@ -166,7 +167,7 @@ TEST_F(ChangeLanguageTest, ClickingALanguageThenLeavingChangesNothing) {
     const std::string stored = Settings::Instance().GetString("USER_DATA_PREF", "");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        Open();
+        ASSERT_NO_FATAL_FAILURE(Open());
         Click(Row("KO"));
         EXPECT_EQ(Bordered(), std::vector<std::string>{"KO"});
         EXPECT_EQ(Ticked(), std::vector<std::string>{"EN"});  // the tick stays on the saved one
@@ -182,7 +183,7 @@ TEST_F(ChangeLanguageTest, ClickingALanguageThenLeavingChangesNothing) {
 }
 
 TEST_F(ChangeLanguageTest, OkSavesTheHighlightedLanguageAndAppliesItAtOnce) {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_EQ(Title(), "Language");
     Click(Row("KO"));
     Click(Row("JA"));
@@ -196,7 +197,7 @@ TEST_F(ChangeLanguageTest, OkSavesTheHighlightedLanguageAndAppliesItAtOnce) {
     Frames(20);
     EXPECT_FALSE(mgr->IsShowed(kScreen));
 
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_EQ(Ticked(), std::vector<std::string>{"JA"});
     EXPECT_EQ(Bordered(), std::vector<std::string>{"JA"});
     EXPECT_EQ(Row("KO")->languageText->text, "한국어");
@@ -205,7 +206,7 @@ TEST_F(ChangeLanguageTest, OkSavesTheHighlightedLanguageAndAppliesItAtOnce) {
 TEST_F(ChangeLanguageTest, OkWithNoRowHighlightedOnlyCloses) {
     UserDataService::Instance()->SetLocale("FR");  // a saved id no row has
     const std::string stored = Settings::Instance().GetString("USER_DATA_PREF", "");
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_TRUE(Ticked().empty());
     EXPECT_EQ(View()->childSelected.Get(), nullptr);
     Button("btnOk")->Press();
@@ -217,7 +218,7 @@ TEST_F(ChangeLanguageTest, OkWithNoRowHighlightedOnlyCloses) {
 }
 
 TEST_F(ChangeLanguageTest, OkWithoutAPlayerRecordAppliesTheLanguageAndLogs) {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     Click(Row("VI"));
     UserDataService::Instance()->userData.reset();
     log::Capture cap;
@@ -242,7 +243,7 @@ protected:
 TEST_F(ChangeLanguageRenderTest, DrawsTheScreenOffscreen) {
     auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "test-output";
     std::filesystem::create_directories(dir);
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     Click(Row("KO"));
     Frames(5);
     auto file = dir / "gui_change_language_EN.png";
@@ -250,7 +251,7 @@ TEST_F(ChangeLanguageRenderTest, DrawsTheScreenOffscreen) {
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
     Button("btnOk")->Press();
     Frames(20);
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     file = dir / "gui_change_language_KO.png";
     ASSERT_TRUE(Platform::SaveScreenshot(file)) << file;
     EXPECT_GT(std::filesystem::file_size(file), 1000u);

@@ -11,6 +11,17 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
     data_.resize(data_.size() - data_.size() % static_cast<size_t>(channels_));
 }
 
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, MakeSamples make)
+    : name_(std::move(name)), rate_(sampleRate > 0 ? sampleRate : kDefaultRate),
+      channels_(std::clamp(channels, 1, 2)), make_(std::move(make)) {}
+
+void AudioClip::Fill() const {
+    MakeSamples make = std::move(make_);
+    make_ = nullptr;
+    data_ = make();
+    data_.resize(data_.size() - data_.size() % static_cast<size_t>(channels_));
+}
+
 std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, int sampleRate, int channels,
                                                 const std::vector<int16_t>& samples) {
     std::vector<float> f(samples.size());
@@ -19,15 +30,16 @@ std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, int sampleRate
 }
 
 float AudioClip::Rms() const {
-    if (data_.empty()) return 0;
+    const auto& d = data();
+    if (d.empty()) return 0;
     double s = 0;
-    for (float v : data_) s += static_cast<double>(v) * v;
-    return static_cast<float>(std::sqrt(s / static_cast<double>(data_.size())));
+    for (float v : d) s += static_cast<double>(v) * v;
+    return static_cast<float>(std::sqrt(s / static_cast<double>(d.size())));
 }
 
 float AudioClip::Peak() const {
     float p = 0;
-    for (float v : data_) p = std::max(p, std::fabs(v));
+    for (float v : data()) p = std::max(p, std::fabs(v));
     return p;
 }
 

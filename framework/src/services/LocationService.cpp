@@ -7,6 +7,7 @@
 
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ std::string ToCountryCode(engine::SystemLanguage language) {
     for (const auto& r : COUTRY_CODES)
         if (r.lang == language) return r.code;
     return "US";
+}
+
+void LocationService::Awake() {
+    auto& settings = engine::Settings::Instance();
+    serverURL = settings.GetString(kServerUrlKey, "");
+    worldTimeURL = settings.GetString(kWorldTimeUrlKey, "");
 }
 
 void LocationService::Start() { RefeshLocation(); }
@@ -101,53 +108,64 @@ std::optional<DateTime> LocationService::ParseWorldTime(const std::string& text)
 
 void LocationService::RefeshLocation() {
     if (isInit_) {
-        if (!isWorldTimeSuccess_) StartCoroutine(IGetWorldTime());
+        if (!isWorldTimeSuccess_) LookUpWorldTime();
         return;
     }
     languageCountryCode_ = ToCountryCode(engine::Device::GetSystemLanguage());
-    StartCoroutine(IGetLocation([this](std::optional<Location> loc) {
+    LookUpLocation([this](std::optional<Location> loc) {
         if (loc) {
             engine::log::Info("RefeshLocation2:: {}", loc->countryCode);
             countryCode_ = loc->countryCode;
             timezone_ = loc->timezone;
             isInit_ = true;
-            StartCoroutine(IGetWorldTime());
+            LookUpWorldTime();
         } else {
             engine::log::Info("RefeshLocation1:: {}", languageCountryCode_);
             countryCode_ = languageCountryCode_;
         }
-    }));
+    });
 }
 
 void LocationService::GetLocation(std::function<void(const std::string&)> callback) {
     if (languageCountryCode_.empty()) languageCountryCode_ = ToCountryCode(engine::Device::GetSystemLanguage());
-    StartCoroutine(IGetLocation([this, callback](std::optional<Location> loc) {
+    LookUpLocation([this, callback](std::optional<Location> loc) {
         if (callback) callback(loc ? loc->countryCode : languageCountryCode_);
-    }));
+    });
 }
 
-engine::Routine LocationService::IGetLocation(std::function<void(std::optional<Location>)> done) {
+void LocationService::LookUpLocation(std::function<void(std::optional<Location>)> done) {
     if (serverURL.empty()) {
         engine::log::Warn("GetLocation:: no geolocation address configured");
-        done(std::nullopt);
-        co_return;
+        if (done) done(std::nullopt);
+        return;
     }
-    if (ipBusy_) co_return;
-    ipBusy_ = true;
+    ipWaiters_.push_back(std::move(done));
+    if (!ipLookup_.IsRunning()) ipLookup_ = StartCoroutine(IGetLocation());
+}
+
+void LocationService::LookUpWorldTime() {
+    if (!timeLookup_.IsRunning()) timeLookup_ = StartCoroutine(IGetWorldTime());
+}
+
+engine::Routine LocationService::IGetLocation() {
     auto result = std::make_shared<std::optional<engine::HttpResult>>();
     engine::Http::Get(serverURL + functionName, engine::Http::kDefaultTimeoutSeconds,
                       [result](const engine::HttpResult& r) { *result = r; });
     auto replied = engine::WaitUntil([result] { return result->has_value(); });
     co_await replied;
-    ipBusy_ = false;
     const auto& r = **result;
+    std::optional<Location> loc;
     if (!r.ok) {
         engine::log::Info("Error While Sending: {}", r.error);
-        done(std::nullopt);
-        co_return;
+    } else {
+        engine::log::Info("Received response from server: {}", r.body);
+        loc = ParseLocation(r.body);
     }
-    engine::log::Info("Received response from server: {}", r.body);
-    done(ParseLocation(r.body));
+    // A caller that asks again from its callback starts a new lookup.
+    auto waiters = std::exchange(ipWaiters_, {});
+    ipLookup_ = {};
+    for (auto& w : waiters)
+        if (w) w(loc);
 }
 
 engine::Routine LocationService::IGetWorldTime() {
@@ -160,14 +178,11 @@ engine::Routine LocationService::IGetWorldTime() {
         engine::log::Error("IGetWorldTime error:: unusable time-zone name '{}'", timezone_);
         co_return;
     }
-    if (timeBusy_) co_return;
-    timeBusy_ = true;
     engine::log::Error("IGetWorldTime url:: {}", *url);
     auto result = std::make_shared<std::optional<engine::HttpResult>>();
     engine::Http::Get(*url, engine::Http::kDefaultTimeoutSeconds, [result](const engine::HttpResult& r) { *result = r; });
     auto replied = engine::WaitUntil([result] { return result->has_value(); });
     co_await replied;
-    timeBusy_ = false;
     const auto& r = **result;
     if (!r.ok) {
         engine::log::Info("Error While Sending: {}", r.error);
@@ -178,5 +193,6 @@ engine::Routine LocationService::IGetWorldTime() {
     if (!t) co_return;
     curWorldTime = t;
     isWorldTimeSuccess_ = true;
+    timeLookup_ = {};
     if (auto cb = std::exchange(OnGetWorldTimeCompletedAction, nullptr)) cb();
 }

@@ -419,10 +419,18 @@ std::vector<std::string> SoundBank::Names() {
 }
 
 std::vector<ClipRef> SoundBank::Clips() {
-    static std::vector<ClipRef> built;
-    if (built.empty())
+    // Listed at once, synthesized on first play.
+    static const std::vector<ClipRef> built = [] {
+        std::vector<ClipRef> out;
         for (const std::string& n : Names())
-            if (ClipRef c = Make(n)) built.push_back(std::move(c));
+            for (auto& [recipe, make] : Recipes())
+                if (n == recipe) {
+                    out.push_back(std::make_shared<engine::audio::AudioClip>(
+                        n, engine::audio::AudioClip::kDefaultRate, 1, [n] { return Make(n)->data(); }));
+                    break;
+                }
+        return out;
+    }();
     std::vector<ClipRef> out;
     for (const ClipRef& c : built) {
         if (!AudioClips::Has(c->name())) AudioClips::Add(c);

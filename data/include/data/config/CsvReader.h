@@ -57,8 +57,10 @@ std::vector<T> Load(std::string_view content, char separateChar, bool strict = f
             if (auto v = ConvertCell(row[c], shape[name])) obj[name] = std::move(*v);
         }
         engine::log::Info("{}", line);
+        // Read straight from the cells' values: a text cell is any bytes, valid UTF-8 or not.
         T rec{};
-        engine::json::FromJsonOverwrite(obj.dump(), rec);
+        std::string err;
+        if (!engine::json::detail::ReadValue(obj, rec, err)) engine::log::Error("TinyReader: {}{}", line, err);
         out.push_back(std::move(rec));
     }
     return out;

@@ -1,9 +1,12 @@
 #pragma once
 // The player's country code (IP geolocation, else the system language) and the world time.
-// Both service addresses are configuration; with none set no request goes out.
+// Both service addresses are configuration: the stored settings "Location_ServerUrl" and
+// "Location_WorldTimeUrl", read when the service wakes, both empty by default. With none set
+// no request goes out.
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Device.h"
 #include "engine/Json.h"
@@ -33,6 +36,8 @@ std::string ToCountryCode(engine::SystemLanguage language);
 class LocationService : public SingletonMono<LocationService> {
 public:
     static constexpr const char* kTypeName = "LocationService";
+    static constexpr const char* kServerUrlKey = "Location_ServerUrl";
+    static constexpr const char* kWorldTimeUrlKey = "Location_WorldTimeUrl";
 
     std::string serverURL;
     std::string functionName;
@@ -48,7 +53,9 @@ public:
     const std::string& countryCode() const { return countryCode_; }
     const std::string& languageCountryCode() const { return languageCountryCode_; }
     const std::string& timezone() const { return timezone_; }
-    // One IP lookup: the country code on success, else the language's code.
+    // One IP lookup: the country code on success, else the language's code. Every call is
+    // answered, also one made while another lookup waits (both get that lookup's result) and
+    // one whose lookup was stopped mid-wait (the next lookup answers it).
     void GetLocation(std::function<void(const std::string&)> callback);
 
     // Reads an IP reply; none when it is empty, not JSON or not a success. A country code
@@ -61,10 +68,14 @@ public:
     static std::optional<DateTime> ParseWorldTime(const std::string& text);
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
-    engine::Routine IGetLocation(std::function<void(std::optional<Location>)> done);
+    // Adds a caller to the IP lookup, starting one unless one is waiting for its reply.
+    void LookUpLocation(std::function<void(std::optional<Location>)> done);
+    void LookUpWorldTime();
+    engine::Routine IGetLocation();
     engine::Routine IGetWorldTime();
 
     std::string countryCode_;
@@ -73,6 +84,10 @@ private:
     std::optional<DateTime> curWorldTime;
     bool isInit_ = false;
     bool isWorldTimeSuccess_ = false;
-    bool ipBusy_ = false;
-    bool timeBusy_ = false;
+    // Callers of the IP lookup still waiting for a result, oldest first. They stay when the
+    // lookup is stopped, and the next lookup answers them.
+    std::vector<std::function<void(std::optional<Location>)>> ipWaiters_;
+    // The lookups waiting for their replies (not running once stopped).
+    engine::RoutineHandle ipLookup_;
+    engine::RoutineHandle timeLookup_;
 };

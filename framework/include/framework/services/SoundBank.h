@@ -8,9 +8,9 @@
 
 class SoundBank {
 public:
-    // Every clip, in the order of SoundName::All then SoundNameCustom::All. Built once per
-    // run and added to the engine's clip registry (a clip already registered under a name
-    // is kept, so data can replace any of them).
+    // Every clip, in the order of SoundName::All then SoundNameCustom::All. Listed once per
+    // run, each synthesized when first played, and added to the engine's clip registry (a
+    // clip already registered under a name is kept, so data can replace any of them).
     static std::vector<engine::audio::ClipRef> Clips();
     // One synthesized clip; none for a name the bank does not know.
     static engine::audio::ClipRef Make(const std::string& name);
