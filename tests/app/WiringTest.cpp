@@ -22,6 +22,7 @@
 #include "game/flow/GameService.h"
 #include "game/match/ArenaSetup.h"
 #include "sdk/SdkBoot.h"
+#include "support/BootFixture.h"
 #include "support/EngineFixture.h"
 #include "support/FakePorts.h"
 
@@ -34,28 +35,9 @@ const std::vector<std::string> kNotBuiltYet = {
     "LadderPort", "LeaderboardPort", "MultiplayerPort", "PopupSchedulePort", "ShopPort",
 };
 
-class WiringTest : public EngineTest {
+class WiringTest : public BootedGameTest {
 protected:
-    std::filesystem::path dir;
-    void SetUp() override {
-        EngineTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("skewersea_wiring_" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Device::SetDataFolder(dir);
-        auto& s = engine::Settings::Instance();
-        if (s.IsOpen()) s.Close();
-        s.DeleteAll();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Unboot();
-        ResetPorts();
-        ArenaSetup::Reset();
-        SdkReset();
-        engine::Settings::Instance().DeleteAll();
-        std::filesystem::remove_all(dir);
-    }
+    WiringTest() : BootedGameTest("wiring") {}
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene()->name(); }
     static bool HomeShown() {
         auto* gui = GUIManagerBase::instance();

@@ -18,6 +18,7 @@
 #include "framework/services/LocationService.h"
 #include "game/flow/GameService.h"
 #include "sdk/SdkBoot.h"
+#include "support/BootFixture.h"
 #include "support/EngineFixture.h"
 #include "support/FakePorts.h"
 #include "support/GeoServer.h"
@@ -25,29 +26,17 @@
 
 namespace {
 
-class LocationStartupTest : public EngineTest {
+class LocationStartupTest : public BootedGameTest {
 protected:
+    LocationStartupTest() : BootedGameTest("location") {}
     void SetUp() override {
-        EngineTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() / ("skewersea_location_" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::Device::SetDataFolder(dir_);
-        auto& s = engine::Settings::Instance();
-        if (s.IsOpen()) s.Close();
-        s.DeleteAll();
+        BootedGameTest::SetUp();
         if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
         setenv("TZ", "UTC0", 1);
         tzset();
     }
     void TearDown() override {
-        EngineTest::TearDown();
-        Unboot();
-        ResetPorts();
-        ArenaSetup::Reset();
-        SdkReset();
-        engine::Settings::Instance().DeleteAll();
-        std::filesystem::remove_all(dir_);
+        BootedGameTest::TearDown();
         if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
         else unsetenv("TZ");
         tzset();
@@ -61,7 +50,6 @@ protected:
         }
         return done();
     }
-    std::filesystem::path dir_;
     std::optional<std::string> oldTz_;
 };
 

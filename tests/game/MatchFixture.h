@@ -36,6 +36,7 @@
 #include "sdk/SdkService.h"
 #include "support/FakePorts.h"
 #include "sdk/SdkBoot.h"
+#include "support/BootFixture.h"
 #include "support/EngineFixture.h"
 
 // A fish whose numbers the test sets. As the player it reports its death like the real one.
@@ -136,40 +137,24 @@ public:
     }
 };
 
-class MatchTest : public EngineTest {
+class MatchTest : public BootedGameTest {
 protected:
-    std::filesystem::path dir;
+    MatchTest() : BootedGameTest("match") {}
     ScriptedSpawner spawner;
     RecordedSdk stats;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("skewersea_match_" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Device::SetDataFolder(dir);
-        auto& s = engine::Settings::Instance();
-        if (s.IsOpen()) s.Close();
-        s.DeleteAll();
-        s.Flush();
+        BootedGameTest::SetUp();
         run = MatchRunOptions::Current();
         for (int id : {GUIName::GUI_ReviveHandler, GUIName::GUI_EndGameV2Handler, GUIName::GUI_EndGameEndlessHandler,
                        GUIName::GUI_BonusMiniFishHandler})
             GUIScreens::Register(id, ScriptedDesc(id));
     }
     void TearDown() override {
-        EngineTest::TearDown();
-        Unboot();
-        engine::Port<FishSpawnPort>::Withdraw(&spawner);
-        engine::Port<SdkPort>::Withdraw(&stats);
-        ResetPorts();
-        ArenaSetup::Reset();
+        BootedGameTest::TearDown();
         GUIScreens::ClearRegistrations();
         MatchLog::Close();
         MatchRunOptions::Current() = run;
-        SdkReset();
-        engine::Settings::Instance().DeleteAll();
-        std::filesystem::remove_all(dir);
     }
 
     static GUIScreenDesc ScriptedDesc(int id) {

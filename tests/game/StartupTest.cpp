@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include "support/BootFixture.h"
 #include "support/EngineFixture.h"
 #include "support/FakePorts.h"
 
@@ -41,29 +42,9 @@ protected:
     void OnDisable() override { Port<MatchPort>::Withdraw(this); }
 };
 
-class StartupTest : public EngineTest {
+class StartupTest : public BootedGameTest {
 protected:
-    std::filesystem::path dir;
-    void SetUp() override {
-        EngineTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("skewersea_startup_" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        Device::SetDataFolder(dir);
-        auto& s = Settings::Instance();
-        if (s.IsOpen()) s.Close();
-        s.DeleteAll();
-        s.Flush();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Unboot();
-        ResetPorts();
-        ArenaSetup::Reset();
-        SdkReset();
-        Settings::Instance().DeleteAll();
-        std::filesystem::remove_all(dir);
-    }
+    StartupTest() : BootedGameTest("startup") {}
     void Boot() { ::Boot(BootOptions{true}); }
     std::string Statistics() const {
         std::ifstream f(dir / "statistics.jsonl");

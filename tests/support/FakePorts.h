@@ -15,6 +15,8 @@
 #include "data/ports/ShopPort.h"
 #include "engine/Port.h"
 #include "framework/ports/AudioSwitchesPort.h"
+#include "game/ports/FishArtPort.h"
+#include "game/ports/FishSpawnPort.h"
 #include "game/ports/MultiplayerPort.h"
 #include "game/ports/PopupSchedulePort.h"
 
@@ -108,4 +110,6 @@ inline void ResetPorts() {
     engine::Port<SdkPort>::Reset();
     engine::Port<MultiplayerPort>::Reset();
     engine::Port<PopupSchedulePort>::Reset();
+    engine::Port<FishSpawnPort>::Reset();
+    engine::Port<FishArtPort>::Reset();
 }

@@ -67,7 +67,7 @@ Shape Poly(std::vector<Vector2> pts, Color fill, Color outline, float width) {
 // Proportions of a body kind, in art units; the fish faces +x.
 struct BodyPlan {
     float length = 2.4f, height = 1.4f;
-    enum class Tail { Fork, Round, Crescent, Flukes, Stub } tail = Tail::Fork;
+    enum class Tail { Fork, Round, Crescent, Flukes, Blunt } tail = Tail::Fork;
     enum class Fin { Arc, Tall, Long, Spikes, None } dorsal = Fin::Arc;
     bool spikes = false;    // puffer spines all around
     bool lure = false;      // angler's lamp
@@ -86,7 +86,7 @@ BodyPlan PlanFor(const std::string& shape, Color main) {
         p.length = 3.0f, p.height = 1.0f, p.tail = BodyPlan::Tail::Crescent, p.dorsal = BodyPlan::Fin::Long;
         p.pointed = true, p.eyeSize = 0.28f;
     } else if (shape == "fish_puff") {
-        p.length = 1.9f, p.height = 1.8f, p.tail = BodyPlan::Tail::Stub, p.dorsal = BodyPlan::Fin::None;
+        p.length = 1.9f, p.height = 1.8f, p.tail = BodyPlan::Tail::Blunt, p.dorsal = BodyPlan::Fin::None;
         p.spikes = true, p.eyeSize = 0.42f;
     } else if (shape == "fish_angler") {
         p.length = 2.3f, p.height = 1.7f, p.tail = BodyPlan::Tail::Round, p.dorsal = BodyPlan::Fin::None;
@@ -147,7 +147,7 @@ FishAnimator* BuildBodyParts(GameObject* anim, const BodyPlan& p, Color main, Co
                                      main, outline, ow),
                    0);
             break;
-        case BodyPlan::Tail::Stub:
+        case BodyPlan::Tail::Blunt:
             Sprite(tail, "fin", Poly({{0.1f, 0}, {-0.45f, 0.4f}, {-0.45f, -0.4f}}, second, outline, ow), 0);
             break;
     }
