@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -83,6 +84,20 @@ inline void KeepUntilExit() {
     std::atexit([] {
         delete &KeptEngine();
     });
+}
+
+// A manager on a kept object, made once for the whole process on the kept engine run.
+template <class T>
+T* KeptManager(const char* objectName) {
+    KeptEngine();
+    static engine::Ref<T> kept;
+    if (!kept) {
+        auto* go = engine::GameObject::Create(objectName);
+        engine::DontDestroyOnLoad(go);
+        kept = go->template AddComponent<T>();
+        KeepUntilExit();
+    }
+    return kept.Get();
 }
 
 // A folder of this process under the temporary folder, made on first use.

@@ -9,17 +9,7 @@
 #include "engine/GameObject.h"
 
 namespace {
-GameConfigManager* Catalogue() {
-    fuzz::KeptEngine();
-    static engine::Ref<GameConfigManager> config;
-    if (!config) {
-        auto* go = engine::GameObject::Create("GameConfigManager");
-        engine::DontDestroyOnLoad(go);
-        config = go->AddComponent<GameConfigManager>();
-        fuzz::KeepUntilExit();
-    }
-    return config.Get();
-}
+GameConfigManager* Catalogue() { return fuzz::KeptManager<GameConfigManager>("GameConfigManager"); }
 }  // namespace
 
 std::vector<fuzz::Seed> fuzz::Seeds() {
