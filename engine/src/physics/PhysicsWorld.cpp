@@ -358,8 +358,14 @@ void PhysicsWorld::Step(float dt) {
         if (rb->angularVelocity != 0) rb->MoveRotation(rb->rotation() + rb->angularVelocity * dt);
     }
     SyncTransforms();
+    // Bodies never move under Box2D (they follow the transforms and carry no velocity) and
+    // every fixture is a sensor, so a step is only pair finding and narrow phase: run those
+    // directly and skip the island solver, its per-island timers and its body integration.
+    (void)dt;
     im.stepping = true;
-    im.world->Step(dt > 0 ? dt : 1e-6f, 1, 1);
+    auto& contacts = const_cast<b2ContactManager&>(im.world->GetContactManager());
+    contacts.FindNewContacts();
+    contacts.Collide();
     im.stepping = false;
 
     std::vector<ContactEvent> enters, stays, exits;
