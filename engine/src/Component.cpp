@@ -21,6 +21,7 @@ Component::~Component() {
 void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    ++GetWorld().structureEpoch;
     if (!gameObject_->activeInHierarchy() || IsDestroyMarked()) return;
     if (e) {
         if (!awoken_) {

@@ -38,6 +38,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
     World& w = GetWorld();
+    ++w.structureEpoch;
     raw->listIndex_ = static_cast<int32_t>(w.components.size());
     w.components.push_back(raw);
     w.AddSlot(WorldAccess::BaseHooks(raw));
@@ -219,6 +220,7 @@ void WorldAccess::DestroyNow(Object* o) {
                            [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     if (it == go->components_.end()) return;
     if (RoutineScheduler::Instance().RunningFor({c})) GetWorld().parked.push_back(std::move(*it));
+    ++GetWorld().structureEpoch;
     go->components_.erase(it);  // frees it unless parked
 }
 
@@ -289,6 +291,7 @@ void WorldAccess::DestroyGameObjectNow(GameObject* go) {
             GetWorld().parked.emplace_back(g);  // its components go with it
             continue;
         }
+        ++GetWorld().structureEpoch;
         g->components_.clear();
         delete g;
     }

@@ -60,6 +60,9 @@ struct World {
     }
     size_t holes = 0;
     int iterating = 0;                   // > 0 while a loop walks `components`
+    // Bumped whenever a component is added, removed or enabled or disabled, or an object
+    // changes parent: caches of "which components does this object have" check it.
+    uint64_t structureEpoch = 1;
     std::vector<Ref<Object>> destroyQueue;
     struct DelayedDestroy {
         double at;
