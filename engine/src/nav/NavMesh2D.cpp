@@ -42,13 +42,14 @@ struct NavMesh2D::Impl {
         float c[3] = {p.x, 0, p.y};
         ref = 0;
         // A point on the mesh is answered by the first polygon under it, which a search over
-        // a tiny box finds as well as one over the whole snap box (the polygons under the
-        // point are in both, in the same order, and nothing beats a distance of zero).
+        // a tiny box finds as well as one over the whole snap box: the polygons under the
+        // point are in both, in the same order, and on this flat mesh a polygon under the
+        // point (height within the climb) is nearer than any polygon beside it.
         if (ext > kTinyExtent) {
             float tiny[3] = {kTinyExtent, 2, kTinyExtent};
             bool over = false;
             if (dtStatusSucceed(query->findNearestPoly(c, tiny, &filter, &ref, out, &over)) && ref != 0 && over &&
-                std::fabs(out[1]) <= ClimbOf(ref))
+                std::fabs(out[1]) <= ClimbOf(ref) * 1.001f + 1e-6f)
                 return true;
             ref = 0;
         }
