@@ -38,13 +38,15 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
     World& w = GetWorld();
+    ++w.structureEpoch;
     raw->listIndex_ = static_cast<int32_t>(w.components.size());
     w.components.push_back(raw);
+    w.AddSlot(WorldAccess::BaseHooks(raw));
     if (activeInHierarchy_ && !IsDestroyMarked()) {
         raw->awoken_ = true;
         WorldAccess::Awake(raw);
         if (raw->enabled_ && !raw->running_ && !raw->IsDestroyMarked() && activeInHierarchy_) {
-            raw->running_ = true;
+            WorldAccess::SetRunning(raw, true);
             WorldAccess::OnEnable(raw);
         }
     }
@@ -72,11 +74,11 @@ void GameObject::RefreshActive(bool parentActive) {
                 WorldAccess::Awake(c);
             }
             if (c->enabled_ && !c->running_ && activeInHierarchy_) {
-                c->running_ = true;
+                WorldAccess::SetRunning(c, true);
                 WorldAccess::OnEnable(c);
             }
         } else if (c->running_) {
-            c->running_ = false;
+            WorldAccess::SetRunning(c, false);
             c->StopRunning();
             WorldAccess::OnDisable(c);
         }
@@ -206,7 +208,7 @@ void WorldAccess::DestroyNow(Object* o) {
     }
     c->destroyMarked_ = true;
     if (c->running_) {
-        c->running_ = false;
+        WorldAccess::SetRunning(c, false);
         c->StopRunning();
         OnDisable(c);
     }
@@ -218,6 +220,7 @@ void WorldAccess::DestroyNow(Object* o) {
                            [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     if (it == go->components_.end()) return;
     if (RoutineScheduler::Instance().RunningFor({c})) GetWorld().parked.push_back(std::move(*it));
+    ++GetWorld().structureEpoch;
     go->components_.erase(it);  // frees it unless parked
 }
 
@@ -247,7 +250,7 @@ void WorldAccess::DestroyGameObjectNow(GameObject* go) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             if (c->running_) {
-                c->running_ = false;
+                WorldAccess::SetRunning(c, false);
                 c->StopRunning();
                 OnDisable(c);
             }
@@ -288,6 +291,7 @@ void WorldAccess::DestroyGameObjectNow(GameObject* go) {
             GetWorld().parked.emplace_back(g);  // its components go with it
             continue;
         }
+        ++GetWorld().structureEpoch;
         g->components_.clear();
         delete g;
     }
@@ -313,9 +317,13 @@ void WorldAccess::CompactComponents() {
         Component* c = w.components[i];
         if (!c) continue;
         c->listIndex_ = static_cast<int32_t>(out);
+        w.slotFlags[out] = w.slotFlags[i];
         w.components[out++] = c;
     }
     w.components.resize(out);
+    w.slotFlags.resize(out);
+    for (auto& bits : w.passBits) bits.assign((out + 63) / 64, 0);
+    for (size_t i = 0; i < out; ++i) w.SetSlot(i, w.slotFlags[i]);
     w.holes = 0;
 }
 

@@ -125,6 +125,7 @@ void Transform::Detach() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent == this || (parent && parent->IsChildOf(this))) return;  // no cycles
+    ++GetWorld().structureEpoch;
     Vector3 worldPos = position();
     float worldRot = rotation();
     Vector3 worldScale = lossyScale();

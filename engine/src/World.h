@@ -1,5 +1,6 @@
 #pragma once
 // Engine-private state shared by the object model, the loop and the schedulers.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,12 +16,53 @@ struct RegistrySlot {
     uint32_t generation = 1;
 };
 
+enum : uint8_t {
+    kSlotRunning = 1,
+    kSlotStarted = 2,
+    kSlotNoUpdate = 4,
+    kSlotNoLateUpdate = 8,
+    kSlotNoFixedUpdate = 16,
+};
+
+enum : size_t { kPassStart, kPassUpdate, kPassLateUpdate, kPassFixedUpdate };
+
 struct World {
     std::vector<RegistrySlot> slots;
     std::vector<uint32_t> freeSlots;
     std::vector<Component*> components;  // update order; nullptr where one was destroyed
+    // Beside each entry of `components`, so the frame passes skip without touching the
+    // component: kSlotRunning is set whenever it runs (it may stay set a little longer),
+    // kSlotStarted once Start has run, kSlotNo* when its class keeps the base no-op hook.
+    std::vector<uint8_t> slotFlags;
+    // One bit per entry for each frame pass (kPassStart ...): the entries that pass calls.
+    std::array<std::vector<uint64_t>, 4> passBits;
+
+    void SetSlot(size_t i, uint8_t flags) {
+        slotFlags[i] = flags;
+        size_t word = i / 64;
+        uint64_t bit = uint64_t{1} << (i % 64);
+        bool running = flags & kSlotRunning, started = flags & kSlotStarted;
+        bool calls[4] = {running && !started, running && started && !(flags & kSlotNoUpdate),
+                         running && started && !(flags & kSlotNoLateUpdate),
+                         running && started && !(flags & kSlotNoFixedUpdate)};
+        for (int p = 0; p < 4; ++p) {
+            auto& bits = passBits[static_cast<size_t>(p)];
+            if (bits.size() <= word) bits.resize(word + 1, 0);
+            if (calls[p])
+                bits[word] |= bit;
+            else
+                bits[word] &= ~bit;
+        }
+    }
+    void AddSlot(uint8_t flags) {
+        slotFlags.push_back(0);
+        SetSlot(slotFlags.size() - 1, flags);
+    }
     size_t holes = 0;
     int iterating = 0;                   // > 0 while a loop walks `components`
+    // Bumped whenever a component is added, removed or enabled or disabled, or an object
+    // changes parent: caches of "which components does this object have" check it.
+    uint64_t structureEpoch = 1;
     std::vector<Ref<Object>> destroyQueue;
     struct DelayedDestroy {
         double at;
@@ -50,6 +92,9 @@ struct WorldAccess {
 
     static bool& started(Component* c) { return c->started_; }
     static bool running(Component* c) { return c->running_; }
+    static void SetRunning(Component* c, bool on);
+    // The kSlotNo* flags of c's class.
+    static uint8_t BaseHooks(Component* c);
 
     // Frame-loop passes over every running component.
     static void RunStart();

@@ -1,6 +1,7 @@
 // The bot brain: target choice, wandering and rescans, lost targets, the ration of path
 // queries per frame, and autoplay on the player's fish.
 #include "FishFixture.h"
+#include "engine/Random.h"
 #include "engine/nav/NavMesh2D.h"
 
 using engine::Vector2;
@@ -92,6 +93,7 @@ TEST_F(BotBrainTest, ARescanStormStaysWithinThePathRation) {
 }
 
 TEST_F(BotBrainTest, AutoplaySteersThePlayersFish) {
+    engine::Random::Global().Seed(5);  // the brain's first target is drawn at random
     MatchRunOptions::Current().autoplay = true;
     PlayerController* player = MakePlayer({0, 0});
     EXPECT_TRUE(player->IsSelfDriven());

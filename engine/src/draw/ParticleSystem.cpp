@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "engine/draw/DrawSystem.h"
 
 namespace engine::draw {
 
@@ -36,6 +37,8 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Spawn() {
     if (static_cast<int>(particles_.size()) >= maxParticles) return;
+    // Particles are looks only: with drawing off the emitter keeps its clock but makes none.
+    if (!DrawSystem::Instance().drawEnabled) return;
     Particle p;
     Vector2 dir;
     Vector2 offset;

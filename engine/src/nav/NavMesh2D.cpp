@@ -40,10 +40,30 @@ struct NavMesh2D::Impl {
     }
     bool Nearest(Vector2 p, float ext, dtPolyRef& ref, float out[3]) const {
         float c[3] = {p.x, 0, p.y};
-        float e[3] = {ext, 2, ext};
         ref = 0;
+        // A point on the mesh is answered by the first polygon under it, which a search over
+        // a tiny box finds as well as one over the whole snap box: the polygons under the
+        // point are in both, in the same order, and on this flat mesh a polygon under the
+        // point (height within the climb) is nearer than any polygon beside it.
+        if (ext > kTinyExtent) {
+            float tiny[3] = {kTinyExtent, 2, kTinyExtent};
+            bool over = false;
+            if (dtStatusSucceed(query->findNearestPoly(c, tiny, &filter, &ref, out, &over)) && ref != 0 && over &&
+                std::fabs(out[1]) <= ClimbOf(ref) * 1.001f + 1e-6f)
+                return true;
+            ref = 0;
+        }
+        float e[3] = {ext, 2, ext};
         if (dtStatusFailed(query->findNearestPoly(c, e, &filter, &ref, out))) return false;
         return ref != 0;
+    }
+    static constexpr float kTinyExtent = 1e-3f;
+    // The height difference the search still counts as standing on the polygon.
+    float ClimbOf(dtPolyRef ref) const {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        if (dtStatusFailed(mesh->getTileAndPolyByRef(ref, &tile, &poly)) || !tile || !tile->header) return -1;
+        return tile->header->walkableClimb;
     }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/physics/TriggerHandler2D.h"
+#include "World.h"
 #include "physics/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -36,6 +37,41 @@ std::vector<Ref<Component>> HandlersOf(Collider2D* c) {
     return out;
 }
 
+}  // namespace
+
+struct PhysicsAccess {
+    static ColliderProxy* Proxy(Collider2D* c) { return static_cast<ColliderProxy*>(c->proxy_); }
+};
+
+namespace {
+
+template <class H>
+struct HandlerCache;
+template <>
+struct HandlerCache<ITriggerHandler2D> {
+    static uint64_t& Epoch(ColliderProxy* p) { return p->triggerHandlersEpoch; }
+    static std::vector<Ref<Component>>& List(ColliderProxy* p) { return p->triggerHandlers; }
+};
+template <>
+struct HandlerCache<ICollisionHandler2D> {
+    static uint64_t& Epoch(ColliderProxy* p) { return p->collisionHandlersEpoch; }
+    static std::vector<Ref<Component>>& List(ColliderProxy* p) { return p->collisionHandlers; }
+};
+
+// HandlersOf, remembered on the collider's record until a component or parent changes.
+// Handlers marked for destruction meanwhile are skipped by the caller.
+template <class H>
+std::vector<Ref<Component>> CachedHandlersOf(Collider2D* c) {
+    ColliderProxy* p = PhysicsAccess::Proxy(c);
+    if (!p) return HandlersOf<H>(c);
+    uint64_t epoch = GetWorld().structureEpoch;
+    if (HandlerCache<H>::Epoch(p) != epoch) {
+        HandlerCache<H>::List(p) = HandlersOf<H>(c);
+        HandlerCache<H>::Epoch(p) = epoch;
+    }
+    return HandlerCache<H>::List(p);
+}
+
 template <class H>
 void Call(H* h, ContactEventKind kind, Collider2D* other);
 
@@ -61,7 +97,7 @@ template <class H>
 void DeliverSide(const Ref<Collider2D>& self, const Ref<Collider2D>& other, ContactEventKind kind) {
     Collider2D* s = self.Get();
     if (!s || !other.Get() || s->IsDestroyMarked()) return;
-    for (auto& ref : HandlersOf<H>(s)) {
+    for (auto& ref : CachedHandlersOf<H>(s)) {
         Component* comp = ref.Get();
         Collider2D* o = other.Get();
         if (!comp || comp->IsDestroyMarked() || !o) continue;
@@ -358,8 +394,14 @@ void PhysicsWorld::Step(float dt) {
         if (rb->angularVelocity != 0) rb->MoveRotation(rb->rotation() + rb->angularVelocity * dt);
     }
     SyncTransforms();
+    // Bodies never move under Box2D (they follow the transforms and carry no velocity) and
+    // every fixture is a sensor, so a step is only pair finding and narrow phase: run those
+    // directly and skip the island solver, its per-island timers and its body integration.
+    (void)dt;
     im.stepping = true;
-    im.world->Step(dt > 0 ? dt : 1e-6f, 1, 1);
+    auto& contacts = const_cast<b2ContactManager&>(im.world->GetContactManager());
+    contacts.FindNewContacts();
+    contacts.Collide();
     im.stepping = false;
 
     std::vector<ContactEvent> enters, stays, exits;

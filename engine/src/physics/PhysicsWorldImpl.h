@@ -28,6 +28,10 @@ struct ColliderProxy {
     float rot = 0;
     Vector2 scale{1, 1};
     int layer = 0;
+    // The contact handlers of this collider's side, kept while the world's structure epoch
+    // stays the same (see World::structureEpoch).
+    uint64_t triggerHandlersEpoch = 0, collisionHandlersEpoch = 0;
+    std::vector<Ref<Component>> triggerHandlers, collisionHandlers;
 };
 
 struct ContactPair {
