@@ -4,10 +4,7 @@
 
 namespace engine {
 
-World& GetWorld() {
-    static World world;
-    return world;
-}
+constinit World gWorld;
 
 Object::Object() {
     World& w = GetWorld();

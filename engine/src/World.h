@@ -74,7 +74,10 @@ struct World {
     std::vector<std::unique_ptr<Object>> parked;
 };
 
-World& GetWorld();
+// Constant-initialised: no first-use guard on the hot paths, and it outlives every
+// dynamically initialised static that may still hold objects at exit.
+extern constinit World gWorld;
+inline World& GetWorld() { return gWorld; }
 
 // Calls into protected component hooks and private object state.
 struct WorldAccess {
