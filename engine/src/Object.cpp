@@ -4,9 +4,9 @@
 
 namespace engine {
 
-World& GetWorld() {
-    static World world;
-    return world;
+constinit World gWorld;
+namespace detail {
+constinit SlotView gSlotView;
 }
 
 Object::Object() {
@@ -17,6 +17,7 @@ Object::Object() {
     } else {
         slot_ = static_cast<uint32_t>(w.slots.size());
         w.slots.push_back({});
+        detail::gSlotView = {w.slots.data(), static_cast<uint32_t>(w.slots.size())};
     }
     RegistrySlot& s = w.slots[slot_];
     s.ptr = this;
@@ -33,14 +34,5 @@ Object::~Object() {
         w.freeSlots.push_back(slot_);
     }
 }
-
-namespace detail {
-Object* LookupObject(uint32_t slot, uint32_t generation) {
-    const World& w = GetWorld();
-    if (slot >= w.slots.size()) return nullptr;
-    const RegistrySlot& s = w.slots[slot];
-    return s.generation == generation ? s.ptr : nullptr;
-}
-}  // namespace detail
 
 }  // namespace engine

@@ -11,10 +11,7 @@
 
 namespace engine {
 
-struct RegistrySlot {
-    Object* ptr = nullptr;
-    uint32_t generation = 1;
-};
+using RegistrySlot = detail::RegistrySlot;
 
 enum : uint8_t {
     kSlotRunning = 1,
@@ -27,6 +24,8 @@ enum : uint8_t {
 enum : size_t { kPassStart, kPassUpdate, kPassLateUpdate, kPassFixedUpdate };
 
 struct World {
+    // Handles read after the registry is gone find nothing.
+    ~World() { detail::gSlotView = {}; }
     std::vector<RegistrySlot> slots;
     std::vector<uint32_t> freeSlots;
     std::vector<Component*> components;  // update order; nullptr where one was destroyed
@@ -74,7 +73,10 @@ struct World {
     std::vector<std::unique_ptr<Object>> parked;
 };
 
-World& GetWorld();
+// Constant-initialised: no first-use guard on the hot paths, and it outlives every
+// dynamically initialised static that may still hold objects at exit.
+extern constinit World gWorld;
+inline World& GetWorld() { return gWorld; }
 
 // Calls into protected component hooks and private object state.
 struct WorldAccess {

@@ -31,8 +31,23 @@ private:
 };
 
 namespace detail {
+struct RegistrySlot {
+    Object* ptr = nullptr;
+    uint32_t generation = 1;
+};
+// The registry's slot array as handles read it; the registry refreshes it whenever it grows.
+struct SlotView {
+    const RegistrySlot* data = nullptr;
+    uint32_t size = 0;
+};
+extern constinit SlotView gSlotView;
+
 // Answers the live object in a slot when the generation still matches, else nullptr.
-Object* LookupObject(uint32_t slot, uint32_t generation);
+inline Object* LookupObject(uint32_t slot, uint32_t generation) {
+    if (slot >= gSlotView.size) return nullptr;
+    const RegistrySlot& s = gSlotView.data[slot];
+    return s.generation == generation ? s.ptr : nullptr;
+}
 }  // namespace detail
 
 // A handle that tests as nothing once the object behind it has been destroyed.
