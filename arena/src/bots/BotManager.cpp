@@ -284,21 +284,30 @@ BotController* BotManager::CreateBot(int id, bool addHead) {
     return bot;
 }
 
+// A bot object from the pool, under the spawner, named and active; none (logged) when the
+// pool has no bot to give.
+BotController* BotManager::TakeBot(const std::string& name, const char* missingLog) {
+    auto& pm = engine::PoolManager::Instance();
+    engine::GameObject* go = pm.HasPool(BotPool) ? pm.Get(BotPool, &transform()) : nullptr;
+    BotController* bot = go ? go->GetComponent<BotController>() : nullptr;
+    if (!bot) {
+        engine::log::Error("{}", missingLog);
+        if (go) pm.Return(go);
+        return nullptr;
+    }
+    go->transform().SetParent(&transform(), false);
+    go->SetName(name);
+    go->SetActive(true);
+    return bot;
+}
+
 BotController* BotManager::InstanceBot(const FishBase& data, const BotLevelBase& level) {
     if (AliveCount() >= kMaxFishAlive) {
         engine::log::Error("BotManager: {} fish alive, no more spawn", AliveCount());
         return nullptr;
     }
-    auto& pm = engine::PoolManager::Instance();
-    engine::GameObject* go = pm.HasPool(BotPool) ? pm.Get(BotPool, &transform()) : nullptr;
-    BotController* bot = go ? go->GetComponent<BotController>() : nullptr;
-    if (!bot) {
-        engine::log::Error("InstanceBot is nulll !! : bot");
-        return nullptr;
-    }
-    go->transform().SetParent(&transform(), false);
-    go->SetName(data.Name);
-    go->SetActive(true);
+    BotController* bot = TakeBot(data.Name, "InstanceBot is nulll !! : bot");
+    if (!bot) return nullptr;
     bot->isClone = false;
     bot->isEventBot = false;
     bot->InitBot(level, data, SpawnPoint());
@@ -537,17 +546,12 @@ BotController* BotManager::CreateCloneBoss(FishBehavior* boss) {
     data.BladeData = std::move(*blade);
     data.TrailData = cat.RandomTrail();
     data.ListMiniFishId = std::vector<std::string>{};
-    auto& pm = engine::PoolManager::Instance();
-    engine::GameObject* go = pm.HasPool(BotPool) ? pm.Get(BotPool, &transform()) : nullptr;
-    BotController* clone = go ? go->GetComponent<BotController>() : nullptr;
-    if (!clone || AliveCount() >= kMaxFishAlive) {
+    if (AliveCount() >= kMaxFishAlive) {
         engine::log::Error("CloneSmallBot is nulll !! : bot");
-        if (go) pm.Return(go);
         return nullptr;
     }
-    go->transform().SetParent(&transform(), false);
-    go->SetName(data.Name);
-    go->SetActive(true);
+    BotController* clone = TakeBot(data.Name, "CloneSmallBot is nulll !! : bot");
+    if (!clone) return nullptr;
     clone->isClone = true;
     clone->isEventBot = false;
     clone->InitBot(level, data, boss->transform().position());

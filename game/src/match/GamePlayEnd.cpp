@@ -206,24 +206,13 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         RemovePlayer(playerId);
         if (win) {
             CheckFirstWin();
-            StoreState(GameState::Win);
-            RemoveAllPlayer();
-            auto beforeWin = engine::WaitForSeconds(0.5f);
-            co_await beforeWin;
-            if (UIGamePlay* ui = UIGame.Get()) ui->StarWinEffect();
-            StopMusic();
-            Sound("win");
-            auto winShow = engine::WaitForSeconds(2.5f);
-            co_await winShow;
+            auto show = IWinShow(false);
+            co_await show;
         } else {
             if (!isDead)
                 if (MatchFish* p = player.Get()) p->gameObject()->SetActive(false);
-            if (UIGamePlay* ui = UIGame.Get()) ui->StarGameOverEffect();
-            StopMusic();
-            Sound("GameOver");
-            auto overShow = engine::WaitForSeconds(2.0f);
-            co_await overShow;
-            SetCurState(GameState::End);
+            auto show = IGameOverShow();
+            co_await show;
         }
         auto ads = IShowFullAds();
         co_await ads;
@@ -235,22 +224,11 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         // 5. endless modes
         RemovePlayer(playerId);
         if (isDead) {
-            if (UIGamePlay* ui = UIGame.Get()) ui->StarGameOverEffect();
-            StopMusic();
-            Sound("GameOver");
-            auto overShow = engine::WaitForSeconds(2.0f);
-            co_await overShow;
-            SetCurState(GameState::End);
+            auto show = IGameOverShow();
+            co_await show;
         } else {
-            StoreState(GameState::Win);
-            RemoveAllPlayer();
-            auto beforeWin = engine::WaitForSeconds(0.5f);
-            co_await beforeWin;
-            if (UIGamePlay* ui = UIGame.Get()) ui->StarWinEndlessEffect();
-            StopMusic();
-            Sound("win");
-            auto winShow = engine::WaitForSeconds(2.5f);
-            co_await winShow;
+            auto show = IWinShow(true);
+            co_await show;
             if (IsWaitForMiniFish()) {
                 AddRandomMiniFish();
                 UserData* u = User();
@@ -563,4 +541,26 @@ void GamePlayManager::ClearAll() {
         }
     }
     isClearAll = true;
+}
+
+// The win banner: every other fish dies, then the banner and the fanfare.
+engine::Routine GamePlayManager::IWinShow(bool endless) {
+    StoreState(GameState::Win);
+    RemoveAllPlayer();
+    auto beforeWin = engine::WaitForSeconds(0.5f);
+    co_await beforeWin;
+    if (UIGamePlay* ui = UIGame.Get()) endless ? ui->StarWinEndlessEffect() : ui->StarWinEffect();
+    StopMusic();
+    Sound("win");
+    auto winShow = engine::WaitForSeconds(2.5f);
+    co_await winShow;
+}
+
+engine::Routine GamePlayManager::IGameOverShow() {
+    if (UIGamePlay* ui = UIGame.Get()) ui->StarGameOverEffect();
+    StopMusic();
+    Sound("GameOver");
+    auto overShow = engine::WaitForSeconds(2.0f);
+    co_await overShow;
+    SetCurState(GameState::End);
 }

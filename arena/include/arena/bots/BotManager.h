@@ -73,6 +73,7 @@ public:
     ItemRate GetItemRate();
     BotController* CreateBot(int id, bool addHead);
     BotController* InstanceBot(const FishBase& data, const BotLevelBase& level);
+    BotController* TakeBot(const std::string& name, const char* missingLog);
     // Living fish this spawner made.
     int AliveCount() const { return static_cast<int>(botList.size()); }
     BotController* FindBot(const std::string& id) const;

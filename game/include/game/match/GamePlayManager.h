@@ -147,6 +147,9 @@ private:
     engine::Routine IStartGame();
     engine::Routine ILoseProcess(bool isDead);
     engine::Routine IShowFullAds();
+    // The win and game-over banners of the end sequence.
+    engine::Routine IWinShow(bool endless);
+    engine::Routine IGameOverShow();
     void ReadSetup();
     void StoreState(GameState state);  // without log line or event
     void CreatePlayer();
