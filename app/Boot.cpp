@@ -19,7 +19,10 @@
 #include "game/ports/FishSpawnPort.h"
 #include "game/ports/MultiplayerPort.h"
 #include "game/ports/PopupSchedulePort.h"
+#include "live/LiveBoot.h"
 #include "meta/GuiBoot.h"
+#include "minigames/MinigameBoot.h"
+#include "online/OnlineBoot.h"
 #include "sdk/SdkService.h"
 
 namespace {
@@ -57,6 +60,9 @@ void Boot(const BootOptions&) {
     RegisterGameScenes();
     if (!LocalizationSettings::IsInitialized()) LocalizationSettings::Initialize();
     RegisterMetaScreens();
+    RegisterLiveScreens();
+    RegisterMinigames();
+    RegisterOnlineScreens();
     GUIScreens::Build();
     engine::SceneManager::LoadSceneAsync(SceneName::Initial);
 }

@@ -1,0 +1,3 @@
+#pragma once
+// The seasonal events' and offers' screens, registered before the screen manager is built.
+void RegisterLiveScreens();

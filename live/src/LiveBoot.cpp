@@ -1,0 +1,3 @@
+#include "live/LiveBoot.h"
+
+void RegisterLiveScreens() {}

@@ -1,0 +1,3 @@
+#include "minigames/MinigameBoot.h"
+
+void RegisterMinigames() {}

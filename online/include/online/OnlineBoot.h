@@ -1,0 +1,3 @@
+#pragma once
+// The online screens, registered before the screen manager is built.
+void RegisterOnlineScreens();

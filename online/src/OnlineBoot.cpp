@@ -1,0 +1,3 @@
+#include "online/OnlineBoot.h"
+
+void RegisterOnlineScreens() {}
