@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -11,6 +14,7 @@
 #include "framework/services/LocalizationSettings.h"
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/services/StringTableReader.h"
 #include "support/EngineFixture.h"
 #include "support/Managers.h"
 
@@ -259,3 +263,39 @@ TEST_F(LocalizedManagerTest, TheShippedTablesHoldEveryKeyInAllFiveLanguages) {
 }
 
 }  // namespace
+
+TEST_F(LocalizedTableFilesTest, FeatureFoldersAddTheirTextsAndNeverOverrideTheMainFile) {
+    fs::create_directories(dir / "b_feature");
+    fs::create_directories(dir / "a_feature");
+    std::ofstream(dir / "a_feature" / "Localizatiion_EN.json")
+        << "{\"ID_TEST_FEATURE_A\": \"From A\", \"ID_GUI_COMMON_OK\": \"Not OK\"}";
+    std::ofstream(dir / "b_feature" / "Localizatiion_EN.json")
+        << "{\"ID_TEST_FEATURE_A\": \"From B\", \"ID_TEST_FEATURE_B\": \"From B\"}";
+    fs::create_directories(dir / "c_broken");
+    std::ofstream(dir / "c_broken" / "Localizatiion_EN.json") << "{\"ID_TEST_";
+    engine::log::Capture cap;
+    Use();
+    EXPECT_EQ(LocalizedManager::GetText("ID_TEST_FEATURE_A"), "From A");  // first folder by name
+    EXPECT_EQ(LocalizedManager::GetText("ID_TEST_FEATURE_B"), "From B");
+    EXPECT_EQ(LocalizedManager::GetText("ID_GUI_COMMON_OK"), "OK");
+    EXPECT_TRUE(cap.Contains("repeats a key already given"));
+    EXPECT_TRUE(cap.Contains("c_broken"));
+}
+
+// Every text of the shipped tables exists in all five languages, feature folders included.
+TEST(LocalizationAssets, EveryKeyIsInAllFiveLanguages) {
+    const fs::path root = LocalizationSettings::TablesFolder();
+    std::vector<fs::path> folders{root};
+    for (const auto& e : fs::directory_iterator(root))
+        if (e.is_directory()) folders.push_back(e.path());
+    for (const fs::path& folder : folders) {
+        std::map<std::string, std::set<std::string>> keys;
+        for (const char* id : {"CN", "EN", "JA", "KO", "VI"}) {
+            StringTable t = StringTableReader::ReadFile(StringTableReader::PathFor(folder, "Localizatiion", id),
+                                                        "Localizatiion", id);
+            ASSERT_TRUE(t.ok()) << t.source << ": " << t.error;
+            for (const auto& [k, v] : t.entries) keys[k].insert(id);
+        }
+        for (const auto& [k, ids] : keys) EXPECT_EQ(ids.size(), 5u) << folder << ": " << k << " is not in every language";
+    }
+}

@@ -114,7 +114,7 @@ const StringTable& LocalizationSettings::GetTable(const std::string& table, cons
     auto it = S().tables.find(key);
     if (it != S().tables.end()) return it->second;
     std::string id = Upper(identifier);
-    StringTable t = StringTableReader::ReadFile(StringTableReader::PathFor(TablesFolder(), table, id), table, id);
+    StringTable t = StringTableReader::ReadTable(TablesFolder(), table, id);
     return S().tables.emplace(key, std::move(t)).first->second;
 }
 

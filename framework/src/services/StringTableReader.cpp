@@ -1,7 +1,10 @@
 #include "framework/services/StringTableReader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -19,6 +22,33 @@ StringTable Failed(StringTable t, std::string reason) {
 std::filesystem::path StringTableReader::PathFor(const std::filesystem::path& folder, const std::string& table,
                                                  const std::string& localeId) {
     return folder / (table + "_" + localeId + ".json");
+}
+
+StringTable StringTableReader::ReadTable(const std::filesystem::path& folder, const std::string& table,
+                                         const std::string& localeId) {
+    StringTable t = ReadFile(PathFor(folder, table, localeId), table, localeId);
+    std::vector<std::filesystem::path> parts;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code dirEc;
+        if (it->is_directory(dirEc) && std::filesystem::exists(PathFor(it->path(), table, localeId), dirEc))
+            parts.push_back(PathFor(it->path(), table, localeId));
+    }
+    std::sort(parts.begin(), parts.end());
+    for (const auto& path : parts) {
+        StringTable part = ReadFile(path, table, localeId);
+        if (!part.ok()) continue;
+        if (!t.ok()) {
+            // The main file failed: keep its error, so the English fallback still applies.
+            continue;
+        }
+        for (auto& [key, text] : part.entries) {
+            if (!t.entries.emplace(key, text).second)
+                engine::log::Warn("Localization:: {}: entry \"{}\" repeats a key already given; skipped",
+                                  part.source, key);
+        }
+    }
+    return t;
 }
 
 StringTable StringTableReader::ReadFile(const std::filesystem::path& path, std::string table, std::string localeId) {

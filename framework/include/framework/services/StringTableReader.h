@@ -11,6 +11,10 @@
 // that does not parse gives an empty table with `error` set, logged at error level with the
 // file and the reason; an entry whose value is not a string is logged and skipped, the rest
 // of the file still loads.
+//
+// A feature may keep its own texts in a subfolder (<folder>/<feature>/<table>_<LOCALE>.json);
+// ReadTable merges them into the main file's table, subfolders in name order. A key already
+// given keeps its first text and the repeat is logged; a bad part file is logged and skipped.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,6 +25,9 @@ class StringTableReader {
 public:
     static std::filesystem::path PathFor(const std::filesystem::path& folder, const std::string& table,
                                          const std::string& localeId);
+    // The main file and every subfolder's part of the same table and locale.
+    static StringTable ReadTable(const std::filesystem::path& folder, const std::string& table,
+                                 const std::string& localeId);
     static StringTable ReadFile(const std::filesystem::path& path, std::string table, std::string localeId);
     // `source` names the text in messages.
     static StringTable Parse(std::string_view text, std::string source, std::string table, std::string localeId);
