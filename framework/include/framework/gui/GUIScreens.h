@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/ui/AnimationCurve.h"
 #include "framework/gui/GUIHandlerBase.h"
 #include "framework/gui/GUITypes.h"
@@ -35,6 +36,10 @@ public:
     // "showCurve", "hideCurve", "hideAction"); an element's "gradient": [top, bottom]
     // paints its image as a vertical gradient. A bad file logs and builds nothing.
     static GUIScreenDesc FromTemplateFile(const std::string& name);
+    // The same with the view View on the template's root, bound at once (View::BindRefs
+    // throws naming missing elements; the half-made screen is then destroyed).
+    template <class View>
+    static GUIScreenDesc FromTemplateWithView(const std::string& name);
 
     static void Apply(GUIHandlerBase& handler, const GUIScreenDesc& desc);
     // The description an id gets without a registration: the default view.
@@ -44,3 +49,21 @@ public:
     // across scene loads. Answers the existing manager when there is one.
     static GUIManagerBase* Build();
 };
+
+template <class View>
+GUIScreenDesc GUIScreens::FromTemplateWithView(const std::string& name) {
+    GUIScreenDesc d = FromTemplateFile(name);
+    auto build = d.templ;
+    d.templ = [build]() -> engine::GameObject* {
+        engine::GameObject* root = build ? build() : nullptr;
+        if (!root) return nullptr;
+        try {
+            root->AddComponent<View>()->BindRefs();
+        } catch (...) {
+            engine::DestroyImmediate(root);
+            throw;
+        }
+        return root;
+    };
+    return d;
+}
