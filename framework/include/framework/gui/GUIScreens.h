@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+
 #include "engine/ui/AnimationCurve.h"
 #include "framework/gui/GUIHandlerBase.h"
 #include "framework/gui/GUITypes.h"
@@ -36,10 +37,17 @@ public:
     // "showCurve", "hideCurve", "hideAction"); an element's "gradient": [top, bottom]
     // paints its image as a vertical gradient. A bad file logs and builds nothing.
     static GUIScreenDesc FromTemplateFile(const std::string& name);
-    // The same with the view View on the template's root, bound at once (View::BindRefs
-    // throws naming missing elements; the half-made screen is then destroyed).
+
+    // The description with a view of type View added to the template's root, which binds its
+    // elements (View::BindRefs); a missing element fails the screen's creation with the
+    // template and element named.
     template <class View>
-    static GUIScreenDesc FromTemplateWithView(const std::string& name);
+    static GUIScreenDesc WithView(GUIScreenDesc desc);
+    // Registers a template file's screen with its view.
+    template <class View>
+    static void RegisterView(int id, const std::string& templateName) {
+        Register(id, WithView<View>(FromTemplateFile(templateName)));
+    }
 
     static void Apply(GUIHandlerBase& handler, const GUIScreenDesc& desc);
     // The description an id gets without a registration: the default view.
@@ -51,10 +59,9 @@ public:
 };
 
 template <class View>
-GUIScreenDesc GUIScreens::FromTemplateWithView(const std::string& name) {
-    GUIScreenDesc d = FromTemplateFile(name);
-    auto build = d.templ;
-    d.templ = [build]() -> engine::GameObject* {
+GUIScreenDesc GUIScreens::WithView(GUIScreenDesc desc) {
+    auto build = desc.templ;
+    desc.templ = [build]() -> engine::GameObject* {
         engine::GameObject* root = build ? build() : nullptr;
         if (!root) return nullptr;
         try {
@@ -65,5 +72,5 @@ GUIScreenDesc GUIScreens::FromTemplateWithView(const std::string& name) {
         }
         return root;
     };
-    return d;
+    return desc;
 }
