@@ -1,6 +1,5 @@
 #include "online/OnlineBoot.h"
 
-#include "engine/Delegate.h"
 #include "engine/Scene.h"
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
@@ -13,26 +12,13 @@
 #include "online/screens/RoomScreen.h"
 #include "online/screens/WaitingToPlayPopup.h"
 
-namespace {
-const int kListenerKey = 0;
-
-// The facade is made with the whole-run services, kept across every later scene load.
-void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode) {
-    if (scene && scene->name() == SceneName::Initial) MultiplayerManager::Create();
-}
-}  // namespace
-
 void RegisterOnlineScreens() {
-    GUIScreens::Register(GUIName::GUI_RandomNationalityHandler,
-                         GUIScreens::FromTemplateWithView<RandomNationality>("RandomNationality"));
-    GUIScreens::Register(GUIName::GUI_LobbyHandler, GUIScreens::FromTemplateWithView<LobbyScreen>("LobbyScreen"));
-    GUIScreens::Register(GUIName::GUI_RoomHandler, GUIScreens::FromTemplateWithView<RoomScreen>("RoomScreen"));
-    GUIScreens::Register(GUIName::GUI_WaitingToPlayHandler,
-                         GUIScreens::FromTemplateWithView<WaitingToPlayPopup>("WaitingToPlayPopup"));
-    GUIScreens::Register(GUIName::GUI_OnlineTutorialHandler,
-                         GUIScreens::FromTemplateWithView<OnlineTutorialPopup>("OnlineTutorialPopup"));
-    GUIScreens::Register(GUIName::GUI_ChangeRegionHandler,
-                         GUIScreens::FromTemplateWithView<ChangeRegionPopup>("ChangeRegionPopup"));
-    engine::SceneManager::sceneLoaded.AddUnique(
-        engine::Delegate<void(engine::Scene*, engine::LoadSceneMode)>::Keyed(&kListenerKey, "online", OnSceneLoaded));
+    GUIScreens::RegisterView<RandomNationality>(GUIName::GUI_RandomNationalityHandler, "RandomNationality");
+    GUIScreens::RegisterView<LobbyScreen>(GUIName::GUI_LobbyHandler, "LobbyScreen");
+    GUIScreens::RegisterView<RoomScreen>(GUIName::GUI_RoomHandler, "RoomScreen");
+    GUIScreens::RegisterView<WaitingToPlayPopup>(GUIName::GUI_WaitingToPlayHandler, "WaitingToPlayPopup");
+    GUIScreens::RegisterView<OnlineTutorialPopup>(GUIName::GUI_OnlineTutorialHandler, "OnlineTutorialPopup");
+    GUIScreens::RegisterView<ChangeRegionPopup>(GUIName::GUI_ChangeRegionHandler, "ChangeRegionPopup");
+    // The facade sits with the whole-run services, kept across every later scene load.
+    engine::SceneManager::Extend(SceneName::Initial, "online", [](engine::Scene&) { MultiplayerManager::Create(); });
 }

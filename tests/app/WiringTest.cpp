@@ -32,7 +32,7 @@ namespace {
 // the modules land (the match controller, the ladders, the shop, the popup schedule, the
 // leaderboard, the online lobby) and ends empty.
 const std::vector<std::string> kNotBuiltYet = {
-    "LadderPort", "LeaderboardPort", "MultiplayerPort", "PopupSchedulePort", "ShopPort",
+    "LadderPort", "LeaderboardPort", "PopupSchedulePort", "ShopPort",
 };
 
 class WiringTest : public BootedGameTest {

@@ -203,7 +203,8 @@ void RoomMatchLaunch::ShowGamePlayMultiplayer() {
     } catch (const std::exception& ex) {
         engine::log::Error("loading_gameplay_multiplayer:: {}", ex.what());
     }
-    if (!engine::Device::IsNetworkReachable()) {
+    // A live connection to the room service is a reachable network, whatever the device says.
+    if (!engine::Device::IsNetworkReachable() && !m->IsConnected()) {
         launching = false;
         return;
     }

@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "framework/services/LocationService.h"
 #include "game/flow/GameService.h"
+#include "online/RoomAutoplay.h"
 #include "online/flow/RoomMatchLaunch.h"
 #include "online/net/ZentrelRegion.h"
 
@@ -46,6 +47,7 @@ MultiplayerManager* MultiplayerManager::Create() {
     go->AddComponent<ServerCallback>();
     auto* manager = go->AddComponent<MultiplayerManager>();
     go->AddComponent<RoomMatchLaunch>();
+    if (!RoomAutoplay::Current().room.empty()) go->AddComponent<RoomAutoplay>();
     singleton = manager;
     return manager;
 }
@@ -259,14 +261,14 @@ void MultiplayerManager::LockCurrentRoom() {
     ServerCallback* s = Server.Get();
     if (!s || !s->Link().IsMasterClient()) return;
     s->Link().SetRoomOpen(false);
+    s->Link().SetRoomVisible(false);
 }
 
 void MultiplayerManager::MoveToGameplay() {
     ServerCallback* s = Server.Get();
     if (!s || !s->Link().IsMasterClient()) return;
+    // Everyone, the master included, loads on the service's scene load.
     s->Link().LoadLevel(kMatchScene);
-    // The master loads at once; the others follow the service's scene load.
-    if (auto* launch = RoomMatchLaunch::TryInstance()) launch->LoadRoomMatchScene(kMatchScene);
 }
 
 // ---- local player and room data

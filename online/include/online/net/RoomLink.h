@@ -2,7 +2,7 @@
 // The room service as the online layer sees it: one connection, the lobby, one room at a
 // time with its players, properties and numbered events, and the master-driven scene load.
 // Every callback runs on the main thread, from Poll (called once a frame by the facade).
-// The game's client and the test doubles implement it.
+// The game's room client (engine::net::RoomClient) and the test doubles implement it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,32 +10,14 @@
 
 #include "engine/Delegate.h"
 #include "engine/Json.h"
+#include "engine/net/RoomClient.h"
 
 namespace online {
 
-enum class ReceiverGroup { Others = 0, All = 1, MasterClient = 2 };
-
-struct RoomPlayer {
-    int actorNumber = 0;
-    std::string userId;
-    std::string nickName;
-    engine::Json properties = engine::Json::object();
-};
-
-struct RoomListing {
-    std::string name;
-    int playerCount = 0;
-    int maxPlayers = 0;
-    bool isOpen = true;
-    engine::Json properties = engine::Json::object();
-};
-
-struct RoomOptions {
-    int maxPlayers = 8;
-    bool isVisible = true;
-    bool isOpen = true;
-    engine::Json properties = engine::Json::object();
-};
+using engine::net::ReceiverGroup;
+using engine::net::RoomListing;
+using engine::net::RoomOptions;
+using engine::net::RoomPlayer;
 
 using RoomResult = std::function<void(bool ok, std::string error)>;
 
@@ -68,6 +50,7 @@ public:
     virtual void SetLocalNickName(const std::string& name) = 0;
     virtual void SetMasterClient(int actorNumber) = 0;
     virtual void SetRoomOpen(bool open) = 0;
+    virtual void SetRoomVisible(bool visible) = 0;
     virtual void RaiseEvent(int code, const engine::Json& content, ReceiverGroup group) = 0;
     virtual void LoadLevel(const std::string& sceneName) = 0;
     virtual double ServerTime() const = 0;

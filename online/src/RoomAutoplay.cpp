@@ -1,0 +1,114 @@
+#include "online/RoomAutoplay.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "OnlineUi.h"
+#include "data/player/PlayerPrefsHelper.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/ui/TemplateRefs.h"
+#include "engine/ui/Toggle.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "online/flow/RoomMatchLaunch.h"
+#include "online/net/MultiplayerManager.h"
+#include "online/screens/LobbyScreen.h"
+#include "online/screens/RoomScreen.h"
+
+namespace {
+engine::GameObject* Element(int id, const std::string& name) {
+    auto* gui = GUIManagerBase::instance();
+    GUIHandlerBase* h = gui ? gui->Handler(id) : nullptr;
+    engine::GameObject* root = h ? h->guiObject.Get() : nullptr;
+    return root ? engine::ui::TemplateRefs::FindByName(root, name) : nullptr;
+}
+bool Ready(const online::RoomPlayer& p) {
+    auto it = p.properties.find(ServerCallback::HashtableReadyStatus);
+    return it != p.properties.end() && it->is_boolean() && it->get<bool>();
+}
+}  // namespace
+
+RoomAutoplay::Options& RoomAutoplay::Current() {
+    static Options options;
+    return options;
+}
+
+void RoomAutoplay::Prepare() {
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", std::max(PlayerPrefsHelper::GetInt("USER_PLAYED_COUNT", 0), 10));
+    PlayerPrefsHelper::Save();
+}
+
+void RoomAutoplay::OnLaunched() {
+    Options& o = Current();
+    if (o.launched) return;
+    o.launched = true;
+    step = Step::Launched;
+    auto* m = MultiplayerManager::TryInstance();
+    ServerCallback* s = m ? m->Server.Get() : nullptr;
+    std::cout << "room match launched: room " << o.room << ", map " << RoomMatchLaunch::kRoomMatchMap << ", players "
+              << (s ? s->ListPlayerInRoom.size() : 0) << ", host " << (m && m->IsRoomMaster() ? "yes" : "no")
+              << std::endl;
+}
+
+void RoomAutoplay::Update() {
+    Options& o = Current();
+    if (o.room.empty() || step == Step::Launched) return;
+    auto* m = MultiplayerManager::TryInstance();
+    auto* launch = RoomMatchLaunch::TryInstance();
+    if (!m || !launch) return;
+    if (!subscribed) {
+        launch->OnRoomMatchLoaded.AddUnique(ENGINE_DELEGATE(void(), this, OnLaunched));
+        subscribed = true;
+    }
+    double now = engine::Time::realtimeSinceStartup();
+    if (now < nextTry) return;
+    nextTry = now + 0.5;
+    auto shown = [](int id) { return online::ui::IsShowed(id); };
+    switch (step) {
+        case Step::Home:
+            if (!shown(GUIName::GUI_ChoseFishHandler)) return;
+            // The home screen's online door when it has one; the flow's own door otherwise.
+            if (engine::GameObject* door = Element(GUIName::GUI_ChoseFishHandler, "btnOnline"); door && door->activeInHierarchy())
+                online::ui::ClickLikeAPlayer(door);
+            else
+                m->StartLobby();
+            step = Step::Lobby;
+            return;
+        case Step::Lobby: {
+            if (!shown(GUIName::GUI_LobbyHandler) || shown(GUIName::GUI_LoadingAdsHandler) || !m->IsReadyToJoinLobby())
+                return;
+            auto* gui = GUIManagerBase::instance();
+            if (auto* lobby = gui ? gui->GetGUI<LobbyScreen>(GUIName::GUI_LobbyHandler) : nullptr) {
+                engine::log::Info("RoomAutoplay:: joining or creating room {}", o.room);
+                lobby->JoinOrCreateByCode(o.room);
+                step = Step::Room;
+            }
+            return;
+        }
+        case Step::Room: {
+            if (shown(GUIName::GUI_LobbyHandler) && !shown(GUIName::GUI_LoadingAdsHandler) && !shown(GUIName::GUI_RoomHandler)) {
+                step = Step::Lobby;  // the attempt failed: try again
+                return;
+            }
+            if (!shown(GUIName::GUI_RoomHandler) || launch->IsLaunching()) return;
+            ServerCallback* s = m->Server.Get();
+            if (!s) return;
+            if (!m->IsRoomMaster()) {
+                if (!m->GetPlayerIsReady()) online::ui::ClickLikeAPlayer(Element(GUIName::GUI_RoomHandler, "ToggleReady"));
+                return;
+            }
+            const auto& players = s->ListPlayerInRoom;
+            bool allReady = std::all_of(players.begin(), players.end(), Ready);
+            if (static_cast<int>(players.size()) >= o.players && allReady) {
+                engine::log::Info("RoomAutoplay:: {} players in room {}, pressing Play", players.size(), o.room);
+                online::ui::ClickLikeAPlayer(Element(GUIName::GUI_RoomHandler, "btnPlay"));
+                nextTry = now + 2;
+            }
+            return;
+        }
+        case Step::Launched:
+            return;
+    }
+}
