@@ -21,7 +21,6 @@
 #include "game/ports/PopupSchedulePort.h"
 #include "live/LiveBoot.h"
 #include "meta/GuiBoot.h"
-#include "meta/progression/ProgressionBoot.h"
 #include "minigames/MinigameBoot.h"
 #include "online/OnlineBoot.h"
 #include "sdk/SdkService.h"
@@ -58,7 +57,6 @@ void Boot(const BootOptions&) {
     engine::Port<SdkPort>::Provide(&Sdk());
     engine::Port<FishSpawnPort>::Provide(&Spawner());
     engine::Port<FishArtPort>::Provide(&ArtProvider());
-    AddRunServices(&AddProgressionManagers);
     RegisterGameScenes();
     if (!LocalizationSettings::IsInitialized()) LocalizationSettings::Initialize();
     RegisterMetaScreens();

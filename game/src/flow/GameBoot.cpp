@@ -17,15 +17,7 @@
 #include "game/match/GamePlayScene.h"
 #include "game/match/MapSceneBuilder.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace {
-
-std::vector<RunServicesBuilder>& RunServices() {
-    static std::vector<RunServicesBuilder> builders;
-    return builders;
-}
 
 // The services that live for the whole run sit on one kept object; GameService comes last
 // so that its first frame finds the others awake.
@@ -40,7 +32,6 @@ void BuildInitial(engine::Scene&) {
     services->AddComponent<TimeManager>();
     services->AddComponent<EventManager>();
     services->AddComponent<AudioController>();
-    for (RunServicesBuilder build : RunServices()) build(*services);
     services->AddComponent<GameService>();
 }
 
@@ -49,11 +40,6 @@ void BuildMain(engine::Scene&) { engine::GameObject::Create("Main"); }
 void BuildGamePlay(engine::Scene&) { GamePlayScene::Build(); }
 
 }  // namespace
-
-void AddRunServices(RunServicesBuilder builder) {
-    auto& builders = RunServices();
-    if (builder && std::find(builders.begin(), builders.end(), builder) == builders.end()) builders.push_back(builder);
-}
 
 void RegisterGameScenes() {
     engine::SceneManager::Register(SceneName::Initial, BuildInitial);
