@@ -1,4 +1,4 @@
-#include "MatchingTitle.h"
+#include "online/screens/MatchingTitle.h"
 
 #include "OnlineUi.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "MatchingTitle.h"
+#include "online/screens/MatchingTitle.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
