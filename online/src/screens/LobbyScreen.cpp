@@ -216,7 +216,11 @@ void LobbyScreen::OnFinishJoinRoom(bool ok, int16_t code) {
     ShowMessage(online::ui::Format(key, std::to_string(code)), 3);
 }
 
-void LobbyScreen::OnFinishJoinLobby() { online::ui::HideLoadingAds(); }
+void LobbyScreen::OnFinishJoinLobby() {
+    online::ui::HideLoadingAds();
+    // The label was blank while the connection was being made.
+    if (auto* p = PingUpdated.Get()) p->UpdateServer();
+}
 
 void LobbyScreen::OpenShop(int shopIndex) {
     online::ui::OpenShop(shopIndex);

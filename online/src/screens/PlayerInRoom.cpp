@@ -10,6 +10,7 @@
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/services/LocalizedText.h"
 #include "online/net/MultiplayerManager.h"
 
 namespace {
@@ -35,6 +36,9 @@ void PlayerInRoom::BindRefs() {
     KickBtn = kick->gameObject();
     kick->onClick.AddUnique(ENGINE_DELEGATE(void(), this, OnKickClick));
     ReadyToggle.Get()->SetInteractable(false);
+    ReadyToggle.Get()->gameObject()->SetActive(false);
+    ReadyHost.Get()->SetActive(false);
+    LocalizedText::BindAll(*gameObject());
 }
 
 std::optional<engine::Color> PlayerInRoom::FishColor(const std::string& fishId) {

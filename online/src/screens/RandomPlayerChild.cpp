@@ -9,12 +9,14 @@
 #include "engine/ui/TemplateLoader.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
+#include "framework/services/LocalizedText.h"
 
 void RandomPlayerChild::BindRefs() {
     engine::ui::TemplateRefs refs(gameObject());
     WaitingGo = refs.Find("WaitingGo");
     PlayerNameText = refs.Get<engine::ui::Text>("PlayerNameText");
     if (!refs.Check()) throw std::runtime_error(refs.error());
+    LocalizedText::BindAll(*gameObject());
 }
 
 RandomPlayerChild* RandomPlayerChild::Make(engine::GameObject* parent) {

@@ -5,6 +5,7 @@
 #include "OnlineUi.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
+#include "framework/services/LocalizedText.h"
 #include "engine/ui/Toggle.h"
 #include "online/screens/RegionItem.h"
 
@@ -13,6 +14,7 @@ void RegionSelectItem::BindRefs() {
     RegionName = refs.Get<engine::ui::Text>("RegionName");
     Toggle = refs.Get<engine::ui::Toggle>("Toggle");
     if (!refs.Check()) throw std::runtime_error(refs.error());
+    LocalizedText::BindAll(*gameObject());
 }
 
 void RegionSelectItem::Init(const std::string& token, engine::ui::ToggleGroup* group) {
