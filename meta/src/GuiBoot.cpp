@@ -13,6 +13,9 @@
 #include "meta/popups/Loading.h"
 #include "meta/popups/LoadingAdsPopup.h"
 #include "meta/popups/MessagePopup.h"
+#include "meta/home/ChoseFish.h"
+#include "meta/popups/RevivePopup.h"
+#include "meta/tutorials/EndlessTutorial.h"
 #include "sdk/china/QmGmUI.h"
 #include "sdk/china/RequestNotificationPopup.h"
 
@@ -48,6 +51,12 @@ void RegisterMetaScreens() {
                          WithView<MessagePopup>(GUIScreens::FromTemplateFile("MessagePopup")));
     GUIScreens::Register(GUIName::GUI_ChangeLanguageHandler,
                          WithView<ChangeLanguage>(GUIScreens::FromTemplateFile("ChangeLanguage")));
+    // Home, the revive popup and the endless hints.
+    GUIScreens::Register(GUIName::GUI_ChoseFishHandler, WithView<ChoseFish>(GUIScreens::FromTemplateFile("ChoseFish")));
+    GUIScreens::Register(GUIName::GUI_HomeHandler, WithView<HomeScreen>(GUIScreens::FromTemplateFile("HomeScreen")));
+    GUIScreens::Register(GUIName::GUI_ReviveHandler, WithView<RevivePopup>(GUIScreens::FromTemplateFile("RevivePopup")));
+    GUIScreens::Register(GUIName::GUI_EndlessTutorialHandler,
+                         WithView<EndlessTutorial>(GUIScreens::FromTemplateFile("EndlessTutorial")));
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();
