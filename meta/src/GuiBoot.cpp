@@ -20,43 +20,20 @@
 #include "sdk/china/RequestNotificationPopup.h"
 
 namespace {
-// The view goes on the template's root and binds its elements; a missing element fails
-// the screen's creation with the template and element named.
-template <class View>
-GUIScreenDesc WithView(GUIScreenDesc d) {
-    auto build = d.templ;
-    d.templ = [build]() -> engine::GameObject* {
-        engine::GameObject* root = build();
-        if (!root) return nullptr;
-        try {
-            root->AddComponent<View>()->BindRefs();
-        } catch (...) {
-            engine::DestroyImmediate(root);
-            throw;
-        }
-        return root;
-    };
-    return d;
-}
-
 // Until the start-up sequence drives it, the bar fills over three seconds of real time.
 constexpr float kBootFillSeconds = 3.0f;
 }  // namespace
 
 void RegisterMetaScreens() {
-    GUIScreens::Register(GUIName::GUI_LoadingHandler, WithView<Loading>(GUIScreens::FromTemplateFile("Loading")));
-    GUIScreens::Register(GUIName::GUI_LoadingAdsHandler,
-                         WithView<LoadingAdsPopup>(GUIScreens::FromTemplateFile("LoadingAdsPopup")));
-    GUIScreens::Register(GUIName::GUI_MessagePopupHandler,
-                         WithView<MessagePopup>(GUIScreens::FromTemplateFile("MessagePopup")));
-    GUIScreens::Register(GUIName::GUI_ChangeLanguageHandler,
-                         WithView<ChangeLanguage>(GUIScreens::FromTemplateFile("ChangeLanguage")));
+    GUIScreens::RegisterView<Loading>(GUIName::GUI_LoadingHandler, "Loading");
+    GUIScreens::RegisterView<LoadingAdsPopup>(GUIName::GUI_LoadingAdsHandler, "LoadingAdsPopup");
+    GUIScreens::RegisterView<MessagePopup>(GUIName::GUI_MessagePopupHandler, "MessagePopup");
+    GUIScreens::RegisterView<ChangeLanguage>(GUIName::GUI_ChangeLanguageHandler, "ChangeLanguage");
     // Home, the revive popup and the endless hints.
-    GUIScreens::Register(GUIName::GUI_ChoseFishHandler, WithView<ChoseFish>(GUIScreens::FromTemplateFile("ChoseFish")));
-    GUIScreens::Register(GUIName::GUI_HomeHandler, WithView<HomeScreen>(GUIScreens::FromTemplateFile("HomeScreen")));
-    GUIScreens::Register(GUIName::GUI_ReviveHandler, WithView<RevivePopup>(GUIScreens::FromTemplateFile("RevivePopup")));
-    GUIScreens::Register(GUIName::GUI_EndlessTutorialHandler,
-                         WithView<EndlessTutorial>(GUIScreens::FromTemplateFile("EndlessTutorial")));
+    GUIScreens::RegisterView<ChoseFish>(GUIName::GUI_ChoseFishHandler, "ChoseFish");
+    GUIScreens::RegisterView<HomeScreen>(GUIName::GUI_HomeHandler, "HomeScreen");
+    GUIScreens::RegisterView<RevivePopup>(GUIName::GUI_ReviveHandler, "RevivePopup");
+    GUIScreens::RegisterView<EndlessTutorial>(GUIName::GUI_EndlessTutorialHandler, "EndlessTutorial");
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();
