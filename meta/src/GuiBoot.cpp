@@ -15,6 +15,7 @@
 #include "meta/popups/MessagePopup.h"
 #include "meta/home/ChoseFish.h"
 #include "meta/popups/RevivePopup.h"
+#include "meta/progression/ProgressionBoot.h"
 #include "meta/tutorials/EndlessTutorial.h"
 #include "sdk/china/QmGmUI.h"
 #include "sdk/china/RequestNotificationPopup.h"
@@ -37,6 +38,8 @@ void RegisterMetaScreens() {
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();
+    // The progression ladders serve the whole run.
+    RegisterProgressionManagers();
 }
 
 void GuiBoot() {
