@@ -70,7 +70,7 @@ void RoomAutoplay::Update() {
         case Step::Home:
             if (!shown(GUIName::GUI_ChoseFishHandler)) return;
             // The home screen's online door when it has one; the flow's own door otherwise.
-            if (engine::GameObject* door = Element(GUIName::GUI_ChoseFishHandler, "btnOnline"); door && door->activeInHierarchy())
+            if (engine::GameObject* door = Element(GUIName::GUI_ChoseFishHandler, "PlayOnlineGO"); door && door->activeInHierarchy())
                 online::ui::ClickLikeAPlayer(door);
             else
                 m->StartLobby();

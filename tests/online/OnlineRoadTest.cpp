@@ -188,3 +188,38 @@ TEST_F(OnlineRoadTest, ARegionChangeReachesTheRegionsAddressOrGivesUpWithAMessag
     ASSERT_TRUE(RunUntil([&failed] { return failed; }, 60 * 20));
     EXPECT_FALSE(Facade()->IsConnected());
 }
+
+TEST_F(OnlineRoadTest, TheLobbyOpenedByItsIdFromTheHomeDoorTakesTheFlowsWayIn) {
+    Gui()->ShowGUI(GUIName::GUI_LobbyHandler);  // what the home screen's online door does
+    ASSERT_TRUE(RunUntil([] { return Shown(GUIName::GUI_LobbyHandler) && !Shown(GUIName::GUI_LoadingAdsHandler); }));
+    EXPECT_FALSE(Shown(GUIName::GUI_ChoseFishHandler));
+    View<LobbyScreen>(GUIName::GUI_LobbyHandler)->OnClickCreate();
+    ASSERT_TRUE(RunUntil([] { return Shown(GUIName::GUI_RoomHandler); }));
+    // A dropped connection outside a match leaves the screens as they are.
+    mine->Drop("network lost");
+    Run(5);
+    EXPECT_TRUE(Shown(GUIName::GUI_RoomHandler) || Shown(GUIName::GUI_LobbyHandler));
+}
+
+TEST_F(OnlineRoadTest, LeavingTheLobbyGoesHomeAndDisconnects) {
+    OpenLobby();
+    ASSERT_TRUE(mine->IsConnected());
+    View<LobbyScreen>(GUIName::GUI_LobbyHandler)->OnClickExist();
+    Run(5);
+    EXPECT_TRUE(Shown(GUIName::GUI_ChoseFishHandler));
+    EXPECT_FALSE(mine->IsConnected());
+}
+
+TEST_F(OnlineRoadTest, AGuestWhoseConnectionDropsBeforeTheMatchLoadsGoesHome) {
+    auto host = Peer("host-user", "Host");
+    host->CreateRoom("222333", {}, nullptr);
+    host->Poll();
+    OpenLobby();
+    View<LobbyScreen>(GUIName::GUI_LobbyHandler)->JoinOrCreateByCode("222333");
+    ASSERT_TRUE(RunUntil([] { return Shown(GUIName::GUI_RoomHandler); }));
+    host->RaiseEvent(11, engine::Json::array({"[]"}), online::ReceiverGroup::All);  // Play, but no scene load follows
+    ASSERT_TRUE(RunUntil([] { return Launch()->IsLaunching(); }));
+    mine->Drop("network lost");
+    ASSERT_TRUE(RunUntil([] { return !Launch()->IsLaunching() && Shown(GUIName::GUI_ChoseFishHandler); }, 300));
+    EXPECT_EQ(Launch()->roomMatchesLaunched, 0);
+}

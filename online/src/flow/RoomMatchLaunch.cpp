@@ -71,6 +71,15 @@ void RoomMatchLaunch::AddHomeListener() {
     auto* m = Facade();
     auto* gs = GameService::TryInstance();
     if (m && gs) m->SetDisconnectListener(ENGINE_DELEGATE(void(), gs, DisconnectToHome));
+    if (m) m->SetDisconnectListener(ENGINE_DELEGATE(void(), this, OnDisconnectedWhileLaunching));
+}
+
+void RoomMatchLaunch::OnDisconnectedWhileLaunching() {
+    if (!launching || sceneLoading) return;
+    launching = false;
+    engine::log::Error("OnLoadLevelMultiplayer:: the connection dropped before the room match loaded");
+    if (auto* gs = GameService::TryInstance()) gs->Home();
+    online::ui::ShowWarning("ID_GUI_LOBBY_CONNECT_FAIL");
 }
 
 void RoomMatchLaunch::ShowLobby(const std::string& forceLeaveMsg) {
@@ -82,6 +91,13 @@ void RoomMatchLaunch::StartLobby() {
     ShowLobby("");
     for (int id : {GUIName::GUI_MapOceanHandler, GUIName::GUI_ChoseFishHandler, GUIName::GUI_EndGameV2Handler})
         if (online::ui::IsShowed(id)) online::ui::Hide(id);
+}
+
+LobbyScreen::Data RoomMatchLaunch::EnterLobbyFromDoor() {
+    AddHomeListener();
+    for (int id : {GUIName::GUI_MapOceanHandler, GUIName::GUI_ChoseFishHandler, GUIName::GUI_EndGameV2Handler})
+        if (online::ui::IsShowed(id)) online::ui::Hide(id);
+    return LobbyData("");
 }
 
 void RoomMatchLaunch::OpenWaitingRoom() {

@@ -17,6 +17,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedText.h"
 #include "framework/services/LocationService.h"
+#include "online/flow/RoomMatchLaunch.h"
 #include "online/net/MultiplayerManager.h"
 #include "online/net/ZentrelRegion.h"
 #include "online/screens/ChangeRegionPopup.h"
@@ -92,6 +93,9 @@ std::string LobbyScreen::NewRoomCode() {
 
 bool LobbyScreen::Show(const GUIParams& parameter) {
     KeepData(parameter, data);
+    // Opened by its id (a menu's online door): the flow's own way in.
+    if (parameter.empty())
+        if (auto* launch = RoomMatchLaunch::TryInstance()) data = launch->EnterLobbyFromDoor();
     online::ui::ShowLoadingAds();
     RefreshFishRender();
     if (auto* in = YourNameInput.Get()) in->SetTextWithoutNotify(online::ui::SavedPlayerName());

@@ -22,6 +22,9 @@ public:
     LobbyScreen::Data LobbyData(const std::string& forceLeaveMsg = "");
 
     void StartLobby();
+    // The lobby opened by its id from a menu's online door: the flow's listener and the
+    // menus' hiding as StartLobby does; answers the lobby's parameters.
+    LobbyScreen::Data EnterLobbyFromDoor();
     void OpenWaitingRoom();
     void CloseWaitingRoom();
     void ForceReturnLobby();
@@ -54,6 +57,8 @@ private:
     void OnServiceLoadLevel(const std::string& sceneName);
     void ShowLobby(const std::string& forceLeaveMsg);
     void AddHomeListener();
+    // The connection dropped: a launch still waiting for its scene goes home with a message.
+    void OnDisconnectedWhileLaunching();
 
     bool launching = false;
     bool sceneLoading = false;
