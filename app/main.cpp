@@ -1,10 +1,12 @@
 // skewersea: command line, back-end choice, the frame loop.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "Boot.h"
 #include "engine/Device.h"
@@ -125,15 +127,19 @@ int main(int argc, char** argv) {
     BootOptions boot;
     boot.headless = headless;
     Boot(boot);
-    // Autoplay presses the screens' buttons as a player would.
-    if (opt.autoplay) AutoplayRoad::Create();
+    // Autoplay presses the screens' buttons as a player would (the room run has its own road).
+    if (opt.autoplay && roomRun.room.empty()) AutoplayRoad::Create();
 
     int rc = 0;
     int frames = opt.frames;
     if (headless && !roomRun.room.empty() && frames < 0) {
         // Until the room match has launched (a cap keeps a stuck run from spinning forever).
         const int cap = 60 * 60 * 10;
-        for (int i = 0; i < cap && !roomRun.launched && !eng.IsQuitting(); ++i) eng.Frame();
+        // Frames keep pace with real time: the other players and the service run on it.
+        for (int i = 0; i < cap && !roomRun.launched && !eng.IsQuitting(); ++i) {
+            eng.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
         if (!roomRun.launched) {
             std::cerr << "skewersea: the room match of room " << roomRun.room << " did not launch within " << cap
                       << " frames\n";

@@ -70,6 +70,7 @@ void RoomAutoplay::Update() {
         case Step::Home:
             if (!shown(GUIName::GUI_ChoseFishHandler)) return;
             // The home screen's online door when it has one; the flow's own door otherwise.
+            engine::log::Info("RoomAutoplay:: home; going online");
             if (engine::GameObject* door = Element(GUIName::GUI_ChoseFishHandler, "PlayOnlineGO"); door && door->activeInHierarchy())
                 online::ui::ClickLikeAPlayer(door);
             else
@@ -77,7 +78,16 @@ void RoomAutoplay::Update() {
             step = Step::Lobby;
             return;
         case Step::Lobby: {
-            if (!shown(GUIName::GUI_LobbyHandler) || shown(GUIName::GUI_LoadingAdsHandler) || !m->IsReadyToJoinLobby())
+            // The service did not answer: the message is acknowledged, and the road starts again from home.
+            if (shown(GUIName::GUI_MessagePopupHandler)) {
+                engine::log::Info("RoomAutoplay:: the service did not answer; pressing OK and starting again");
+                online::ui::ClickLikeAPlayer(Element(GUIName::GUI_MessagePopupHandler, "btnOk"));
+                step = Step::Home;
+                nextTry = now + 2;
+                return;
+            }
+            ServerCallback* s = m->Server.Get();
+            if (!shown(GUIName::GUI_LobbyHandler) || shown(GUIName::GUI_LoadingAdsHandler) || !s || !s->IsReadyForRequests())
                 return;
             auto* gui = GUIManagerBase::instance();
             if (auto* lobby = gui ? gui->GetGUI<LobbyScreen>(GUIName::GUI_LobbyHandler) : nullptr) {

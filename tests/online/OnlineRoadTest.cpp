@@ -14,6 +14,7 @@
 #include "framework/services/LocalizedManager.h"
 #include "framework/util/SceneName.h"
 #include "online/OnlineFixture.h"
+#include "meta/popups/MessagePopup.h"
 #include "online/screens/LobbyScreen.h"
 #include "online/screens/PlayerInRoom.h"
 #include "online/screens/RoomScreen.h"
@@ -170,6 +171,10 @@ TEST_F(OnlineRoadTest, AServiceThatIsDownEndsTheWaitWithAMessageNotAHang) {
     EXPECT_FALSE(Shown(GUIName::GUI_LoadingAdsHandler));
     EXPECT_GE(mine->endpoints.size(), 2u);  // it kept trying while the time lasted
     EXPECT_EQ(mine->endpoints.front(), ZentrelRegion::kLoopbackService);
+    View<MessagePopup>(GUIName::GUI_MessagePopupHandler)->OnOkClicked();
+    Run(5);
+    EXPECT_TRUE(Shown(GUIName::GUI_ChoseFishHandler));
+    EXPECT_FALSE(Shown(GUIName::GUI_LobbyHandler));
 }
 
 TEST_F(OnlineRoadTest, ARegionChangeReachesTheRegionsAddressOrGivesUpWithAMessage) {

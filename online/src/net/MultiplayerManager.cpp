@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Port.h"
 #include "engine/Scene.h"
+#include "framework/gui/GUIName.h"
 #include "framework/services/LocationService.h"
 #include "game/flow/GameService.h"
 #include "online/RoomAutoplay.h"
@@ -208,9 +209,13 @@ void MultiplayerManager::OnClickJoinLobby(engine::Delegate<void()> callback) {
                 if (auto* m = self.Get())
                     if (auto* srv = m->Server.Get()) srv->JoinLobby();
             },
-            [] { online::ui::ShowWarning("ID_GUI_LOBBY_CONNECT_FAIL", [] {
-                     if (auto* launch = RoomMatchLaunch::TryInstance()) launch->CloseWaitingRoom();
-                 }); },
+            [] {
+                // No service: the message, then out of the lobby to the home screen.
+                online::ui::ShowWarning("ID_GUI_LOBBY_CONNECT_FAIL", [] {
+                    online::ui::Hide(GUIName::GUI_LobbyHandler);
+                    if (auto* launch = RoomMatchLaunch::TryInstance()) launch->CloseWaitingRoom();
+                });
+            },
             kReconnectTimeout);
     } else {
         s->JoinLobby();
