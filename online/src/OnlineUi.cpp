@@ -90,8 +90,6 @@ std::string SafeName(const std::string& name) {
 
 #include "data/player/UserDataService.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
 
 namespace online::ui {
 
@@ -132,15 +130,5 @@ void OpenShop(int shopIndex) {
     Show(GUIName::GUI_ShopHandler);
 }
 
-void ClickLikeAPlayer(engine::GameObject* element) {
-    auto* rect = element ? engine::ui::RectTransform::Of(element) : nullptr;
-    if (!rect) return;
-    engine::Vector2 at = rect->GetScreenRect().center();
-    auto& ui = engine::ui::UISystem::Instance();
-    using Kind = engine::ui::PointerInput::Kind;
-    ui.InjectPointer({Kind::Move, at, 0, 0, {}});
-    ui.InjectPointer({Kind::Down, at, 0, 0, {}});
-    ui.InjectPointer({Kind::Up, at, 0, 0, {}});
-}
 
 }  // namespace online::ui

@@ -43,6 +43,4 @@ void OpenShop(int shopIndex);
 // The saved record's name and rank text ("{0}" of the ladder index + 1).
 std::string SavedPlayerName();
 std::string RankText();
-// A press and release at the centre of an element, as a player's click.
-void ClickLikeAPlayer(engine::GameObject* element);
 }  // namespace online::ui

@@ -7,21 +7,31 @@
 #include "data/player/PlayerPrefsHelper.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/ui/TemplateRefs.h"
-#include "engine/ui/Toggle.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "game/flow/AutoplayRoad.h"
 #include "online/flow/RoomMatchLaunch.h"
 #include "online/net/MultiplayerManager.h"
 #include "online/screens/LobbyScreen.h"
 #include "online/screens/RoomScreen.h"
 
 namespace {
+// The screen's element of that name when it can be pressed.
 engine::GameObject* Element(int id, const std::string& name) {
     auto* gui = GUIManagerBase::instance();
     GUIHandlerBase* h = gui ? gui->Handler(id) : nullptr;
-    engine::GameObject* root = h ? h->guiObject.Get() : nullptr;
-    return root ? engine::ui::TemplateRefs::FindByName(root, name) : nullptr;
+    return AutoplayRoad::FindPressable(h ? h->guiObject.Get() : nullptr, {name});
+}
+// A pointer press and release at the element's centre, handled by the UI in the next frame.
+void Press(engine::GameObject* element) {
+    auto* rect = element ? engine::ui::RectTransform::Of(element) : nullptr;
+    if (!rect) return;
+    engine::Vector2 at = rect->GetScreenRect().center();
+    auto& ui = engine::ui::UISystem::Instance();
+    using Kind = engine::ui::PointerInput::Kind;
+    for (Kind k : {Kind::Move, Kind::Down, Kind::Up}) ui.InjectPointer({k, at, 0, 0, {}});
 }
 bool Ready(const online::RoomPlayer& p) {
     auto it = p.properties.find(ServerCallback::HashtableReadyStatus);
@@ -71,8 +81,8 @@ void RoomAutoplay::Update() {
             if (!shown(GUIName::GUI_ChoseFishHandler)) return;
             // The home screen's online door when it has one; the flow's own door otherwise.
             engine::log::Info("RoomAutoplay:: home; going online");
-            if (engine::GameObject* door = Element(GUIName::GUI_ChoseFishHandler, "PlayOnlineGO"); door && door->activeInHierarchy())
-                online::ui::ClickLikeAPlayer(door);
+            if (engine::GameObject* door = Element(GUIName::GUI_ChoseFishHandler, "PlayOnlineGO"))
+                Press(door);
             else
                 m->StartLobby();
             step = Step::Lobby;
@@ -81,7 +91,7 @@ void RoomAutoplay::Update() {
             // The service did not answer: the message is acknowledged, and the road starts again from home.
             if (shown(GUIName::GUI_MessagePopupHandler)) {
                 engine::log::Info("RoomAutoplay:: the service did not answer; pressing OK and starting again");
-                online::ui::ClickLikeAPlayer(Element(GUIName::GUI_MessagePopupHandler, "btnOk"));
+                Press(Element(GUIName::GUI_MessagePopupHandler, "btnOk"));
                 step = Step::Home;
                 nextTry = now + 2;
                 return;
@@ -106,14 +116,14 @@ void RoomAutoplay::Update() {
             ServerCallback* s = m->Server.Get();
             if (!s) return;
             if (!m->IsRoomMaster()) {
-                if (!m->GetPlayerIsReady()) online::ui::ClickLikeAPlayer(Element(GUIName::GUI_RoomHandler, "ToggleReady"));
+                if (!m->GetPlayerIsReady()) Press(Element(GUIName::GUI_RoomHandler, "ToggleReady"));
                 return;
             }
             const auto& players = s->ListPlayerInRoom;
             bool allReady = std::all_of(players.begin(), players.end(), Ready);
             if (static_cast<int>(players.size()) >= o.players && allReady) {
                 engine::log::Info("RoomAutoplay:: {} players in room {}, pressing Play", players.size(), o.room);
-                online::ui::ClickLikeAPlayer(Element(GUIName::GUI_RoomHandler, "btnPlay"));
+                Press(Element(GUIName::GUI_RoomHandler, "btnPlay"));
                 nextTry = now + 2;
             }
             return;

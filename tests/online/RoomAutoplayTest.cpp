@@ -25,8 +25,12 @@ TEST_F(RoomAutoplayTest, AsGuestItJoinsTheRoomAndReadiesByAClick) {
     auto host = Peer("host-user", "Host");
     host->CreateRoom("777777", {}, nullptr);
     host->Poll();
-    ASSERT_TRUE(RunUntil([this] { return mine->InRoom() && mine->props_.value("ReadyStatus", false); }, 60 * 60));
+    ASSERT_TRUE(RunUntil([] { return Shown(GUIName::GUI_RoomHandler); }, 60 * 60));
     EXPECT_EQ(mine->RoomName(), "777777");
+    Facade()->SetMyPlayerReady(false);
+    Run(2);
+    ASSERT_FALSE(mine->props_.value("ReadyStatus", true));
+    ASSERT_TRUE(RunUntil([this] { return mine->props_.value("ReadyStatus", false); }, 120));
     EXPECT_NE(mine->actor_, host->actor_);
 }
 
