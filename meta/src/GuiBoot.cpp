@@ -8,6 +8,7 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
+#include "framework/gui/GUIViewBinding.h"
 #include "framework/services/LocalizationSettings.h"
 #include "meta/popups/ChangeLanguage.h"
 #include "meta/popups/Loading.h"
@@ -17,25 +18,6 @@
 #include "sdk/china/RequestNotificationPopup.h"
 
 namespace {
-// The view goes on the template's root and binds its elements; a missing element fails
-// the screen's creation with the template and element named.
-template <class View>
-GUIScreenDesc WithView(GUIScreenDesc d) {
-    auto build = d.templ;
-    d.templ = [build]() -> engine::GameObject* {
-        engine::GameObject* root = build();
-        if (!root) return nullptr;
-        try {
-            root->AddComponent<View>()->BindRefs();
-        } catch (...) {
-            engine::DestroyImmediate(root);
-            throw;
-        }
-        return root;
-    };
-    return d;
-}
-
 // Until the start-up sequence drives it, the bar fills over three seconds of real time.
 constexpr float kBootFillSeconds = 3.0f;
 }  // namespace
