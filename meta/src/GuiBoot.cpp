@@ -23,13 +23,10 @@ constexpr float kBootFillSeconds = 3.0f;
 }  // namespace
 
 void RegisterMetaScreens() {
-    GUIScreens::Register(GUIName::GUI_LoadingHandler, WithView<Loading>(GUIScreens::FromTemplateFile("Loading")));
-    GUIScreens::Register(GUIName::GUI_LoadingAdsHandler,
-                         WithView<LoadingAdsPopup>(GUIScreens::FromTemplateFile("LoadingAdsPopup")));
-    GUIScreens::Register(GUIName::GUI_MessagePopupHandler,
-                         WithView<MessagePopup>(GUIScreens::FromTemplateFile("MessagePopup")));
-    GUIScreens::Register(GUIName::GUI_ChangeLanguageHandler,
-                         WithView<ChangeLanguage>(GUIScreens::FromTemplateFile("ChangeLanguage")));
+    GUIScreens::RegisterView<Loading>(GUIName::GUI_LoadingHandler, "Loading");
+    GUIScreens::RegisterView<LoadingAdsPopup>(GUIName::GUI_LoadingAdsHandler, "LoadingAdsPopup");
+    GUIScreens::RegisterView<MessagePopup>(GUIName::GUI_MessagePopupHandler, "MessagePopup");
+    GUIScreens::RegisterView<ChangeLanguage>(GUIName::GUI_ChangeLanguageHandler, "ChangeLanguage");
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();
