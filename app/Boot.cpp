@@ -19,9 +19,7 @@
 #include "game/ports/FishSpawnPort.h"
 #include "game/ports/MultiplayerPort.h"
 #include "game/ports/PopupSchedulePort.h"
-#include "game/ports/SnowBallPort.h"
 #include "live/LiveBoot.h"
-#include "live/snowball/SnowBallMode.h"
 #include "meta/GuiBoot.h"
 #include "minigames/MinigameBoot.h"
 #include "online/OnlineBoot.h"
@@ -45,12 +43,6 @@ FishArtProvider& ArtProvider() {
     return art;
 }
 
-// The snowball map mode's objects in every match scene.
-SnowBallMode& SnowBall() {
-    static SnowBallMode mode;
-    return mode;
-}
-
 // Every port of the game, so that the ones left on their null default can be listed.
 template <class... P>
 void KnowPorts() {
@@ -61,11 +53,10 @@ void KnowPorts() {
 
 void Boot(const BootOptions&) {
     KnowPorts<AudioSwitchesPort, GameServicePort, SdkPort, MatchPort, LadderPort, ShopPort, PopupSchedulePort,
-              LeaderboardPort, MultiplayerPort, FishSpawnPort, FishArtPort, SnowBallPort>();
+              LeaderboardPort, MultiplayerPort, FishSpawnPort, FishArtPort>();
     engine::Port<SdkPort>::Provide(&Sdk());
     engine::Port<FishSpawnPort>::Provide(&Spawner());
     engine::Port<FishArtPort>::Provide(&ArtProvider());
-    engine::Port<SnowBallPort>::Provide(&SnowBall());
     RegisterGameScenes();
     if (!LocalizationSettings::IsInitialized()) LocalizationSettings::Initialize();
     RegisterMetaScreens();
@@ -80,5 +71,4 @@ void Unboot() {
     engine::Port<SdkPort>::Withdraw(&Sdk());
     engine::Port<FishSpawnPort>::Withdraw(&Spawner());
     engine::Port<FishArtPort>::Withdraw(&ArtProvider());
-    engine::Port<SnowBallPort>::Withdraw(&SnowBall());
 }

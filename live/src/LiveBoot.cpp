@@ -2,4 +2,4 @@
 
 #include "live/snowball/SnowBallMode.h"
 
-void RegisterLiveScreens() { SnowBallMode::RegisterScreens(); }
+void RegisterLiveScreens() { SnowBallMode::Register(); }

@@ -8,7 +8,6 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
-#include "framework/gui/GUIViewBinding.h"
 #include "framework/services/LocalizationSettings.h"
 #include "meta/popups/ChangeLanguage.h"
 #include "meta/popups/Loading.h"

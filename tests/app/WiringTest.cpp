@@ -91,7 +91,7 @@ TEST_F(WiringTest, ABootedGameLeavesExactlyTheModulesNotBuiltYetOnTheirNullDefau
     std::cout << "Ports provided: " << Joined(provided) << "\n";
     EXPECT_EQ(never, kNotBuiltYet);
     EXPECT_EQ(provided, (std::vector<std::string>{"AudioSwitchesPort", "FishArtPort", "FishSpawnPort",
-                                                  "GameServicePort", "MatchPort", "SdkPort", "SnowBallPort"}));
+                                                  "GameServicePort", "MatchPort", "SdkPort"}));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "game/match/CoinGameplayManager.h"
 #include "game/match/GamePlayManager.h"
 #include "game/ports/FishSpawnPort.h"
-#include "game/ports/SnowBallPort.h"
 
 namespace {
 constexpr float kCameraSize = 12;
@@ -52,6 +51,5 @@ GamePlayManager* GamePlayScene::Build() {
     }
 
     engine::Port<FishSpawnPort>::Get().BuildMatchObjects(*root);
-    engine::Port<SnowBallPort>::Get().BuildMatchObjects(*root);
     return gm;
 }

@@ -1,11 +1,12 @@
 #include "live/snowball/SnowBallMode.h"
 
 #include "engine/Pool.h"
+#include "engine/Scene.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TemplateRefs.h"
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
-#include "framework/gui/GUIViewBinding.h"
+#include "framework/util/SceneName.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/match/GamePlayManager.h"
 #include "live/snowball/ChoseBladeSnowBall.h"
@@ -20,9 +21,9 @@ void SnowBallMode::DeclarePools(int balls, int explosions) {
     pm.InitPool({SnowBallBase::ExplosionPool, [] { return SnowExplosion::Build(); }, explosions, true, "single"});
 }
 
-void SnowBallMode::BuildMatchObjects(engine::GameObject& gamePlayRoot) {
+void SnowBallMode::BuildMatchObjects() {
     DeclarePools();
-    GamePlayManager* gm = gamePlayRoot.GetComponent<GamePlayManager>();
+    GamePlayManager* gm = GamePlayManager::TryInstance();
     UIGamePlay* ui = gm ? gm->UIGame.Get() : nullptr;
     engine::ui::Slider* slider = ui ? ui->snowBar.Get() : nullptr;
     if (!slider || slider->GetComponent<SnowBallBar>()) return;
@@ -31,9 +32,8 @@ void SnowBallMode::BuildMatchObjects(engine::GameObject& gamePlayRoot) {
     bar->effectFullBar = engine::ui::TemplateRefs::FindByName(slider->gameObject(), "effectFullBar");
 }
 
-void SnowBallMode::RegisterScreens() {
-    GUIScreens::Register(GUIName::GUI_ChoseBladeSnowBallHandler,
-                         WithView<ChoseBladeSnowBall>(GUIScreens::FromTemplateFile("ChoseBladeSnowBall")));
-    GUIScreens::Register(GUIName::GUI_SnowBallTutorialHandler,
-                         WithView<SnowBallTutorial>(GUIScreens::FromTemplateFile("SnowBallTutorial")));
+void SnowBallMode::Register() {
+    GUIScreens::RegisterView<ChoseBladeSnowBall>(GUIName::GUI_ChoseBladeSnowBallHandler, "ChoseBladeSnowBall");
+    GUIScreens::RegisterView<SnowBallTutorial>(GUIName::GUI_SnowBallTutorialHandler, "SnowBallTutorial");
+    engine::SceneManager::Extend(SceneName::GamePlay, "snowball", [](engine::Scene&) { BuildMatchObjects(); });
 }
