@@ -17,6 +17,7 @@ void SnowExplosion::ReturnToPool() {
 
 GameObject* SnowExplosion::Build() {
     auto* go = GameObject::Create(SnowBallBase::ExplosionPool);
+    go->AddComponent<SnowExplosion>();
     auto add = [go](const std::string& name, engine::Vector3 at, const Shape& shape, int order) {
         auto* part = GameObject::Create(name, &go->transform());
         part->transform().SetLocalPosition(at);
