@@ -87,6 +87,12 @@ void SnowBallBase::Update() {
         isPlaySound = true;
     }
     if (isPush) {
+        if (GameObject* trail = TrailIce.Get(); trail && trail->activeSelf()) {
+            GameObject* visual = Ball.Get();
+            float size = visual ? visual->transform().localScale().x : 1.0f;
+            trail->transform().SetLocalScale({size, size, 1});
+            trail->transform().SetLocalRotation(std::atan2(Direction.y, Direction.x) * 180.0f / 3.14159265f);
+        }
         float dt = engine::Time::deltaTime();
         transform().Translate(Direction * (Speed * dt));
         DestroyTimeout = std::min(DestroyTimeout, ArenaMatch::Setup().snowBall.timeMaxBotSnowBall);
@@ -165,18 +171,19 @@ GameObject* SnowBallBase::Build() {
     go->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto* base = go->AddComponent<SnowBallBase>();
 
+    // Puffs of ice behind the ball, along local -x: the flight turns the trail to follow.
     auto* trail = GameObject::Create("TrailIce", &go->transform());
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; i <= 4; ++i) {
         auto* puff = GameObject::Create("puff" + std::to_string(i), &trail->transform());
-        puff->transform().SetLocalPosition({0, 0, 0});
-        float d = 1.0f + 0.35f * static_cast<float>(i);
-        Sprite(puff, Shape::Ring(d, d - 0.18f, Color(0.75f, 0.92f, 1.0f, 0.55f - 0.15f * static_cast<float>(i))), 3 - i);
+        float f = static_cast<float>(i);
+        puff->transform().SetLocalPosition({-0.35f - 0.38f * f, 0, 0});
+        Sprite(puff, Shape::Circle(0.85f - 0.15f * f, Color(0.82f, 0.95f, 1.0f, 0.8f - 0.16f * f)), 4 - i);
     }
     base->TrailIce = trail;
 
     auto* ball = GameObject::Create("Ball", &go->transform());
     ball->SetTag(TagName::SnowBall);
-    Sprite(ball, Shape::Circle(1.0f, Color::FromHex("#f4fbff")).WithOutline(Color::FromHex("#7fb8e0"), 0.06f), 5);
+    Sprite(ball, Shape::Circle(1.0f, Color::FromHex("#f4fbff")).WithOutline(Color::FromHex("#3f7fb6"), 0.07f), 5);
     auto* shade = GameObject::Create("shade", &ball->transform());
     shade->transform().SetLocalPosition({0.1f, -0.12f, 0});
     Sprite(shade, Shape::Circle(0.62f, Color(0.72f, 0.86f, 0.97f, 0.8f)), 6);
