@@ -13,6 +13,7 @@
 #include "meta/popups/Loading.h"
 #include "meta/popups/LoadingAdsPopup.h"
 #include "meta/popups/MessagePopup.h"
+#include "meta/progression/ProgressionBoot.h"
 #include "sdk/china/QmGmUI.h"
 #include "sdk/china/RequestNotificationPopup.h"
 
@@ -29,6 +30,8 @@ void RegisterMetaScreens() {
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();
+    // The progression ladders serve the whole run.
+    RegisterProgressionManagers();
 }
 
 void GuiBoot() {

@@ -36,6 +36,12 @@ std::vector<engine::Collider2D*>& QueryBuffer() {
 }
 }  // namespace
 
+namespace {
+// The snowball map's shares of the fish's speed: the buff's bonus and the map's malus.
+constexpr std::string_view kSnowBuff = "SnowBuff";
+constexpr std::string_view kSnowMapSlow = "SnowMap";
+}  // namespace
+
 void FishBehavior::Awake() {
     rb = GetComponent<engine::Rigidbody2D>();
     agent = GetComponent<engine::NavMeshAgent2D>();
@@ -121,15 +127,12 @@ void FishBehavior::Init(const FishBase& data, Vector2 position) {
     CurDirection = {};
     curPosition = position;
     rushIntervalSkill = 0;
-    plusScale = plusSpeed = plusSpeedRush = negativeSpeed = 0;
-    snowBuffSpeed = 0;
+    plusScale = plusSpeedRush = 0;
     CurCombo = 0;
     timeCombo = 0;
     percentEnergyComsume = percentAlgaeEnergyGain = percentSushiEnergyGain = 1;
     bonusEnergyGain = 0;
-    ListSkillEffect.clear();
-    ListSkillCount.clear();
-    ListSkillBladeEffect.clear();
+    ResetSkillState();
 
     transform().SetPosition({position.x, position.y, 0});
     transform().SetLocalScale({1, 1, 1});
@@ -149,7 +152,7 @@ void FishBehavior::Init(const FishBase& data, Vector2 position) {
     if (snow) {
         // Blades kill nothing here: the fish's snowball hands its contacts on instead.
         const SnowBallData& tuning = ArenaMatch::Setup().snowBall;
-        negativeSpeed = tuning.negativeSpeed;
+        SetSlowDelta(kSnowMapSlow, tuning.negativeSpeed);
         RandomBladeLevelSnowBall();
         maxScaleBall = tuning.maxScaleBall;
         targetSpeedRollBall = tuning.targetSpeedRollBall;
@@ -287,6 +290,7 @@ void FishBehavior::BaseUpdate() {
     if (setup.mapMode() == MapMode::Relic && setup.map.Id == "relic") {
         CheckSkillBladeEffect(dt);
         StartCheckSkillBlade();
+        CheckTimeUseSkill();
     }
     timeCombo += dt;
 }
@@ -316,13 +320,13 @@ void FishBehavior::Rush(bool isActive) {
     float scale = SpeedScale();
     if (isActive) {
         if (isRushing || CurEnergy <= 0) return;
-        RushStartSkills();
+        RunPassiveSkillWhenStartRush();
         CurSpeed = Data.FishData.RushSpeed * scale * percentSpeedRush;
         isRushing = true;
         SetFishState(FishState::Rush);
     } else {
         if (!isRushing) return;
-        RushEndSkills();
+        StopPassiveSkillWhenEndRush();
         isRushing = false;
         CurSpeed = Data.FishData.MoveSpeed * scale;
         CurEnergy = std::trunc(CurEnergy);
@@ -457,20 +461,6 @@ void FishBehavior::ActiveShieldRevive() {
     SetShieldActive(true);
 }
 
-void FishBehavior::RunPassiveSkill(SkillEnum skill, bool isActive) {
-    if (skill == SkillEnum::Immortal10s && !isActive) SetShieldActive(false);
-}
-
-void FishBehavior::RemovePassiveSkill(SkillEnum skill) {
-    auto& s = Data.FishData.Skills;
-    if (auto it = std::find(s.begin(), s.end(), skill); it != s.end()) s.erase(it);
-}
-
-void FishBehavior::CheckPassiveSkillPerKill(const FishBase&) {
-    // The max-combo buff lives for one kill: the per-kill pass removes it.
-    RemovePassiveSkill(SkillEnum::DefaultMaxComboBuff);
-}
-
 // ---------------------------------------------------------------- kills
 
 void FishBehavior::OnWordCollider2D(engine::Collider2D* collider) {
@@ -534,6 +524,7 @@ void FishBehavior::UpdateKill(FishBehavior* fishKilled) {
     UpdateCombo();
     UpdatePoint(PointOfCombo());
     CheckPassiveSkillPerKill(fishKilled->Data);
+    RemovePassiveSkillTemporary();
     if (ArenaMatch::Setup().mapMode() == MapMode::SnowBall) {
         // The blade level stays; every KillCountBuffScale-th kill grows the fish more.
         const SnowBallData& tuning = ArenaMatch::Setup().snowBall;
@@ -714,10 +705,6 @@ void FishBehavior::UpdateSnowBar(float current, float max) const {
         if (UIGamePlay* ui = gm->UIGame.Get()) ui->UpdateSizeBallBar(current, max);
 }
 
-void FishBehavior::SetSnowBuffSpeed(float bonus) {
-    plusSpeed += bonus - snowBuffSpeed;
-    snowBuffSpeed = bonus;
-}
 
 void FishBehavior::RandomBladeLevelSnowBall() {
     isUseBuffSnowLv1 = isUseBuffSnowLv2 = isUseBuffSnowLv3 = false;
@@ -742,19 +729,19 @@ void FishBehavior::CheckBuffSnowBall() {
     float base = ArenaMatch::Setup().snowBall.minScaleBall;
     switch (SnowBuffLevel()) {
         case 1:
-            SetSnowBuffSpeed(0.3f * CurSpeed);
+            SetSpeedDelta(kSnowBuff, 0.3f * CurSpeed);
             minScaleBall = base;
             break;
         case 2:
-            SetSnowBuffSpeed(0);
+            SetSpeedDelta(kSnowBuff, 0);
             minScaleBall = base * 1.2f;
             break;
         case 3:
-            SetSnowBuffSpeed(0.3f * CurSpeed);
+            SetSpeedDelta(kSnowBuff, 0.3f * CurSpeed);
             minScaleBall = base * 1.3f;
             break;
         default:
-            SetSnowBuffSpeed(0);
+            SetSpeedDelta(kSnowBuff, 0);
             minScaleBall = base;
             break;
     }
