@@ -15,6 +15,7 @@
 #include "engine/Settings.h"
 #include "engine/Tween.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TemplateRefs.h"
 #include "framework/events/MessageBus.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
@@ -518,6 +519,10 @@ void GamePlayManager::ClearAll() {
             go->SetActive(false);
         }
     }
+    if (setup.map.MapMode == MapMode::SnowBall)
+        if (UIGamePlay* ui = UIGame.Get(); ui && ui->snowBar)
+            if (auto* full = engine::ui::TemplateRefs::FindByName(ui->snowBar->gameObject(), "effectFullBar"))
+                full->SetActive(false);
     isClearAll = true;
 }
 
