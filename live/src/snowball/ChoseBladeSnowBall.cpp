@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Shown.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
@@ -26,9 +27,6 @@ UserData* User() {
     return d ? d->UserData() : nullptr;
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
 
 void Announce(MessageBusType type) {
     if (MessageBus::TryInstance()) MessageBus::Annouce(Message(type));
@@ -58,7 +56,7 @@ bool ChoseBladeSnowBall::IsPaid(int level) const {
 bool ChoseBladeSnowBall::Show(const GUIParams& parameters) {
     KeepData(parameters, data);
     UserData* u = User();
-    SetActive(cantBuy, !u || u->CoinBalance < kCoinPrice);
+    snowball::SetShown(cantBuy, !u || u->CoinBalance < kCoinPrice);
     return GUIBase::Show(parameters);
 }
 
@@ -70,20 +68,20 @@ void ChoseBladeSnowBall::OnBeginShowing() {
 }
 
 void ChoseBladeSnowBall::ResetStatus() {
-    SetActive(buyDiamond, false);
-    SetActive(cantBuyDiamond, false);
+    snowball::SetShown(buyDiamond, false);
+    snowball::SetShown(cantBuyDiamond, false);
     UserData* u = User();
     for (auto& ref : buttons) {
         SnowBallButtonControl* b = ref.Get();
         if (!b) continue;
-        SetActive(b->btnOffer, true);
+        snowball::SetShown(b->btnOffer, true);
         if (b->index == 2 && u && u->isPayUser) {
-            SetActive(b->btnOffer, false);
-            if (u->DiamondBalance < kDiamondPrice) SetActive(cantBuyDiamond, true);
-            else SetActive(buyDiamond, true);
+            snowball::SetShown(b->btnOffer, false);
+            if (u->DiamondBalance < kDiamondPrice) snowball::SetShown(cantBuyDiamond, true);
+            else snowball::SetShown(buyDiamond, true);
         }
-        SetActive(b->btnEquip, false);
-        SetActive(b->btnChoose, false);
+        snowball::SetShown(b->btnEquip, false);
+        snowball::SetShown(b->btnChoose, false);
         b->isChoose = false;
     }
     isChoosenLv1 = isChoosenLv2 = isChoosenLv3 = false;
@@ -101,8 +99,8 @@ void ChoseBladeSnowBall::CheckButton() {
 
 void ChoseBladeSnowBall::CheckButtonPlay() {
     const bool chosen = ChosenLevel() != 0;
-    SetActive(textPlay, chosen);
-    SetActive(textPlayWithOut, !chosen);
+    snowball::SetShown(textPlay, chosen);
+    snowball::SetShown(textPlayWithOut, !chosen);
 }
 
 void ChoseBladeSnowBall::Choose(int level) {
@@ -119,7 +117,7 @@ void ChoseBladeSnowBall::OnClickBuyCoinLv1() {
     // The price is checked where it is paid: a press that gets past the cover pays nothing.
     if (!u || u->CoinBalance < kCoinPrice) {
         engine::log::Error("OnClickBuyCoinLv1:: not enough coins ({} of {})", u ? u->CoinBalance : 0, kCoinPrice);
-        SetActive(cantBuy, true);
+        snowball::SetShown(cantBuy, true);
         return;
     }
     d->MinusCoinBalance(kCoinPrice);
@@ -127,7 +125,7 @@ void ChoseBladeSnowBall::OnClickBuyCoinLv1() {
     Announce(MessageBusType::UpdateCoinBalance);
     Choose(1);
     isClickBuyCoin = true;
-    SetActive(cantBuy, u->CoinBalance < kCoinPrice);
+    snowball::SetShown(cantBuy, u->CoinBalance < kCoinPrice);
 }
 
 void ChoseBladeSnowBall::OnClickBuyDiamond() {
@@ -136,8 +134,8 @@ void ChoseBladeSnowBall::OnClickBuyDiamond() {
     if (!u || u->DiamondBalance < kDiamondPrice) {
         engine::log::Error("OnClickBuyDiamond:: not enough diamonds ({} of {})", u ? u->DiamondBalance : 0,
                            kDiamondPrice);
-        SetActive(buyDiamond, false);
-        SetActive(cantBuyDiamond, true);
+        snowball::SetShown(buyDiamond, false);
+        snowball::SetShown(cantBuyDiamond, true);
         return;
     }
     d->MinusDiamondBalance(kDiamondPrice);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Shown.h"
 #include "arena/fish/ArenaMatch.h"
 #include "arena/fish/FishBehavior.h"
 #include "engine/GameObject.h"
@@ -35,9 +36,7 @@ void Play(const char* clip) {
     if (AudioController::IsInstanceValid()) AudioController::Instance()->PlaySFX(clip);
 }
 
-void Hide(const engine::Ref<GameObject>& go) {
-    if (GameObject* g = go.Get()) g->SetActive(false);
-}
+void Hide(const engine::Ref<GameObject>& go) { snowball::SetShown(go, false); }
 
 SpriteRenderer* Sprite(GameObject* go, const Shape& shape, int order) {
     auto* s = go->AddComponent<SpriteRenderer>();
