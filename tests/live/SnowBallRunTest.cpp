@@ -30,9 +30,9 @@ protected:
         fs::create_directories(root);
     }
     void TearDown() override { fs::remove_all(root); }
-    int Run(const std::string& args) {
+    int Run(const std::string& args, const std::string& data = "data") {
         std::string cmd = std::string(SKEWERSEA_APP_PATH) + " --headless --autoplay --map xmas --data-dir " +
-                          (root / "data").string() + " " + args + " >/dev/null 2>&1";
+                          (root / data).string() + " " + args + " >/dev/null 2>&1";
         int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -67,6 +67,11 @@ TEST_F(SnowBallRunTest, TheChooserComesBeforePlayAndOnlyBallsKill) {
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(chooserShown, 2);
     EXPECT_GT(kills, 0);
+
+    // Balls, their growth and their contacts repeat with the seed.
+    fs::path again = root / "again.jsonl";
+    ASSERT_EQ(Run("--seed 9 --matches 2 --match-log " + again.string(), "data2"), 0);
+    EXPECT_EQ(Lines(log), Lines(again));
 }
 
 TEST_F(SnowBallRunTest, AFrameOfTheSnowballMatchIsSaved) {
