@@ -1,5 +1,5 @@
-// The snowball blade chooser and the tutorial card drawn offscreen over the match, saved
-// as PNG files under the build folder.
+// The snowball blade chooser and the tutorial card drawn offscreen (and in a window when
+// there is a display), saved as PNG files under the build folder.
 #include <filesystem>
 
 #include "engine/platform/Platform.h"
@@ -17,12 +17,13 @@
 namespace {
 class SnowBallScreensRender : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
+    void Start(engine::PlatformMode mode) {
         engine::PlatformConfig c;
-        c.mode = engine::PlatformMode::Offscreen;
+        c.mode = mode;
         c.width = 1280;
         c.height = 720;
+        c.fullscreen = 0;
+        c.keepLastFrame = true;
         ASSERT_TRUE(engine::Platform::Init(c));
         LocalizationSettings::Reset();
         LocalizationSettings::Initialize();
@@ -38,6 +39,7 @@ protected:
         EngineTest::TearDown();
         engine::Platform::Shutdown();
     }
+    void DrawBoth(const std::string& suffix);
     static std::filesystem::path Shot(const std::string& name) {
         auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(dir);
@@ -47,11 +49,11 @@ protected:
 };
 }  // namespace
 
-TEST_F(SnowBallScreensRender, TheChooserAndTheTutorialCardAreDrawn) {
+void SnowBallScreensRender::DrawBoth(const std::string& suffix) {
     mgr->ShowGUI(GUIName::GUI_SnowBallTutorialHandler, {SnowBallTutorial::Data{}});
     Frames(30);
     ASSERT_TRUE(mgr->IsShowed(GUIName::GUI_SnowBallTutorialHandler));
-    auto tutorial = Shot("snowball_tutorial.png");
+    auto tutorial = Shot("snowball_tutorial" + suffix + ".png");
     ASSERT_TRUE(engine::Platform::SaveScreenshot(tutorial));
     EXPECT_GT(std::filesystem::file_size(tutorial), 20000u);
     mgr->HideGUI(GUIName::GUI_SnowBallTutorialHandler);
@@ -62,7 +64,18 @@ TEST_F(SnowBallScreensRender, TheChooserAndTheTutorialCardAreDrawn) {
     auto* view = mgr->GetGUI<ChoseBladeSnowBall>(GUIName::GUI_ChoseBladeSnowBallHandler);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->cantBuy->activeSelf()) << "no record: no coins";
-    auto chooser = Shot("snowball_chooser.png");
+    auto chooser = Shot("snowball_chooser" + suffix + ".png");
     ASSERT_TRUE(engine::Platform::SaveScreenshot(chooser));
     EXPECT_GT(std::filesystem::file_size(chooser), 20000u);
+}
+
+TEST_F(SnowBallScreensRender, TheChooserAndTheTutorialCardAreDrawnOffscreen) {
+    ASSERT_NO_FATAL_FAILURE(Start(engine::PlatformMode::Offscreen));
+    DrawBoth("");
+}
+
+TEST_F(SnowBallScreensRender, TheChooserAndTheTutorialCardAreDrawnInAWindow) {
+    if (!engine::Platform::HasDisplay()) GTEST_SKIP() << "no display";
+    ASSERT_NO_FATAL_FAILURE(Start(engine::PlatformMode::Window));
+    DrawBoth("_window");
 }
