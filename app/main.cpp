@@ -35,6 +35,7 @@ struct Options {
     std::string room;
     int players = 2;
     std::string roomService;
+    std::string map;
 };
 
 // --headless: null back ends, or offscreen drawing when a screenshot is wanted.
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     cli.add_option("--players", opt.players, "With --room: the host presses Play once N players are in")
         ->check(CLI::Range(1, 8));
     cli.add_option("--room-service", opt.roomService, "Room service address for this run, e.g. ws://127.0.0.1:2567");
+    cli.add_option("--map", opt.map, "Select the catalogue map ID for the run's matches (e.g. xmas, the snowball map)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
     run.autoplay = opt.autoplay;
     run.matchLogPath = opt.matchLog;
     run.autoplayMatches = opt.matches;
+    run.mapId = opt.map;
     run.printSummaries = headless;
 
     RoomAutoplay::Options& roomRun = RoomAutoplay::Current();
