@@ -41,7 +41,7 @@ export class SkewerRoom extends Room {
     const max = Number.isInteger(options.maxPlayers) ? options.maxPlayers : Limits.maxPlayers;
     this.maxClients = Math.min(Limits.maxPlayers, Math.max(1, max));
     this.props = {};
-    if (options.properties !== undefined && mergeTable(this.props, options.properties) === null)
+    if (options.roomProperties !== undefined && mergeTable(this.props, options.roomProperties) === null)
       throw new ServerError(RoomError.BadCode, "room properties must be an object within the size limit");
     this.isOpen = options.isOpen !== false;
     this.isVisible = options.isVisible !== false;
@@ -143,7 +143,7 @@ export class SkewerRoom extends Room {
       open: this.isOpen,
       visible: this.isVisible,
       props: this.props,
-      players: this.activeRecords(),
+      players: this.records(),
       objects: [...this.objects.values()],
       scene: this.scene,
       time: serverTime(),
@@ -151,11 +151,12 @@ export class SkewerRoom extends Room {
   }
 
   record(player) {
-    return { a: player.a, u: player.u, n: player.n, p: player.p };
+    return { a: player.a, u: player.u, n: player.n, p: player.p, i: !player.active };
   }
 
-  activeRecords() {
-    return [...this.players.values()].filter((p) => p.active).sort((x, y) => x.a - y.a).map((p) => this.record(p));
+  // Every player in actor order, those that dropped and may come back included.
+  records() {
+    return [...this.players.values()].sort((x, y) => x.a - y.a).map((p) => this.record(p));
   }
 
   // The active player with the lowest actor number becomes master; none leaves it at 0.
