@@ -1,7 +1,12 @@
 import { LobbyRoom, Server } from "@colyseus/core";
 import { WebSocketTransport } from "@colyseus/ws-transport";
+import { WebSocket } from "ws";
 
 import { ROOM_TYPE, SkewerRoom } from "./SkewerRoom.js";
+
+// The library checks a returning client's socket against the global WebSocket's states,
+// which Node.js provides from version 22 on; older ones get the ws package's class.
+globalThis.WebSocket ??= WebSocket;
 
 export const LOBBY_TYPE = "lobby";
 

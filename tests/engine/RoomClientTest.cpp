@@ -1,4 +1,5 @@
 // The room client against a live room service started by each test (node, server/).
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/net/RoomClient.h"
+#include "support/CuttableProxy.h"
 #include "support/EngineFixture.h"
 #include "support/RoomService.h"
 
@@ -58,10 +60,17 @@ struct Peer {
         client.OnLeftRoom.Add([this] { ++leftRoom; });
         client.OnLoadLevel.Add([this](const std::string& s) { levels.push_back(s); });
     }
+    // Codes received, sorted: the order between two senders is not fixed.
     std::vector<int> EventCodes() const {
         std::vector<int> out;
         for (auto& e : events) out.push_back(e.code);
+        std::sort(out.begin(), out.end());
         return out;
+    }
+    const Ev* Find(int code) const {
+        for (auto& e : events)
+            if (e.code == code) return &e;
+        return nullptr;
     }
 };
 
@@ -185,9 +194,10 @@ TEST_F(RoomClientTest, RoomsPropertiesEventsAndTheMasterRole) {
     EXPECT_EQ(a.EventCodes(), (std::vector<int>{14, 21, 22, 27}));
     EXPECT_EQ(b.EventCodes(), (std::vector<int>{14, 27}));
     EXPECT_EQ(c.EventCodes(), (std::vector<int>{14, 22, 27}));
-    EXPECT_EQ(a.events[1].sender, 2);
-    EXPECT_EQ(a.events[1].content, Json::array({"x"}));
-    EXPECT_EQ(c.events[2].sender, 1);
+    ASSERT_TRUE(a.Find(21) && c.Find(27));
+    EXPECT_EQ(a.Find(21)->sender, 2);
+    EXPECT_EQ(a.Find(21)->content, Json::array({"x"}));
+    EXPECT_EQ(c.Find(27)->sender, 1);
 
     // Network objects and the master's scene load.
     std::vector<std::pair<int, int>> made;
@@ -256,6 +266,34 @@ TEST_F(RoomClientTest, AfterTheServiceRestartsTheClientReportsTheLossAndConnects
     ASSERT_TRUE(Connect(a, service));
     ASSERT_TRUE(Run(a.client, [&](RoomClient::Done d) { a.client.JoinOrCreateRoom("333333", RoomOptions{}, std::move(d)); }));
     EXPECT_TRUE(a.client.IsMasterClient());
+}
+
+TEST_F(RoomClientTest, ADroppedConnectionTakesItsSeatBack) {
+    RoomService service;
+    CuttableProxy proxy(service.Port());
+    service.publicAddress = "127.0.0.1:" + std::to_string(proxy.Port());
+    ASSERT_TRUE(service.Start());
+    const std::string viaProxy = "ws://127.0.0.1:" + std::to_string(proxy.Port());
+    Peer a, b;
+    for (Peer* p : {&a, &b}) ASSERT_TRUE(Run(p->client, [&](RoomClient::Done d) { p->client.Connect(viaProxy, std::move(d)); }));
+    ASSERT_TRUE(Run(a.client, [&](RoomClient::Done d) { a.client.CreateRoom("444444", RoomOptions{}, std::move(d)); }));
+    ASSERT_TRUE(Run(b.client, [&](RoomClient::Done d) { b.client.JoinRoom("444444", std::move(d)); }));
+
+    proxy.Cut();
+    ASSERT_TRUE(Await([&] { return b.client.State() == engine::net::ClientState::Reconnecting; }, 5));
+    b.client.RaiseEvent(14, Json::array({"queued"}), ReceiverGroup::Others);  // sent once the seat is back
+    ASSERT_TRUE(Await([&] {
+        return a.client.State() == engine::net::ClientState::InRoom && b.client.State() == engine::net::ClientState::InRoom;
+    }));
+    EXPECT_EQ(b.client.LocalActorNumber(), 2);
+    EXPECT_EQ(a.client.LocalActorNumber(), 1);
+    ASSERT_TRUE(Await([&] { return a.client.MasterClientActorNumber() == b.client.MasterClientActorNumber(); }));
+    EXPECT_NE(a.client.IsMasterClient(), b.client.IsMasterClient()) << "one master, both agree";
+    ASSERT_TRUE(Await([&] { return !a.events.empty(); }));
+    EXPECT_EQ(a.events[0].content, Json::array({"queued"}));
+    EXPECT_TRUE(a.left.empty() && b.left.empty()) << "nobody left the room";
+    EXPECT_EQ(a.leftRoom + b.leftRoom, 0);
+    EXPECT_TRUE(a.disconnects.empty() && b.disconnects.empty());
 }
 
 TEST_F(RoomClientTest, DestroyingTheClientInsideItsOwnCallbackIsSafe) {

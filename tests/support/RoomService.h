@@ -48,6 +48,8 @@ public:
     }
 
     explicit RoomService(int port = 0) : port_(port ? port : FreePort()) {}
+    // Where the service sends clients for its rooms (host:port); its own address when empty.
+    std::string publicAddress;
     ~RoomService() { Stop(); }
     RoomService(const RoomService&) = delete;
     RoomService& operator=(const RoomService&) = delete;
@@ -60,9 +62,12 @@ public:
         if (pid_ > 0) return true;
         std::string script = (ServerDir() / "src" / "index.js").string();
         std::vector<std::string> env{"PORT=" + std::to_string(port_), "HOST=127.0.0.1"};
+        if (!publicAddress.empty()) env.push_back("PUBLIC_ADDRESS=" + publicAddress);
         for (char** e = environ; *e; ++e) {
             std::string v = *e;
-            if (v.rfind("PORT=", 0) != 0 && v.rfind("HOST=", 0) != 0 && v.rfind("REDIS_URL=", 0) != 0) env.push_back(v);
+            if (v.rfind("PORT=", 0) != 0 && v.rfind("HOST=", 0) != 0 && v.rfind("REDIS_URL=", 0) != 0 &&
+                v.rfind("PUBLIC_ADDRESS=", 0) != 0)
+                env.push_back(v);
         }
         std::vector<char*> envp;
         for (auto& v : env) envp.push_back(v.data());
