@@ -74,11 +74,11 @@ export function mergeTable(table, changed) {
 
 // Answers why an event may not be forwarded, or "" when it may.
 //   sender: { actor, userId }, masterActor: the room's current master.
+//   The message's size is checked by the room before (see SkewerRoom.admit).
 export function checkEvent(sender, masterActor, code, content, group) {
   if (!Number.isInteger(code) || code < 0 || code > 255) return "event code is not a byte";
   if (group !== Group.Others && group !== Group.All && group !== Group.MasterClient)
     return "unknown receiver group";
-  if (jsonSize(content) > Limits.messageBytes) return "content over the size limit";
   if (MASTER_ONLY_EVENTS.has(code) && sender.actor !== masterActor)
     return "only the master client may send it";
   if (OWNER_NAMED_EVENTS.has(code)) {
