@@ -671,9 +671,10 @@ struct RoomClient::Impl {
             model.scene = scene;
             Finish(roomReq, true, {});
             Emit([this] { owner->OnJoinedRoom.Invoke(); });
-            for (auto& [view, data] : objectData) {
+            for (const auto& entry : objectData) {
+                int view = entry.first;
                 NetObject o = objects[view];
-                Emit([this, view, o, data] { owner->OnInstantiate.Invoke(view, o.templateName, o.owner, data); });
+                Emit([this, view, o, data = entry.second] { owner->OnInstantiate.Invoke(view, o.templateName, o.owner, data); });
             }
             if (!scene.empty()) Emit([this, scene] { owner->OnLoadLevel.Invoke(scene); });
             return;

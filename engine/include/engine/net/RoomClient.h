@@ -52,6 +52,8 @@ const char* ToString(ClientState state);
 class RoomClient {
 public:
     using Done = std::function<void(bool ok, std::string error)>;
+    // The service `make run` starts on this machine (server/, PORT 2567).
+    static constexpr const char* kLoopbackEndpoint = "ws://127.0.0.1:2567";
     // A connect or matchmaking request that gets no answer within this time fails.
     static constexpr float kRequestTimeoutSeconds = 10.0f;
     // After an unexpected drop the client tries to take its seat back for this long.
