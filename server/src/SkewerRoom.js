@@ -26,6 +26,23 @@ function serverTime() {
   return Date.now() / 1000;
 }
 
+// Moves arrive from every player 60 times a second and go to everyone: holding each socket's
+// writes until the end of the event-loop turn sends them in one write instead of one each.
+const corked = new Set();
+function flushCorked() {
+  for (const socket of corked) socket.uncork();
+  corked.clear();
+}
+function cork(clients) {
+  for (const client of clients) {
+    const socket = client.ref && client.ref._socket;
+    if (!socket || corked.has(socket) || typeof socket.cork !== "function") continue;
+    if (corked.size === 0) setImmediate(flushCorked);
+    socket.cork();
+    corked.add(socket);
+  }
+}
+
 export class SkewerRoom extends Room {
   // A client that floods far past the drop budget is disconnected by the library itself.
   maxMessagesPerSecond = Limits.messageBurst * 4;
@@ -215,6 +232,7 @@ export class SkewerRoom extends Room {
     const why = checkEvent(s, this.masterActor, m.c, content, m.g);
     if (why) return this.drop(client, `event ${m.c}: ${why}`);
     const out = { c: m.c, d: content, a: s.actor };
+    cork(this.clients);
     if (m.g === Group.All) {
       this.broadcast("ev", out);
     } else if (m.g === Group.Others) {
