@@ -143,6 +143,7 @@ TEST_F(RoomClientTest, RoomsPropertiesEventsAndTheMasterRole) {
     for (Peer* p : {&a, &b, &c, &watcher}) ASSERT_TRUE(Connect(*p, service));
 
     ASSERT_TRUE(Run(watcher.client, [&](RoomClient::Done d) { watcher.client.JoinLobby(std::move(d)); }));
+    EXPECT_TRUE(watcher.client.InLobby());
     a.client.SetNickName("Ann");
     ASSERT_TRUE(Run(a.client, [&](RoomClient::Done d) {
         RoomOptions o;
@@ -172,6 +173,8 @@ TEST_F(RoomClientTest, RoomsPropertiesEventsAndTheMasterRole) {
         auto list = watcher.client.RoomList();
         return list.size() == 1 && list[0].name == "654321" && list[0].playerCount == 3;
     }));
+    EXPECT_EQ(watcher.listings.back().size(), 1u);
+    EXPECT_TRUE(Await([&] { return watcher.client.Ping() > 0; }, 3)) << "the lobby measures the round trip too";
 
     // Properties reach everyone, the sender included.
     b.client.SetLocalPlayerProperties(Json{{"ReadyStatus", true}});

@@ -239,6 +239,7 @@ struct RoomClient::Impl {
 
     double timeOffset = 0;  // service clock minus ours
     double nextTimeSync = 0;
+    double lobbyPingSent = 0;  // in the lobby the round trip comes from the library's own ping frame
     int ping = 0;
 
     std::deque<std::function<void()>> due;  // completions and notifications for the end of Poll
@@ -616,7 +617,7 @@ struct RoomClient::Impl {
             double now = Now();
             if (sent <= 0 || sent > now) return;
             double rtt = now - sent;
-            ping = static_cast<int>(rtt * 1000.0 + 0.5);
+            ping = std::max(1, static_cast<int>(rtt * 1000.0 + 0.5));  // a measured trip is never 0 ms
             timeOffset = service + rtt / 2 - now;
             return;
         }
@@ -713,6 +714,9 @@ struct RoomClient::Impl {
                 if (lobbyReq.step != Step::Idle) Finish(lobbyReq, true, {});
             } else if (f.code == wire::RoomData && f.payload) {
                 OnLobbyMessage(f.type, *f.payload);
+            } else if (f.code == wire::Ping && lobbyPingSent > 0) {
+                ping = std::max(1, static_cast<int>((Now() - lobbyPingSent) * 1000.0 + 0.5));
+                lobbyPingSent = 0;
             }
             return;
         }
@@ -825,6 +829,10 @@ struct RoomClient::Impl {
             Json t = Json::object();
             t["c"] = now;
             links.Send(session.link, wire::EncodeRoomData("t", t));
+        } else if (!session.welcomed && inLobby && now >= nextTimeSync) {
+            nextTimeSync = now + kTimeSyncSeconds;
+            lobbyPingSent = now;
+            links.Send(lobbyLink, wire::EncodeCode(wire::Ping));
         }
     }
 

@@ -133,7 +133,7 @@ public:
     void LoadLevel(const std::string& sceneName);  // master only; everyone gets OnLoadLevel
 
     double ServerTime() const;  // the service's clock in seconds, synchronised
-    int Ping() const;           // last round trip in ms
+    int Ping() const;           // last round trip in ms (at least 1 once measured, 0 before)
 
     // Delivers what the worker received; the engine calls it every frame.
     void Poll();
