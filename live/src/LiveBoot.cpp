@@ -1,3 +1,10 @@
 #include "live/LiveBoot.h"
 
-void RegisterLiveScreens() {}
+#include "framework/gui/GUIName.h"
+#include "framework/gui/GUIScreens.h"
+#include "live/offers/OfferProgressionPopup.h"
+
+void RegisterLiveScreens() {
+    // Offers of the match flow.
+    GUIScreens::RegisterView<OfferProgressionPopup>(GUIName::GUI_OfferProgressionHandler, "OfferProgressionPopup");
+}
