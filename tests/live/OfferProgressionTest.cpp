@@ -22,6 +22,7 @@
 #include "framework/services/LocalizationSettings.h"
 #include "live/LiveBoot.h"
 #include "live/offers/OfferProgressionPopup.h"
+#include "meta/home/ChoseFish.h"
 #include "meta/GuiBoot.h"
 #include "sdk/SdkBoot.h"
 #include "support/EngineFixture.h"
@@ -153,6 +154,7 @@ TEST_F(OfferProgressionTest, APriceTakesTheItemOrOpensThePackOffer) {
     EXPECT_TRUE(UserDataService::Instance()->IsFishUnlocked("puffer") ||
                 std::count(User().listFishUnlocked.begin(), User().listFishUnlocked.end(), "puffer") == 1);
     EXPECT_EQ(User().FishIdSelected, "puffer");
+    EXPECT_EQ(ChoseFish::lastSelectFishId, "puffer");
     EXPECT_FALSE(gui->IsShowed(kOffer));
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(closed, 0);

@@ -21,6 +21,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
+#include "meta/home/ChoseFish.h"
 #include "offers/OfferArt.h"
 #include "sdk/ads/QmAdsManager.h"
 
@@ -366,17 +367,20 @@ void OfferProgressionPopup::UnlockItem() {
         case ShopItemType::Fish:
             service->UnlockFish(id, false, false);
             u.FishIdSelected = id;
+            ChoseFish::lastSelectFishId = id;
             service->Save(true);
             break;
         case ShopItemType::Blade:
             service->UnlockBlade(id, false, false);
             u.BladeIdSelected = id;
+            ChoseFish::lastSelectBladeId = id;
             service->SetDirty();
             service->Save(false);
             break;
         case ShopItemType::Trail:
             service->UnlockTrail(id, false);
             u.TrailIdSelected = id;
+            ChoseFish::lastSelectTrailId = id;
             service->SetDirty();
             service->Save(false);
             break;
