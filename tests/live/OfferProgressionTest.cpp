@@ -276,6 +276,11 @@ TEST_F(OfferProgressionRenderTest, TheItemOfferInEnglishAndJapanese) {
         gui->HideGUIQueue(kOffer);
         Frames(5);
     }
+    // The video look, with a Legend blade's large picture.
+    User().isPayUser = false;
+    ASSERT_TRUE(LocalizationSettings::SelectLocale("en"));
+    ASSERT_NE(Open("blade", "demon"), nullptr);
+    ASSERT_TRUE(engine::Platform::SaveScreenshot(out / "offer_progression_video_en.png"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
@@ -22,7 +23,7 @@
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
 #include "meta/home/ChoseFish.h"
-#include "offers/OfferArt.h"
+#include "meta/progression/UiArt.h"
 #include "sdk/ads/QmAdsManager.h"
 
 namespace {
@@ -75,6 +76,14 @@ void RunSafely(const std::function<void()>& f, const char* what) {
 
 void Announce(MessageBusType type) { MessageBus::Annouce(Message(type)); }
 
+// Removes the pictures drawn under holder.
+void ClearPictures(engine::GameObject* holder) {
+    if (!holder) return;
+    std::vector<engine::GameObject*> drawn;
+    for (engine::Transform* child : holder->transform().children()) drawn.push_back(child->gameObject());
+    for (engine::GameObject* go : drawn) engine::DestroyImmediate(go);
+}
+
 }  // namespace
 
 void OfferProgressionPopup::BindRefs() {
@@ -106,7 +115,7 @@ bool OfferProgressionPopup::Show(const GUIParams& parameter) {
         pic->transform().SetLocalScale({1, 1, 1});
         pic->transform().SetLocalRotation(0);
         if (auto* img = pic->GetComponent<engine::ui::Image>()) img->SetEnabled(false);
-        offer_art::Clear(pic);
+        ClearPictures(pic);
     }
     RefreshData();
     CancelInvoke("CallbackFinishAnim");
@@ -157,7 +166,8 @@ void OfferProgressionPopup::RefreshData() {
 
     auto showPicture = [&](const std::string& art, engine::Vector2 size, float rotation) {
         if (!picture) return;
-        offer_art::Show(picture, art, size);
+        ClearPictures(picture);
+        ui_art::Make(&picture->transform(), "Picture", art, {0, 0}, size);
         picture->transform().SetLocalRotation(rotation);
     };
     auto priced = [&](int coins, int diamonds) {
@@ -206,7 +216,7 @@ void OfferProgressionPopup::RefreshData() {
             const FishData* f = config->FishDataConfig.GetFishShopById(id);
             const FishAsset* a = art ? art->FindFishAssetById(f->AssetId.empty() ? id : f->AssetId) : nullptr;
             if (rate == ItemRate::Legend && a && picture) {
-                fishGo = offer_art::Preview(picture, "fishGo", a->Body, {0, 30}, {420, 300});
+                fishGo = ui_art::Make(&picture->transform(), "fishGo", a->Body, {0, 30}, {420, 300});
             } else if (a) {
                 showPicture(a->Img, {250, 250}, 0);
             }
@@ -218,7 +228,7 @@ void OfferProgressionPopup::RefreshData() {
             const BladeData* b = config->FishDataConfig.GetBladeShopById(id);
             const BladeAsset* a = art ? art->FindBladeAssetById(b->AssetId.empty() ? id : b->AssetId) : nullptr;
             if (rate == ItemRate::Legend && a && picture) {
-                bladeGo = offer_art::Preview(picture, "bladeGo", a->Lv1, {0, 0}, {460, 300});
+                bladeGo = ui_art::Make(&picture->transform(), "bladeGo", a->Lv1, {0, 0}, {460, 300});
                 bladeGo.Get()->transform().SetLocalRotation(30);
             } else if (a) {
                 showPicture(a->Img, {250, 250}, 30);

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "framework/gui/GUIBase.h"
+#include "meta/progression/ProgressionScreenData.h"
 
 namespace engine::ui {
 class Text;
@@ -20,12 +21,9 @@ class Button;
 
 class OfferProgressionPopup : public GUIBase {
 public:
-    struct Data {
-        // The step: CurrentTypeProgression, CurrentIDProgression, CurrentCoinProgression.
-        ProgressionUserInfo ProgressionInfo;
-        std::function<void()> ActionClose;
-        std::function<void()> ActionFinishWatchVideo;
-    };
+    // The step (CurrentTypeProgression, CurrentIDProgression, CurrentCoinProgression) and the
+    // panel's ActionClose and ActionFinishWatchVideo.
+    using Data = OfferProgressionPopupData;
 
     // The looks of the take buttons.
     enum Look : int { VideoOffer = 0, DiamondPrice = 1, CoinPrice = 2, CoinClaim = 3 };
