@@ -344,6 +344,21 @@ TEST_F(EventLadderTest, ALadderFileIsReadAndOwnedStepsAreSkipped) {
     EXPECT_EQ(Ladder().ActiveEventLadders().at(0).lastStepId, "skull");
 }
 
+TEST_F(EventLadderTest, TheShippedChristmasLadderNamesCatalogueItems) {
+    AssetReader::SetAssetsDirOverride({});
+    ASSERT_TRUE(LoadEvents({MapEvent::Christmax}));
+    const ProgressionMap* map = Events().FindLadder(MapEvent::Christmax);
+    ASSERT_TRUE(map);
+    auto& cat = GameConfigManager::Instance()->FishDataConfig;
+    for (const auto& step : map->ListProgressUnlockInOrder) {
+        bool known = (step.type == "fish" && cat.GetFishById(step.id)) || (step.type == "blade" && cat.GetBladeById(step.id)) ||
+                     (step.type == "trail" && cat.GetTrailById(step.id));
+        EXPECT_TRUE(known) << step.type << " " << step.id;
+    }
+    auto info = User().ListCurrentProgressionData.GetData(MapEvent::Christmax);
+    EXPECT_EQ(info.CurrentIDProgression, map->ListProgressUnlockInOrder.front().id);
+}
+
 TEST_F(EventLadderTest, MalformedOrMissingLadderFilesAreRefusedWithALog) {
     const std::vector<std::pair<const char*, std::string>> files = {
         {"not json", "{\"ListProgressUnlockInOrder\": [ {\"id\": "},
