@@ -23,6 +23,7 @@
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
 #include "meta/home/ChoseFish.h"
+#include "meta/popups/TextFormat.h"
 #include "meta/progression/UiArt.h"
 #include "sdk/ads/QmAdsManager.h"
 
@@ -45,16 +46,15 @@ std::string Lower(std::string s) {
 
 void PointAt(engine::ui::Text* text, const std::string& key) {
     if (!text) return;
-    LocalizedText* lt = LocalizedText::Bind(*text, key);
-    lt->SetEnabled(true);
-    lt->SetEntry(LocalizedManager::kTable, key);
-    lt->RefreshString();
+    SetLocalizedText(*text, key, {});
+    if (auto* lf = text->gameObject()->GetComponent<LocalizedFormatText>()) lf->SetEnabled(true);
 }
 
 // Plain text with the object's localiser switched off.
 void PutPlain(engine::ui::Text* text, const std::string& value) {
     if (!text) return;
     if (auto* lt = text->gameObject()->GetComponent<LocalizedText>()) lt->SetEnabled(false);
+    if (auto* lf = text->gameObject()->GetComponent<LocalizedFormatText>()) lf->SetEnabled(false);
     text->SetText(value);
 }
 
