@@ -5,6 +5,7 @@
 
 #include "arena/bots/BotController.h"
 #include "arena/fish/ArenaMatch.h"
+#include "arena/golden/GoldenFishController.h"
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
@@ -138,7 +139,11 @@ void BotManager::OnGameStateChanged(GameState state) {
         }
         isBotCreating = false;
     }
-    // The golden-fish spawner is a later module.
+    if (CurrentMapData.MapMode == MapMode::GoldenFish) {
+        auto* golden = gameObject()->GetComponent<GoldenFishController>();
+        if (!golden) golden = gameObject()->AddComponent<GoldenFishController>();
+        golden->Init(CurrentMapData);
+    }
     if (!CurrentMapData.BossAppearInterval.empty()) bossWaves_ = StartCoroutine(IStartBossAppearInterval());
 }
 
