@@ -115,6 +115,14 @@ TEST_F(GoldenFishTest, ThePlayersBladeTakesTheBoosterOnceAndTheFishLeavesRemains
         ASSERT_TRUE(body);
         player->OnWordCollider2D(body);
         EXPECT_TRUE(fish->IsDead());
+        switch (c.booster) {
+            case 1: EXPECT_GE(player->importalTimeout, 6) << "the shield"; break;
+            case 2:
+                EXPECT_FLOAT_EQ(player->gainX2SpeedAndEnergy10s, 10);
+                EXPECT_FLOAT_EQ(player->percentEnergyComsume, 0) << "no energy spent";
+                break;
+            case 3: EXPECT_FLOAT_EQ(player->gainBlade50Percent10s, 10) << "the larger blade"; break;
+        }
         EXPECT_EQ(controller->AliveCount(), 0);
         player->OnWordCollider2D(body);  // touched again during its death: ignored
         Frames(20);

@@ -36,7 +36,8 @@ FishRenderTexture* FishRenderTexture::Create(engine::Transform* parent, int widt
     stage->transform().SetPosition(NextStagePosition());
     auto* preview = stage->AddComponent<FishRenderTexture>();
     auto* fish = engine::GameObject::Create("FishParent", &stage->transform());
-    fish->transform().SetLocalPosition({-0.4f, 0, 0});
+    // The fish sits left of centre so its blade fits beside it.
+    fish->transform().SetLocalPosition({-1.5f, 0, 0});
     preview->FishParent = fish;
     preview->BladeParent = engine::GameObject::Create("BladeParent", &stage->transform());
     auto* camGo = engine::GameObject::Create("FishCamera", &stage->transform());

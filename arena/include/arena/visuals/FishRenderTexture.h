@@ -24,7 +24,7 @@ public:
     static constexpr const char* Layer = "UI";
     static constexpr int kDefaultSize = 512;
     // Half the height the preview camera sees, in world units.
-    static constexpr float kViewSize = 2.6f;
+    static constexpr float kViewSize = 3.4f;
 
     engine::Ref<engine::GameObject> FishParent, BladeParent, FishCamera;
     engine::Ref<engine::GameObject> fishGo, bladeGo, trailGo;
