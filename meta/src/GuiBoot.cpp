@@ -9,6 +9,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizationSettings.h"
+#include "meta/popups/BonusMiniFishPopup.h"
 #include "meta/popups/ChangeLanguage.h"
 #include "meta/popups/Loading.h"
 #include "meta/popups/LoadingAdsPopup.h"
@@ -27,6 +28,8 @@ void RegisterMetaScreens() {
     GUIScreens::RegisterView<LoadingAdsPopup>(GUIName::GUI_LoadingAdsHandler, "LoadingAdsPopup");
     GUIScreens::RegisterView<MessagePopup>(GUIName::GUI_MessagePopupHandler, "MessagePopup");
     GUIScreens::RegisterView<ChangeLanguage>(GUIName::GUI_ChangeLanguageHandler, "ChangeLanguage");
+    // Companion fish of the endless modes.
+    GUIScreens::RegisterView<BonusMiniFishPopup>(GUIName::GUI_BonusMiniFishHandler, "BonusMiniFishPopup");
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();
