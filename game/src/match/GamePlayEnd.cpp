@@ -15,6 +15,8 @@
 #include "engine/Settings.h"
 #include "engine/Tween.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TemplateRefs.h"
+#include "framework/gui/GUIBase.h"
 #include "framework/events/MessageBus.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
@@ -28,6 +30,7 @@
 #include "game/match/MatchScreenData.h"
 #include "data/ports/SdkPort.h"
 #include "game/ports/FishSpawnPort.h"
+#include "game/ports/TutorialPort.h"
 
 using namespace match;
 
@@ -90,6 +93,13 @@ void AutoplayNextMatch() {
     }
     ClearMatchIfLive();
     gs->PlayGame(user->PlayerName, user->FishIdSelected, user->BladeIdSelected, user->MapIdSelected);
+}
+
+bool ResultHasPlayButton(int id) {
+    GUIManagerBase* gui = Gui();
+    GUIHandlerBase* h = gui ? gui->Handler(id) : nullptr;
+    GUIBase* view = h ? h->gui.Get() : nullptr;
+    return view && engine::ui::TemplateRefs::FindByName(view->gameObject(), "btnPlay");
 }
 
 void HomeAfterMatch() {
@@ -182,7 +192,6 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
             if (answer->value == 0) answer->value = 2;
         };
         answer->shown = ShowScreen(GUIName::GUI_ReviveHandler, d);
-        if (MatchRunOptions::Current().autoplay) answer->value = 1;
         auto answered = engine::WaitUntil([answer] { return ScreenGone(GUIName::GUI_ReviveHandler, *answer); });
         co_await answered;
         if (answer->value == 1) {
@@ -224,6 +233,7 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         // 5. endless modes
         RemovePlayer(playerId);
         if (isDead) {
+            engine::Port<TutorialPort>::Get().SetPlayerDead();
             auto show = IGameOverShow();
             co_await show;
         } else {
@@ -273,9 +283,11 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         ClearAll();
     }
 
-    // Autoplay runs answer their own result screen while matches remain.
+    // Autoplay presses the result screen's Play; a result view without one is answered here.
     MatchRunOptions& run = MatchRunOptions::Current();
-    if (run.autoplay && run.matchesEnded < run.autoplayMatches) AutoplayNextMatch();
+    if (run.autoplay && run.matchesEnded < run.autoplayMatches &&
+        !ResultHasPlayButton(endless ? GUIName::GUI_EndGameEndlessHandler : GUIName::GUI_EndGameV2Handler))
+        AutoplayNextMatch();
 }
 
 bool GamePlayManager::IsShowRevive() {
