@@ -38,6 +38,7 @@ protected:
     bool BootAndPlay(const std::string& map, const std::string& fish = "sharky") {
         PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
         PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+        PlayerPrefsHelper::SetInt("EndlessTutorial_GamePlayCount", 3);  // the endless hints were seen
         Boot(BootOptions{true});
         if (!FramesUntil([] {
                 auto* gs = engine::GameObject::FindObjectOfType<GameService>();

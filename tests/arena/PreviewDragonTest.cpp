@@ -7,6 +7,7 @@
 #include "arena/visuals/FishAnimator.h"
 #include "arena/visuals/FishBody.h"
 #include "arena/visuals/FishDragonController.h"
+#include "arena/visuals/FishPreviewProvider.h"
 #include "arena/visuals/FishRenderTexture.h"
 #include "engine/Layers.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -153,4 +154,18 @@ TEST_F(PreviewDragonTest, ThePreviewDrawsTheFishWithItsLevelOneBladeIntoATexture
     EXPECT_GT(red, 500) << "the preview fish is drawn";
     size_t corner = 0;
     EXPECT_NEAR(px[corner], 0x20, 4);
+}
+
+TEST_F(PreviewDragonTest, MenusReachThePreviewThroughTheirPort) {
+    FishPreviewProvider port;
+    engine::GameObject* stage = port.CreateFishPreview(nullptr);
+    ASSERT_TRUE(stage);
+    port.InitFishPreview(stage, "sharky", "woodsword", "");
+    auto* preview = stage->GetComponent<FishRenderTexture>();
+    ASSERT_TRUE(preview && preview->fishGo && preview->bladeGo);
+    EXPECT_FALSE(preview->trailGo) << "no trail asked";
+    EXPECT_EQ(port.FishPreviewTexture(stage), preview->Texture());
+    EXPECT_FALSE(port.FishPreviewTexture(nullptr));
+    port.InitFishPreview(stage, "no-such-fish", "", "");  // logged, nothing shown
+    EXPECT_FALSE(preview->fishGo);
 }

@@ -2,6 +2,7 @@
 
 #include "arena/visuals/FishArt.h"
 #include "arena/visuals/FishBody.h"
+#include "arena/visuals/FishPreviewProvider.h"
 #include "data/config/GameConfigManager.h"
 #include "data/ports/ShopPort.h"
 #include "engine/GameObject.h"
@@ -142,4 +143,24 @@ void FishRenderTexture::ChangeTrail(const std::string& trailId) {
     Put(go, body->GetTrailParent());
     trailGo = go;
     go->SetActive(engine::Port<ShopPort>::Get().IsShowTraiShop());
+}
+
+// ---------------------------------------------------------------- the menus' port
+
+namespace {
+FishRenderTexture* PreviewOf(engine::GameObject* go) { return go ? go->GetComponent<FishRenderTexture>() : nullptr; }
+}  // namespace
+
+engine::GameObject* FishPreviewProvider::CreateFishPreview(engine::Transform* parent) {
+    return FishRenderTexture::Create(parent)->gameObject();
+}
+
+void FishPreviewProvider::InitFishPreview(engine::GameObject* preview, const std::string& fishId,
+                                          const std::string& bladeId, const std::string& trailId) {
+    if (FishRenderTexture* p = PreviewOf(preview)) p->Init(fishId, bladeId, trailId);
+}
+
+std::shared_ptr<engine::draw::RenderTexture> FishPreviewProvider::FishPreviewTexture(engine::GameObject* preview) {
+    FishRenderTexture* p = PreviewOf(preview);
+    return p ? p->Texture() : nullptr;
 }
