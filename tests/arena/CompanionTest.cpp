@@ -1,6 +1,7 @@
 // Companion fish: joining a fish raises its bonus skill one level, the formation by place,
 // following, and the killer taking the victim's companions up to the cap.
 #include "FishFixture.h"
+#include "ModePools.h"
 #include "arena/companions/MinifishBehavior.h"
 
 using engine::Vector2;
@@ -10,11 +11,7 @@ class CompanionTest : public FishTest {
 protected:
     void SetUp() override {
         FishTest::SetUp();
-        auto& pm = engine::PoolManager::Instance();
-        for (const MiniFishAsset& m : Configs().FishAssetsConfig.MiniFishAssets) {
-            std::string name = m.Id + "_Asset", art = m.FishBody;
-            pm.InitPool({name, [=] { return FishArt::BuildPart("MiniFish", name, art, 0); }, 2, true, "single"});
-        }
+        DeclareCompanionPools(Configs().FishAssetsConfig);
     }
     static MinifishBehavior* Companion(const std::string& id) {
         engine::GameObject* go = engine::PoolManager::Instance().Get(id + "_Asset");

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "FishFixture.h"
+#include "ModePools.h"
 #include "arena/golden/GoldenFish.h"
 #include "arena/golden/GoldenFishController.h"
 #include "arena/visuals/FishBody.h"
@@ -17,11 +18,7 @@ class GoldenFishTest : public FishTest {
 protected:
     void SetUp() override {
         FishTest::SetUp();
-        auto& pm = engine::PoolManager::Instance();
-        for (const GoldenFishAsset& g : Configs().FishAssetsConfig.GoldenFishAssets) {
-            std::string name = g.Id + "Body", art = g.FishBody;
-            pm.InitPool({name, [=] { return FishArt::BuildPart("GoldenFish", name, art, 0); }, 1, true, "single"});
-        }
+        DeclareGoldenFishPools(Configs().FishAssetsConfig);
         ArenaMatch::StandInState() = GameState::Playing;
         controller = engine::GameObject::Create("BotManager")->AddComponent<GoldenFishController>();
     }

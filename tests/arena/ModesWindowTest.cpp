@@ -1,6 +1,7 @@
 // A golden-fish match in a window (offscreen without a display): golden fish and the
 // player's companions in view, saved as a screenshot under build/screenshots.
 #include "ModesFixture.h"
+#include "ModePools.h"
 #include "arena/companions/MinifishBehavior.h"
 #include "arena/fish/PlayerController.h"
 #include "arena/golden/GoldenFish.h"
@@ -62,11 +63,8 @@ TEST_F(ModesWindowTest, GoldenFishAndCompanionsAreVisible) {
         fish->Move({dx > 0 ? -1.0f : 1.0f, 0.2f}, dx > 0 ? 80.0f : 280.0f);
         dx = -dx - 1;
     }
+    DeclareCompanionPools(GameConfigManager::Instance()->FishAssetsConfig, 1);
     auto& pm = engine::PoolManager::Instance();
-    for (const MiniFishAsset& m : GameConfigManager::Instance()->FishAssetsConfig.MiniFishAssets) {
-        std::string name = m.Id + "_Asset", art = m.FishBody;
-        pm.InitPool({name, [=] { return FishArt::BuildPart("MiniFish", name, art, 0); }, 1, true, "single"});
-    }
     const char* kinds[] = {"minirobot", "miniflash", "mininija"};
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* go = pm.Get(std::string(kinds[i]) + "_Asset", &gm->transform());
