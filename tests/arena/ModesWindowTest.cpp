@@ -7,11 +7,18 @@
 #include "arena/golden/GoldenFish.h"
 #include "arena/golden/GoldenFishController.h"
 #include "arena/visuals/FishArt.h"
+#include "arena/visuals/FishRenderTexture.h"
 #include "data/config/GameConfigManager.h"
 #include "engine/Pool.h"
 #include "engine/draw/DrawSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Renderer.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/TemplateRefs.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "meta/home/ChoseFish.h"
+#include "meta/home/FishPreview.h"
 
 namespace {
 class ModesWindowTest : public ModesAutoplayTest {
@@ -94,4 +101,35 @@ TEST_F(ModesWindowTest, GoldenFishAndCompanionsAreVisible) {
     for (size_t i = 0; i + 3 < px.size(); i += 4)
         if (px[i] > 200 && px[i + 1] > 160 && px[i + 1] < 230 && px[i + 2] < 80) ++gold;
     EXPECT_GT(gold, 800) << "golden fish in view";
+}
+
+TEST_F(ModesWindowTest, TheHomeScreenShowsTheRenderedPreview) {
+    engine::PlatformConfig c;
+    c.mode = engine::PlatformMode::Offscreen;
+    c.width = 1280;
+    c.height = 720;
+    c.keepLastFrame = true;
+    ASSERT_TRUE(engine::Platform::Init(c));
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+    Boot(BootOptions{true});
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            auto* gui = GUIManagerBase::instance();
+            return gui && gui->IsShowed(GUIName::GUI_ChoseFishHandler);
+        },
+        3000));
+    Frames(10);
+    auto* home = GUIManagerBase::instance()->GetGUI<ChoseFish>(GUIName::GUI_ChoseFishHandler);
+    ASSERT_TRUE(home && home->FishRender);
+    engine::GameObject* shown = engine::ui::TemplateRefs::FindByName(home->FishRender->gameObject(), "FishTexture");
+    ASSERT_TRUE(shown) << "the rendered preview, not the still drawing";
+    auto* image = shown->GetComponent<engine::ui::RawImage>();
+    ASSERT_TRUE(image);
+    EXPECT_NE(image->textureId, 0u);
+    auto* stage = engine::GameObject::FindObjectOfType<FishRenderTexture>();
+    ASSERT_TRUE(stage && stage->fishGo && stage->bladeGo);
+    auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(engine::Platform::SaveScreenshot(dir / "home_preview.png"));
 }

@@ -22,7 +22,7 @@ class FishBody;
 class FishRenderTexture : public engine::Component {
 public:
     static constexpr const char* Layer = "UI";
-    static constexpr int kDefaultSize = 512;
+    static constexpr int kDefaultSize = 640;
     // Half the height the preview camera sees, in world units.
     static constexpr float kViewSize = 3.4f;
 
