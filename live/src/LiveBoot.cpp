@@ -1,3 +1,10 @@
 #include "live/LiveBoot.h"
 
-void RegisterLiveScreens() {}
+#include "framework/gui/GUIName.h"
+#include "framework/gui/GUIScreens.h"
+#include "live/offers/Luckydraw.h"
+
+void RegisterLiveScreens() {
+    // The post-match lucky draw.
+    GUIScreens::RegisterView<Luckydraw>(GUIName::GUI_LuckydrawHandler, "Luckydraw");
+}
