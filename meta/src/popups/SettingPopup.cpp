@@ -29,7 +29,7 @@ void SettingPopup::BindRefs() {
     streamAdRect = refs.Get<engine::ui::RectTransform>("streamAdRect");
     Bg = refs.Get<engine::ui::RectTransform>("Bg");
     EmailText = refs.Get<engine::ui::Text>("EmailText");
-    btnMoreObj = refs.Find("btnMore");
+    btnMoreObj = refs.Find("MoreGroup");
     ControllerGroup = refs.Find("ControllerGroup");
     ControllerRoot = refs.Find("ControllerRoot");
     BoosterRoot = refs.Find("BoosterRoot");
