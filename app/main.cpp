@@ -28,6 +28,7 @@ struct Options {
     bool autoplay = false;
     std::string matchLog;
     int matches = 1;
+    std::string map;
 };
 
 // --headless: null back ends, or offscreen drawing when a screenshot is wanted.
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     cli.add_option("--matches", opt.matches,
                    "With --autoplay: matches to play; a headless run without --frames stops after them")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--map", opt.map, "Select the catalogue map ID for the run's matches (e.g. xmas, the snowball map)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
     run.autoplay = opt.autoplay;
     run.matchLogPath = opt.matchLog;
     run.autoplayMatches = opt.matches;
+    run.mapId = opt.map;
     run.printSummaries = headless;
 
     BootOptions boot;

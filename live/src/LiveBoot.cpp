@@ -3,8 +3,10 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "live/offers/Luckydraw.h"
+#include "live/snowball/SnowBallMode.h"
 
 void RegisterLiveScreens() {
+    SnowBallMode::Register();
     // The post-match lucky draw.
     GUIScreens::RegisterView<Luckydraw>(GUIName::GUI_LuckydrawHandler, "Luckydraw");
 }
