@@ -7,7 +7,9 @@
 #include "data/player/DataClock.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
@@ -153,4 +155,19 @@ TEST_F(PopupsBootTest, PauseThenResumeOrGoHomeInAMatch) {
     pause();
     Press(kPause, "homeGo");
     EXPECT_TRUE(FramesUntil([] { return Shown(kHome); }, 600));
+}
+
+TEST_F(PopupsBootTest, TheHomeBackKeyAsksAndQuitEndsTheProgramThroughTheSdk) {
+    BootToHome();
+    Input::InjectKeyPress(Key::Escape);
+    Frames(AutoplayRoad::kSettleFrames);
+    ASSERT_TRUE(Shown(GUIName::GUI_QuitGameHandler));
+    // Close keeps the game running; Quit ends it.
+    Press(GUIName::GUI_QuitGameHandler, "btnClose");
+    EXPECT_FALSE(Shown(GUIName::GUI_QuitGameHandler));
+    EXPECT_FALSE(Engine::Instance().IsQuitting());
+    Input::InjectKeyPress(Key::Escape);
+    Frames(AutoplayRoad::kSettleFrames);
+    Press(GUIName::GUI_QuitGameHandler, "btnQuit");
+    EXPECT_TRUE(Engine::Instance().IsQuitting());
 }

@@ -143,6 +143,11 @@ TEST_F(PopupsTest, SettingsSwitchesReachTheSavedRecordAtOnce) {
     EXPECT_EQ(popup->MusicState->state(), Record().EnableMusic);
     // A blank remote e-mail hides the e-mail line.
     EXPECT_FALSE(popup->EmailText->gameObject()->activeSelf());
+    // The language button trades the settings for the language screen.
+    Click(popup, "btnLanguage");
+    Frames(30);
+    EXPECT_FALSE(mgr->IsShowed(GUIName::GUI_SettingHandler));
+    EXPECT_TRUE(mgr->IsShowed(GUIName::GUI_ChangeLanguageHandler));
 }
 
 TEST_F(PopupsTest, FiveDoorTapsAcrossTwoShowingsOpenTheDeveloperPanel) {
