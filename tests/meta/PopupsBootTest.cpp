@@ -157,6 +157,27 @@ TEST_F(PopupsBootTest, PauseThenResumeOrGoHomeInAMatch) {
     EXPECT_TRUE(FramesUntil([] { return Shown(kHome); }, 600));
 }
 
+TEST_F(PopupsBootTest, TheScriptedTutorialMatchesPauseWithoutAHomeButton) {
+    // The first-match guide is done; the scripted matches that follow it are not.
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 0);
+    Boot(BootOptions{true});
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            GamePlayManager* gm = GamePlayManager::Live();
+            return gm && gm->CurState() == GameState::Playing;
+        },
+        3000));
+    ASSERT_GT(GameService::Instance()->TutorialSession(), 0);
+    Input::InjectKeyPress(Key::Escape);
+    Frames(AutoplayRoad::kSettleFrames);
+    ASSERT_TRUE(Shown(kPause));
+    auto* pause = Gui()->GetGUI<GUIBase>(kPause);
+    EXPECT_FALSE(ui::TemplateRefs::FindByName(pause->gameObject(), "homeGo")->activeSelf());
+    Press(kPause, "btnResume");
+    EXPECT_FALSE(Shown(kPause));
+}
+
 TEST_F(PopupsBootTest, TheHomeBackKeyAsksAndQuitEndsTheProgramThroughTheSdk) {
     BootToHome();
     Input::InjectKeyPress(Key::Escape);

@@ -21,6 +21,7 @@
 #include "framework/services/LocalizationSettings.h"
 #include "meta/GuiBoot.h"
 #include "meta/popups/CoinCollectSuccessPopup.h"
+#include "meta/popups/DailyCollectCoinPopup.h"
 #include "meta/popups/MermaidMessage.h"
 #include "meta/popups/PauseGame.h"
 #include "meta/popups/PopupKit.h"
@@ -278,4 +279,27 @@ TEST_F(PopupsTest, TheNpcGuideFinishesOnItsFirstPageAndClosesOnItsSecond) {
     Frames(30);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(mgr->IsShowed(GUIName::GUI_NpcTutorialHandler));
+}
+
+TEST_F(PopupsTest, WithoutAVideoTheVideoClaimStaysDeadButThePlainClaimStillCompletes) {
+    // No ad facade: the video request fails with the facade's own "no ad" message.
+    auto* popup = Open<DailyCollectCoinPopup>(GUIName::GUI_DailyCollectCoinHandler);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CoinTxt->text, "+0");
+    Click(popup, "btnClaimAds");
+    Frames(30);
+    EXPECT_TRUE(popup->isWaitingAds);
+    EXPECT_TRUE(mgr->IsShowed(GUIName::GUI_DailyCollectCoinHandler));
+    const int coins = Record().CoinBalance;
+    Click(popup, "btnClaim");
+    Frames(30);
+    EXPECT_EQ(Record().CoinBalance, coins);
+    EXPECT_FALSE(mgr->IsShowed(GUIName::GUI_DailyCollectCoinHandler));
+    auto* success = mgr->GetGUI<CoinCollectSuccessPopup>(GUIName::GUI_CoinCollectSuccessHandler);
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(success->txtCoinCollected->text, "+0");
+    // Shown again, the video button answers again.
+    mgr->HideGUI(GUIName::GUI_CoinCollectSuccessHandler);
+    popup = Open<DailyCollectCoinPopup>(GUIName::GUI_DailyCollectCoinHandler);
+    EXPECT_FALSE(popup->isWaitingAds);
 }
