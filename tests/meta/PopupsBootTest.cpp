@@ -21,7 +21,10 @@
 #include "game/flow/GameService.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/match/GamePlayManager.h"
+#include "data/config/FirebaseConfig.h"
 #include "meta/popups/DailyCollectCoinPopup.h"
+#include "meta/popups/Rating.h"
+#include "meta/popups/RatingService.h"
 #include "support/BootFixture.h"
 #include "support/FakePorts.h"
 
@@ -40,9 +43,11 @@ protected:
         BootedGameTest::SetUp();
         ASSERT_TRUE(Platform::Init(PlatformMode::Null));
         DataClock::SetUtcNowForTests(start);
+        Rating::ReloadCache();
     }
     void TearDown() override {
         DataClock::SetUtcNowForTests(std::nullopt);
+        Rating::ReloadCache();
         BootedGameTest::TearDown();
         GUIScreens::ClearRegistrations();
         Platform::Shutdown();
@@ -191,4 +196,33 @@ TEST_F(PopupsBootTest, TheHomeBackKeyAsksAndQuitEndsTheProgramThroughTheSdk) {
     Frames(AutoplayRoad::kSettleFrames);
     Press(GUIName::GUI_QuitGameHandler, "btnQuit");
     EXPECT_TRUE(Engine::Instance().IsQuitting());
+}
+
+TEST_F(PopupsBootTest, WithRatingEnabledTheHomeScreenAsksOnItsScheduleByPopupOrDirectReview) {
+    BootToHome();
+    FirebaseConfig& rc = *GameService::Instance()->FirebaseRemoteConfig;
+    rc.EnableRating = true;
+    rc.IsReviewing = false;
+    struct Case {
+        bool direct;
+        int level;
+        bool popup;
+        int reviews;
+    };
+    // The first visit asks (step 0 to 1); the next only from level 4 (step 1 to 2).
+    const Case cases[] = {{false, 1, true, 0}, {false, 1, false, 0}, {true, 4, false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        rc.IsDiRectRating = c.direct;
+        Record().Level = c.level;
+        RatingService::requests = 0;
+        Gui()->HideGUI(kHome);
+        Frames(30);
+        Gui()->ShowGUI(kHome);
+        Frames(60);
+        EXPECT_EQ(Shown(GUIName::GUI_RatingHandler), c.popup);
+        EXPECT_EQ(RatingService::requests, c.reviews);
+        if (c.popup) Press(GUIName::GUI_RatingHandler, "btnClose");
+    }
+    EXPECT_FALSE(Rating::IsRated());
 }

@@ -9,6 +9,8 @@
 #include "data/player/UserDataService.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Haptics.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TemplateRefs.h"
@@ -18,7 +20,9 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
+#include "framework/services/AudioController.h"
 #include "framework/services/LocalizationSettings.h"
+#include "framework/util/SoundName.h"
 #include "meta/GuiBoot.h"
 #include "meta/popups/CoinCollectSuccessPopup.h"
 #include "meta/popups/DailyCollectCoinPopup.h"
@@ -149,6 +153,26 @@ TEST_F(PopupsTest, SettingsSwitchesReachTheSavedRecordAtOnce) {
     Frames(30);
     EXPECT_FALSE(mgr->IsShowed(GUIName::GUI_SettingHandler));
     EXPECT_TRUE(mgr->IsShowed(GUIName::GUI_ChangeLanguageHandler));
+}
+
+TEST_F(PopupsTest, TheMusicSwitchStopsAndStartsTheMusicAtOnceAndHapticsBuzzOnceWhenOn) {
+    CreateManagers<AudioController>();
+    Record().EnableMusic = true;
+    Record().EnableHaptic = false;
+    AudioController::Instance()->ForcePlayBgMusic(SoundName::BgMusic);
+    Frames(2);
+    ASSERT_TRUE(AudioController::Instance()->pMusic->isPlaying());
+    auto* popup = Open<SettingPopup>(GUIName::GUI_SettingHandler);
+    ASSERT_NE(popup, nullptr);
+    Click(popup, "btnMusic");
+    EXPECT_FALSE(AudioController::Instance()->pMusic->isPlaying());
+    Click(popup, "btnMusic");
+    EXPECT_TRUE(AudioController::Instance()->pMusic->isPlaying());
+    const int buzzes = Haptics::count();
+    Click(popup, "btnHaptic");
+    EXPECT_EQ(Haptics::count(), buzzes + 1);
+    Click(popup, "btnHaptic");
+    EXPECT_EQ(Haptics::count(), buzzes + 1);
 }
 
 TEST_F(PopupsTest, FiveDoorTapsAcrossTwoShowingsOpenTheDeveloperPanel) {
