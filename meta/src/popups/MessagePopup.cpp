@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
