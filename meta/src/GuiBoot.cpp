@@ -9,6 +9,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizationSettings.h"
+#include "meta/popups/BonusMiniFishPopup.h"
 #include "meta/popups/ChangeLanguage.h"
 #include "meta/popups/CoinCollectSuccessPopup.h"
 #include "meta/popups/DailyCollectCoinPopup.h"
@@ -54,6 +55,8 @@ void RegisterMetaScreens() {
     GUIScreens::RegisterView<MermaidMessage>(GUIName::GUI_MermaidMessageHandler, "MermaidMessage");
     GUIScreens::RegisterView<TutorialCoin>(GUIName::GUI_TutorialCoinHandler, "TutorialCoin");
     GUIScreens::RegisterView<NpcTutorial>(GUIName::GUI_NpcTutorialHandler, "NpcTutorial");
+    // Companion fish of the endless modes.
+    GUIScreens::RegisterView<BonusMiniFishPopup>(GUIName::GUI_BonusMiniFishHandler, "BonusMiniFishPopup");
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();
