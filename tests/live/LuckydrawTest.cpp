@@ -9,42 +9,26 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
-#include "framework/events/QmEventMgr.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
-#include "framework/services/LocalizationSettings.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "game/flow/AutoplayRoad.h"
 #include "game/flow/GameService.h"
-#include "live/LiveBoot.h"
 #include "live/offers/Luckydraw.h"
-#include "meta/GuiBoot.h"
 #include "support/BootFixture.h"
-#include "support/EngineFixture.h"
+#include "support/ScreenFixture.h"
 
 using namespace engine;
 
 namespace {
 constexpr int kDraw = GUIName::GUI_LuckydrawHandler;
 
-class LuckydrawTest : public EngineTest {
+class LuckydrawTest : public ScreenTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Platform::Init(PlatformMode::Null);
-        LocalizationSettings::Reset();
-        LocalizationSettings::Initialize();
-        GUIScreens::ClearRegistrations();
-        RegisterMetaScreens();
-        RegisterLiveScreens();
-        mgr = GUIScreens::Build();
-    }
-    void TearDown() override {
-        QmEventMgr::ClearAll();
-        GUIScreens::ClearRegistrations();
-        EngineTest::TearDown();
-        Platform::Shutdown();
+        ScreenTest::SetUp();
+        BuildScreens();
     }
     Luckydraw* Open() {
         Luckydraw::Data d;
@@ -53,7 +37,6 @@ protected:
         Frame();
         return mgr->GetGUI<Luckydraw>(kDraw);
     }
-    GUIManagerBase* mgr = nullptr;
     int declined = 0;
 };
 

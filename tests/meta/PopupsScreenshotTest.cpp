@@ -1,5 +1,4 @@
 // Every small popup drawn offscreen in English and Korean, its texts in that language.
-#include <filesystem>
 #include <string>
 
 #include "data/config/GameConfigManager.h"
@@ -8,47 +7,27 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
-#include "framework/events/QmEventMgr.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
-#include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizationSettings.h"
-#include "live/LiveBoot.h"
-#include "meta/GuiBoot.h"
 #include "meta/popups/CoinCollectSuccessPopup.h"
 #include "meta/popups/MermaidMessage.h"
 #include "meta/tutorials/NpcTutorial.h"
-#include "support/EngineFixture.h"
 #include "support/Managers.h"
+#include "support/ScreenFixture.h"
 
 using namespace engine;
 
 namespace {
-class PopupsScreenshotTest : public EngineTest {
+class PopupsScreenshotTest : public ScreenTest {
 protected:
+    PopupsScreenshotTest() : ScreenTest(PlatformMode::Offscreen) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        PlatformConfig c;
-        c.mode = PlatformMode::Offscreen;
-        c.width = 1280;
-        c.height = 720;
-        ASSERT_TRUE(Platform::Init(c));
-        LocalizationSettings::Reset();
-        LocalizationSettings::Initialize();
-        GUIScreens::ClearRegistrations();
-        RegisterMetaScreens();
-        RegisterLiveScreens();
+        ScreenTest::SetUp();
         CreateManagers<GameConfigManager, UserDataService>();
         if (!UserDataService::Instance()->UserData()) UserDataService::Instance()->LoadNow();
-        mgr = GUIScreens::Build();
+        BuildScreens();
     }
-    void TearDown() override {
-        QmEventMgr::ClearAll();
-        GUIScreens::ClearRegistrations();
-        EngineTest::TearDown();
-        Platform::Shutdown();
-    }
-    GUIManagerBase* mgr = nullptr;
 };
 
 struct Screen {
@@ -71,8 +50,6 @@ TEST_F(PopupsScreenshotTest, EveryPopupInEnglishAndKorean) {
         {GUIName::GUI_TutorialCoinHandler, "coin_tutorial", "txtStep1"},
         {GUIName::GUI_NpcTutorialHandler, "npc_tutorial", "txtStep1"},
     };
-    const auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
     for (const char* lang : {"en", "ko"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
         const std::string tag = std::string(lang) == "en" ? "EN" : "KO";
@@ -91,9 +68,7 @@ TEST_F(PopupsScreenshotTest, EveryPopupInEnglishAndKorean) {
             auto* text = go->GetComponent<ui::Text>();
             EXPECT_EQ(text->language, tag);
             EXPECT_EQ(text->text.find("ID_"), std::string::npos) << text->text;
-            const auto png = dir / (std::string("popup_") + s.file + "_" + tag + ".png");
-            ASSERT_TRUE(Platform::SaveScreenshot(png));
-            EXPECT_GT(std::filesystem::file_size(png), 10000u);
+            EXPECT_TRUE(SaveTestScreenshot(std::string("popup_") + s.file + "_" + tag, 10000));
             mgr->HideGUI(s.id);
             Frames(30);
         }
