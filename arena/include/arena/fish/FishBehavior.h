@@ -146,7 +146,7 @@ public:
     virtual void OnCollideGoldenFish(GoldenFish* goldenFish) {}
     virtual void UpdateKill(FishBehavior* fishKilled);
     virtual void UpdateBladeLevel(int level) {}
-    virtual void ResetFishEvent();
+    void ResetFishEvent() override;
     virtual void SetNewParentForMinifish(MinifishBehavior* minifish) {}
     virtual void UpdateCombo();
     void Killed(MatchFish* killer) override;
@@ -184,8 +184,8 @@ public:
     virtual void CheckSkillEffect(float deltaTime);
     virtual void RemovePassiveSkillTemporary();
     virtual void RemovePassiveSkill(SkillEnum skill);
-    virtual void AddSkillEvent(SkillEnum skill, bool checkDuplicate);
-    virtual void RemoveSkillEvent(SkillEnum skill);
+    void AddSkillEvent(SkillEnum skill, bool checkDuplicate) override;
+    void RemoveSkillEvent(SkillEnum skill) override;
     virtual void AddSkill(SkillEnum skill, bool checkDuplicate);
     virtual void RunCheckConditionRemoveSkill(SkillEnum skill);
     virtual void SpawnDartFloating(bool isFromPlayer);

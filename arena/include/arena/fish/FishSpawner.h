@@ -14,6 +14,10 @@ public:
     void BuildMatchObjects(engine::GameObject& gamePlayRoot) override;
     MatchFish* CreatePlayer(const PlayerSpawnInfo& info) override;
     void MoveBotAwayfromPlayer() override;
+    MatchFish* CreateBotEvent() override;
+    MatchFish* SpawnBoss() override;
+    void ForceKilled(MatchFish* bot) override;
+    engine::Event<void(MatchFish*)>& OnSpawnBotAction() override { return onSpawnBot_; }
 
     // A fish object: body, scan collider, agent, the fish component and its visual root.
     static engine::GameObject* BuildFishObject(bool isPlayer);
@@ -24,4 +28,6 @@ public:
 
 private:
     engine::Ref<engine::GameObject> root_;
+    // Relays the live bot spawner's event to the match side.
+    engine::Event<void(MatchFish*)> onSpawnBot_;
 };

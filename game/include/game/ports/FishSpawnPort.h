@@ -7,6 +7,7 @@
 
 #include "data/config/BladeData.h"
 #include "data/config/FishData.h"
+#include "engine/Delegate.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Port.h"
@@ -39,4 +40,16 @@ struct FishSpawnPort {
     virtual MatchFish* CreatePlayer(const PlayerSpawnInfo& info) { return nullptr; }
     // RevivePlayer: the bot spawner moves its bots away from the player.
     virtual void MoveBotAwayfromPlayer() {}
+
+    // The bot spawner's requests of the map modes: a bounty-hunter bot, a boss (null when
+    // none came), and a bot removed at once without death effects.
+    virtual MatchFish* CreateBotEvent() { return nullptr; }
+    virtual MatchFish* SpawnBoss() { return nullptr; }
+    virtual void ForceKilled(MatchFish* bot) {}
+    // Raised after each regular bot and each boss the spawner makes (not clones, not event
+    // bots). The null default's event is never raised.
+    virtual engine::Event<void(MatchFish*)>& OnSpawnBotAction() {
+        static engine::Event<void(MatchFish*)> none;
+        return none;
+    }
 };
