@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "World.h"
 #include "engine/GameObject.h"
@@ -16,6 +18,7 @@ Event<void(Scene*)> SceneManager::sceneUnloaded;
 namespace {
 struct SceneState {
     std::map<std::string, SceneManager::Builder> builders;
+    std::map<std::string, std::vector<std::pair<std::string, SceneManager::Builder>>> extensions;
     std::vector<std::unique_ptr<Scene>> loaded;  // load order
     std::unique_ptr<Scene> keep;                 // objects kept across loads
     Scene* active = nullptr;
@@ -46,6 +49,17 @@ Scene* SceneManager::CreateScene(const std::string& name) {
 void SceneManager::Register(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
 
 bool SceneManager::IsRegistered(const std::string& name) { return S().builders.count(name) > 0; }
+
+void SceneManager::Extend(const std::string& name, const std::string& key, Builder builder) {
+    auto& list = S().extensions[name];
+    for (auto& [k, b] : list) {
+        if (k == key) {
+            b = std::move(builder);
+            return;
+        }
+    }
+    list.emplace_back(key, std::move(builder));
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
@@ -161,6 +175,17 @@ void SceneManager::ProcessPending() {
                     builder(*s);
                 } catch (const std::exception& e) {
                     log::Error("SceneManager: building scene '{}' failed: {}", op->scene_, e.what());
+                }
+                if (auto ext = st.extensions.find(op->scene_); ext != st.extensions.end()) {
+                    auto extensions = ext->second;
+                    for (auto& [key, extend] : extensions) {
+                        try {
+                            extend(*s);
+                        } catch (const std::exception& e) {
+                            log::Error("SceneManager: extension '{}' of scene '{}' failed: {}", key, op->scene_,
+                                       e.what());
+                        }
+                    }
                 }
                 if (op->mode_ == LoadSceneMode::Additive && previous) st.active = previous;
                 sceneLoaded.Invoke(s, op->mode_);

@@ -13,44 +13,25 @@
 #include "meta/popups/Loading.h"
 #include "meta/popups/LoadingAdsPopup.h"
 #include "meta/popups/MessagePopup.h"
+#include "meta/progression/ProgressionBoot.h"
 #include "sdk/china/QmGmUI.h"
 #include "sdk/china/RequestNotificationPopup.h"
 
 namespace {
-// The view goes on the template's root and binds its elements; a missing element fails
-// the screen's creation with the template and element named.
-template <class View>
-GUIScreenDesc WithView(GUIScreenDesc d) {
-    auto build = d.templ;
-    d.templ = [build]() -> engine::GameObject* {
-        engine::GameObject* root = build();
-        if (!root) return nullptr;
-        try {
-            root->AddComponent<View>()->BindRefs();
-        } catch (...) {
-            engine::DestroyImmediate(root);
-            throw;
-        }
-        return root;
-    };
-    return d;
-}
-
 // Until the start-up sequence drives it, the bar fills over three seconds of real time.
 constexpr float kBootFillSeconds = 3.0f;
 }  // namespace
 
 void RegisterMetaScreens() {
-    GUIScreens::Register(GUIName::GUI_LoadingHandler, WithView<Loading>(GUIScreens::FromTemplateFile("Loading")));
-    GUIScreens::Register(GUIName::GUI_LoadingAdsHandler,
-                         WithView<LoadingAdsPopup>(GUIScreens::FromTemplateFile("LoadingAdsPopup")));
-    GUIScreens::Register(GUIName::GUI_MessagePopupHandler,
-                         WithView<MessagePopup>(GUIScreens::FromTemplateFile("MessagePopup")));
-    GUIScreens::Register(GUIName::GUI_ChangeLanguageHandler,
-                         WithView<ChangeLanguage>(GUIScreens::FromTemplateFile("ChangeLanguage")));
+    GUIScreens::RegisterView<Loading>(GUIName::GUI_LoadingHandler, "Loading");
+    GUIScreens::RegisterView<LoadingAdsPopup>(GUIName::GUI_LoadingAdsHandler, "LoadingAdsPopup");
+    GUIScreens::RegisterView<MessagePopup>(GUIName::GUI_MessagePopupHandler, "MessagePopup");
+    GUIScreens::RegisterView<ChangeLanguage>(GUIName::GUI_ChangeLanguageHandler, "ChangeLanguage");
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();
+    // The progression ladders serve the whole run.
+    RegisterProgressionManagers();
 }
 
 void GuiBoot() {

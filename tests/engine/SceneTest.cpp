@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -82,4 +83,18 @@ TEST_F(SceneTest, UnknownSceneFailsInsteadOfHanging) {
     ASSERT_TRUE(FramesUntil([&] { return op->isDone(); }, 3));
     EXPECT_TRUE(op->failed());
     EXPECT_TRUE(cap.Contains("Nowhere"));
+}
+
+TEST_F(SceneTest, ExtensionsRunAfterTheBuilderInOrderAndAKeyReplacesItsBuilder) {
+    std::vector<std::string> order;
+    SceneManager::Register("X", [&](Scene&) { order.push_back("builder"); });
+    SceneManager::Extend("X", "one", [&](Scene&) { order.push_back("one"); });
+    SceneManager::Extend("X", "two", [&](Scene&) { throw std::runtime_error("boom"); });
+    SceneManager::Extend("X", "one", [&](Scene&) { order.push_back("one again"); });
+    SceneManager::Extend("X", "three", [&](Scene&) { order.push_back("three"); });
+    log::Capture cap;
+    SceneManager::LoadSceneAsync("X");
+    Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"builder", "one again", "three"}));
+    EXPECT_TRUE(cap.Contains("extension 'two' of scene 'X' failed: boom"));
 }

@@ -141,22 +141,7 @@ std::string GameConfig::AccessCode() {
     return kDefaultAccessCode;
 }
 
-void GameConfig::RegisterScreen() {
-    GUIScreenDesc d = GUIScreens::FromTemplateFile("GameConfig");
-    auto build = d.templ;
-    d.templ = [build]() -> GameObject* {
-        GameObject* root = build();
-        if (!root) return nullptr;
-        try {
-            root->AddComponent<GameConfig>()->BindRefs();
-        } catch (...) {
-            engine::DestroyImmediate(root);
-            throw;
-        }
-        return root;
-    };
-    GUIScreens::Register(GUIName::GUI_GameConfigHandler, std::move(d));
-}
+void GameConfig::RegisterScreen() { GUIScreens::RegisterView<GameConfig>(GUIName::GUI_GameConfigHandler, "GameConfig"); }
 
 const std::vector<GameConfig::MiniGameButton>& GameConfig::MiniGameButtons() {
     static const std::vector<MiniGameButton> buttons = {

@@ -66,6 +66,9 @@ public:
     // A builder fills a freshly created, active scene with its objects.
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
+    // A higher module's addition to a scene: runs after the scene's own builder, additions in
+    // the order of their first registration. The same key replaces its earlier builder.
+    static void Extend(const std::string& name, const std::string& key, Builder builder);
 
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);

@@ -75,22 +75,7 @@ void QmGmUI::BindRefs() {
     }
 }
 
-void QmGmUI::RegisterScreen() {
-    GUIScreenDesc d = GUIScreens::FromTemplateFile("QmGmUI");
-    auto build = d.templ;
-    d.templ = [build]() -> engine::GameObject* {
-        engine::GameObject* root = build();
-        if (!root) return nullptr;
-        try {
-            root->AddComponent<QmGmUI>()->BindRefs();
-        } catch (...) {
-            engine::DestroyImmediate(root);
-            throw;
-        }
-        return root;
-    };
-    GUIScreens::Register(GUIName::GUI_QmGmHandle, std::move(d));
-}
+void QmGmUI::RegisterScreen() { GUIScreens::RegisterView<QmGmUI>(GUIName::GUI_QmGmHandle, "QmGmUI"); }
 
 void QmGmUI::RefreshTexts() {
     if (auto* t = ignoreNoRewardAdStateTxt.Get())

@@ -50,19 +50,4 @@ void RequestNotificationPopup::BindRefs() {
     later->onClick.Add(ENGINE_DELEGATE(void(), this, OnClickLater));
 }
 
-void RequestNotificationPopup::RegisterScreen() {
-    GUIScreenDesc d = GUIScreens::FromTemplateFile("RequestNotificationPopup");
-    auto build = d.templ;
-    d.templ = [build]() -> engine::GameObject* {
-        engine::GameObject* root = build();
-        if (!root) return nullptr;
-        try {
-            root->AddComponent<RequestNotificationPopup>()->BindRefs();
-        } catch (...) {
-            engine::DestroyImmediate(root);
-            throw;
-        }
-        return root;
-    };
-    GUIScreens::Register(GUIName::GUI_RequestNotificationHandler, std::move(d));
-}
+void RequestNotificationPopup::RegisterScreen() { GUIScreens::RegisterView<RequestNotificationPopup>(GUIName::GUI_RequestNotificationHandler, "RequestNotificationPopup"); }

@@ -13,4 +13,6 @@ struct LeaderboardPort {
     virtual int CurrentWeekCount() { return 0; }
     // LeaderboardManager.CloseDb()
     virtual void CloseDb() {}
+    // LeaderboardManager.UploadMyPoint(): the endless result screen's upload of the week's best.
+    virtual void UploadMyPoint() {}
 };

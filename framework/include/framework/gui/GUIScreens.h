@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/GameObject.h"
+
 #include "engine/ui/AnimationCurve.h"
 #include "framework/gui/GUIHandlerBase.h"
 #include "framework/gui/GUITypes.h"
@@ -36,6 +38,17 @@ public:
     // paints its image as a vertical gradient. A bad file logs and builds nothing.
     static GUIScreenDesc FromTemplateFile(const std::string& name);
 
+    // The description with a view of type View added to the template's root, which binds its
+    // elements (View::BindRefs); a missing element fails the screen's creation with the
+    // template and element named.
+    template <class View>
+    static GUIScreenDesc WithView(GUIScreenDesc desc);
+    // Registers a template file's screen with its view.
+    template <class View>
+    static void RegisterView(int id, const std::string& templateName) {
+        Register(id, WithView<View>(FromTemplateFile(templateName)));
+    }
+
     static void Apply(GUIHandlerBase& handler, const GUIScreenDesc& desc);
     // The description an id gets without a registration: the default view.
     static GUIScreenDesc DefaultDesc(int id);
@@ -44,3 +57,20 @@ public:
     // across scene loads. Answers the existing manager when there is one.
     static GUIManagerBase* Build();
 };
+
+template <class View>
+GUIScreenDesc GUIScreens::WithView(GUIScreenDesc desc) {
+    auto build = desc.templ;
+    desc.templ = [build]() -> engine::GameObject* {
+        engine::GameObject* root = build ? build() : nullptr;
+        if (!root) return nullptr;
+        try {
+            root->AddComponent<View>()->BindRefs();
+        } catch (...) {
+            engine::DestroyImmediate(root);
+            throw;
+        }
+        return root;
+    };
+    return desc;
+}
