@@ -11,6 +11,7 @@
 #include "arena/visuals/FishRenderer.h"
 #include "data/config/GameConfigManager.h"
 #include "engine/Log.h"
+#include "game/match/GamePlayManager.h"
 
 namespace {
 // Walks a copy of the list: a runner may change the list (a swap, a removed buff).
@@ -454,7 +455,14 @@ bool FishBehavior::RunPassiveSkillWhenDie(SkillEnum skill) {
     auto it = ListSkillCount.find(skill);
     if (it == ListSkillCount.end()) {
         it = ListSkillCount.emplace(skill, SkillCountBehavior{0, 100}).first;
-        Invoke("ReviveAndResetCurrentBladeProgress", 3, [this] { ReviveAndResetCurrentBladeProgress(); });
+        // The dead fish's own object is put away 0.2 s after the death, which would drop a
+        // delayed call of its own: the match controller keeps the call instead.
+        engine::Ref<FishBehavior> self(this);
+        auto revive = [self] {
+            if (FishBehavior* f = self.Get()) f->ReviveAndResetCurrentBladeProgress();
+        };
+        if (GamePlayManager* gm = ArenaMatch::Manager()) gm->Invoke("ReviveAndResetCurrentBladeProgress", 3, revive);
+        else Invoke("ReviveAndResetCurrentBladeProgress", 3, revive);
         first = true;
     }
     it->second.Count += 1;
