@@ -237,6 +237,7 @@ TEST_F(SkillObjects, DartsInkWavesShieldsAndARelicSkillAreDrawn) {
     BotController* dragon = Fish("104", {14, -3});
     Relic(dragon, SkillsBladeEnum::DragonBless, 6);
     dragon->ActiveBladeSkill(3);
+    for (BotController* b : {thrower, inker, snow, relic, dragon}) b->SetIsAI(false);  // a still picture
     Frames(30);
 
     int effects = 0;

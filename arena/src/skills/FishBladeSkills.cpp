@@ -80,6 +80,7 @@ void FishBehavior::ActiveBladeSkill(int skillValue) {
                                                               if (FishBehavior* f = self.Get()) f->EndBladeSkill(skill);
                                                           }};
         MatchLog::Write("blade_skill", {{"id", Data.Id}, {"skill", SkillName(skill)}});
+        SpawnRelicAura(static_cast<int>(skill));
     };
     switch (skill) {
         case SkillsBladeEnum::DemonBlood: {

@@ -95,6 +95,11 @@ void FishBehavior::SpawnTrailBuffSpeedSelf() {
         this);
 }
 
+void FishBehavior::SpawnRelicAura(int skill) {
+    InitAndShow<FishRelicAura>(
+        TakeAttached<FishRelicAura>(*this, &transform(), "SpawnRelicAura", SkillPools::RelicAura), this, skill);
+}
+
 bool FishBehavior::TriggerCheckKillFromDart(engine::Collider2D* collider) {
     int kills = CurKill;
     isFromDart = true;

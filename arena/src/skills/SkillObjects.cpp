@@ -206,6 +206,18 @@ GameObject* BuildVacuum() {
     return go;
 }
 
+GameObject* BuildRelicAura() {
+    auto* go = GameObject::Create(SkillPools::RelicAura);
+    auto* glow = Child(go, "Glow");
+    // Under the fish: the glow lights the water around it, not the fish itself.
+    Sprite(glow, Shape::Circle(5.5f, Color{1, 1, 1, 0.35f}).WithRadialGradient(Color{1, 1, 1, 0.05f}, Color{1, 1, 1, 0.45f}), 1)
+        ->SetSortingLayer("Pickup");
+    auto* ring = Child(go, "Ring");
+    Sprite(ring, Shape::Ring(6.2f, 5.7f, Color{1, 1, 1, 0.9f}, 0, 300), 2);
+    go->AddComponent<FishRelicAura>();
+    return go;
+}
+
 GameObject* BuildFrontShield() {
     auto* go = GameObject::Create(SkillPools::FrontShield);
     auto* glow = Child(go, "Glow");
@@ -228,14 +240,15 @@ void SkillPools::Declare() {
                         {DartEffectShoot, BuildDartEffectShoot, 4}, {InkFloating, BuildInk, 6},
                         {ChillyWaveFloating, BuildChillyWave, 6}, {GiftBoxTrapFloating, BuildGiftBox, 4},
                         {TrailBuffSpeedFloating, BuildTrailPiece, 8}, {TrailBuffSpeed, BuildTrailSelf, 2},
-                        {VacuumAlgae, BuildVacuum, 2},           {FrontShield, BuildFrontShield, 2}};
+                        {VacuumAlgae, BuildVacuum, 2},           {FrontShield, BuildFrontShield, 2},
+                        {RelicAura, BuildRelicAura, 2}};
     for (const Row& r : rows)
         if (!pm.HasPool(r.name)) pm.InitPool({r.name, r.build, r.size, true, "skill"});
 }
 
 std::vector<const char*> SkillPools::Names() {
     return {DartFloating, DartForward,            DartEffectShoot, InkFloating, ChillyWaveFloating,
-            GiftBoxTrapFloating, TrailBuffSpeedFloating, TrailBuffSpeed, VacuumAlgae, FrontShield};
+            GiftBoxTrapFloating, TrailBuffSpeedFloating, TrailBuffSpeed, VacuumAlgae, FrontShield, RelicAura};
 }
 
 // ---------------------------------------------------------------- timed objects
@@ -559,6 +572,48 @@ void FishFrontShield::Update() {
 }
 
 void FishFrontShield::RecycleSelf() {
+    isInit = false;
+    ReturnObject(gameObject());
+}
+
+// The relic aura takes its skill's colour and turns while the skill runs.
+void FishRelicAura::Init(FishBehavior* fish, int relicSkill) {
+    owner = fish;
+    isInit = true;
+    skill = relicSkill;
+    Color c = Color::FromHex("#ffffff");
+    switch (static_cast<SkillsBladeEnum>(relicSkill)) {
+        case SkillsBladeEnum::DemonBlood: c = Color::FromHex("#ff2d55"); break;
+        case SkillsBladeEnum::CircleOfDeath: c = Color::FromHex("#ff8c1a"); break;
+        case SkillsBladeEnum::DragonBless: c = Color::FromHex("#39e27a"); break;
+        case SkillsBladeEnum::EngineHeart: c = Color::FromHex("#ffd23f"); break;
+        case SkillsBladeEnum::PlasmaStrike: c = Color::FromHex("#7a5cff"); break;
+        default: break;
+    }
+    for (engine::Transform* child : transform().children())
+        if (auto* sprite = child->gameObject()->GetComponent<SpriteRenderer>()) {
+            float a = sprite->color.a;
+            sprite->color = c;
+            sprite->color.a = a;
+        }
+}
+
+void FishRelicAura::Update() {
+    if (!isInit) return;
+    FishBehavior* f = owner.Get();
+    if (!f || f->isDead || !f->ListSkillBladeEffect.count(static_cast<SkillsBladeEnum>(skill))) {
+        RecycleSelf();
+        return;
+    }
+    float t = static_cast<float>(engine::Time::time());
+    if (engine::Transform* ring = transform().Find("Ring")) ring->SetLocalRotation(-t * 240);
+    if (engine::Transform* glow = transform().Find("Glow")) {
+        float s = 1 + 0.1f * std::sin(t * 8);
+        glow->SetLocalScale({s, s, 1});
+    }
+}
+
+void FishRelicAura::RecycleSelf() {
     isInit = false;
     ReturnObject(gameObject());
 }

@@ -198,6 +198,8 @@ public:
     virtual void SpawnFrontShield();
     virtual void SpawnTrailBuffSpeedSelf();
     virtual void SpawnClone();
+    // The glow of a running relic blade skill (it leaves when the skill ends).
+    void SpawnRelicAura(int skill);
     virtual void SwapFishBody();
     virtual void CheckVisionOnBladeLevel(int bladeLevel) {}
     virtual void CheckPercentPointOnBladeLevel(int bladeLevel);
