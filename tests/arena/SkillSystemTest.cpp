@@ -272,3 +272,17 @@ TEST_F(SkillSystem, FrontShieldBlocksOnlyHeadOnAttacks) {
     }
     EXPECT_EQ(ActiveIn("frontShield"), 1) << "the equip pass put the shield on the body";
 }
+
+TEST_F(SkillSystem, EverySkillIsCarriedBySomeCatalogueFishBossOrCompanion) {
+    const FishDataConfig& cat = Configs().FishDataConfig;
+    std::set<SkillEnum> carried;
+    for (const auto& f : cat.FishDatas) carried.insert(f.Skills.begin(), f.Skills.end());
+    for (const auto& f : cat.BossDatas) carried.insert(f.Skills.begin(), f.Skills.end());
+    for (const auto& m : cat.MiniFishDatas) carried.insert(m.ListBonusSkills.begin(), m.ListBonusSkills.end());
+    // Given in the match, not by the catalogue: the clones' small start, the first-play
+    // shield, the combo buff; a fish nobody can kill is not authored.
+    const std::set<SkillEnum> inMatch{SkillEnum::FishClonePassive, SkillEnum::FirstPlayImmortal5s,
+                                      SkillEnum::DefaultMaxComboBuff, SkillEnum::ImmortalForever};
+    for (const SkillInfo& row : SkillTable::All())
+        if (!inMatch.count(row.skill)) EXPECT_TRUE(carried.count(row.skill)) << row.name;
+}
