@@ -36,7 +36,8 @@ protected:
     }
 
     // Plays one whole match on the map; answers the match log's lines.
-    std::vector<nlohmann::json> PlayWhole(const std::string& fish, const std::string& blade, const std::string& map) {
+    std::vector<nlohmann::json> PlayWhole(const std::string& fish, const std::string& blade, const std::string& map,
+                                          bool payUser = true) {
         PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
         PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
         engine::Random::Global().Seed(7);
@@ -48,7 +49,7 @@ protected:
             },
             5000));
         // A paying player revives after every death, so the match runs its whole clock.
-        UserDataService::Instance()->userData->isPayUser = true;
+        UserDataService::Instance()->userData->isPayUser = payUser;
         GameService::Instance()->PlayGame("me", fish, blade, map);
         EXPECT_TRUE(FramesUntil(
             [] {
@@ -75,9 +76,10 @@ TEST_F(SkillMatch, SkillEventMapRunsThreeDifferentEventsAtEightyFiftyAndTwentySe
     auto lines = PlayWhole("snowqueen", "woodsword", "skillreef");
     std::vector<std::string> events;
     std::vector<double> left;
-    std::set<std::string> joined;
+    std::set<std::string> joined, bosses;
     for (const auto& l : lines) {
         std::string ev = l.value("ev", "");
+        if (ev == "spawn" && l.value("boss", false)) bosses.insert(l.value("id", ""));
         if (ev == "skill_event") {
             events.push_back(l.value("event", ""));
             left.push_back(l.value("left", 0.0));
@@ -93,6 +95,7 @@ TEST_F(SkillMatch, SkillEventMapRunsThreeDifferentEventsAtEightyFiftyAndTwentySe
         EXPECT_GT(left[i], starts[i] - 0.1);
     }
     EXPECT_FALSE(joined.empty()) << "a bot born during an event joins it";
+    for (const auto& id : joined) EXPECT_FALSE(bosses.count(id)) << "a boss never gets an event skill: " << id;
 }
 
 TEST_F(SkillMatch, RelicBotsFireTheirFirstSkillTwoToEightSecondsAfterTheirStart) {
@@ -117,4 +120,17 @@ TEST_F(SkillMatch, RelicBotsFireTheirFirstSkillTwoToEightSecondsAfterTheirStart)
         EXPECT_GE(after, 2.0 - 0.02) << id;
         EXPECT_LE(after, 8.0 + 0.05) << id;
     }
+}
+
+TEST_F(SkillMatch, ReviveOncePerGameBringsThePlayerBackThreeSecondsAfterItsFirstDeath) {
+    auto lines = PlayWhole("puffer", "woodsword", "atlantic", false);
+    double died = -1, revived = -1;
+    for (const auto& l : lines) {
+        std::string ev = l.value("ev", "");
+        if (died < 0 && ev == "kill" && l.value("victim", "") == "0") died = l.value("t", 0.0);
+        else if (died >= 0 && revived < 0 && ev == "revive" && l.value("id", "") == "0") revived = l.value("t", 0.0);
+    }
+    ASSERT_GE(died, 0) << "the player died in the match";
+    ASSERT_GE(revived, 0);
+    EXPECT_NEAR(revived - died, 3.0, 0.05);
 }
