@@ -15,6 +15,12 @@
 #include "game/match/GamePlayManager.h"
 #include "game/match/MatchLog.h"
 #include "game/match/MatchRunOptions.h"
+#include "arena/fish/FishBehavior.h"
+#include "engine/draw/DrawSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
+#include "game/match/MapSkillEventManager.h"
+#include "game/match/UIMapSkillEvent.h"
 #include "support/BootFixture.h"
 
 namespace {
@@ -35,9 +41,8 @@ protected:
         BootedGameTest::TearDown();
     }
 
-    // Plays one whole match on the map; answers the match log's lines.
-    std::vector<nlohmann::json> PlayWhole(const std::string& fish, const std::string& blade, const std::string& map,
-                                          bool payUser = true) {
+    // Boots and starts a match on the map; answers its controller once it plays.
+    GamePlayManager* Start(const std::string& fish, const std::string& blade, const std::string& map, bool payUser) {
         PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
         PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
         engine::Random::Global().Seed(7);
@@ -57,7 +62,13 @@ protected:
                 return gm && gm->CurState() == GameState::Playing;
             },
             2000));
-        engine::Ref<GamePlayManager> gm(GamePlayManager::Live());
+        return GamePlayManager::Live();
+    }
+
+    // Plays one whole match on the map; answers the match log's lines.
+    std::vector<nlohmann::json> PlayWhole(const std::string& fish, const std::string& blade, const std::string& map,
+                                          bool payUser = true) {
+        engine::Ref<GamePlayManager> gm(Start(fish, blade, map, payUser));
         FramesUntil([gm] { return !gm || gm->IsClearAll(); }, 60 * 200);
         MatchLog::Close();
         std::vector<nlohmann::json> lines;
@@ -133,4 +144,39 @@ TEST_F(SkillMatch, ReviveOncePerGameBringsThePlayerBackThreeSecondsAfterItsFirst
     ASSERT_GE(died, 0) << "the player died in the match";
     ASSERT_GE(revived, 0);
     EXPECT_NEAR(revived - died, 3.0, 0.05);
+}
+
+TEST_F(SkillMatch, ARunningSkillEventIsShownOnScreen) {
+    engine::PlatformConfig pc;
+    pc.mode = engine::PlatformMode::Offscreen;
+    pc.width = 1280;
+    pc.height = 720;
+    ASSERT_TRUE(engine::Platform::Init(pc));
+    GamePlayManager* gm = Start("snowqueen", "woodsword", "skillreef", true);
+    ASSERT_TRUE(gm);
+    auto* events = engine::GameObject::FindObjectOfType<MapSkillEventManager>();
+    ASSERT_TRUE(events);
+    // The player stays in the picture (no revive popup over the sea).
+    if (auto* player = dynamic_cast<FishBehavior*>(gm->Player())) player->AddSkillEvent(SkillEnum::ImmortalForever, true);
+    engine::Ref<GamePlayManager> ref(gm);
+    // Into the first event's effect: the warning is over and the duration bar runs. Nothing
+    // is drawn on the way there.
+    auto& draw = engine::draw::DrawSystem::Instance();
+    draw.drawEnabled = false;
+    bool reached = FramesUntil([ref] { return !ref || ref->TimeGamePlay() < 74; }, 60 * 60);
+    draw.drawEnabled = true;
+    ASSERT_TRUE(reached);
+    ASSERT_TRUE(ref);
+    Frames(2);
+    EXPECT_TRUE(events->isEventRunning);
+    UIMapSkillEvent* ui = events->UIMapSkill.Get();
+    ASSERT_TRUE(ui);
+    EXPECT_TRUE(ui->TimeCount->activeInHierarchy());
+    EXPECT_FALSE(ui->EventNameText->text.empty());
+    auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    auto png = dir / "skill_event_match.png";
+    ASSERT_TRUE(engine::Platform::SaveScreenshot(png));
+    EXPECT_GT(std::filesystem::file_size(png), 20000u);
+    engine::Platform::Shutdown();
 }
