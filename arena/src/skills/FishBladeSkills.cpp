@@ -184,19 +184,7 @@ void FishBehavior::EndBladeSkill(SkillsBladeEnum skill) {
 }
 
 void FishBehavior::CheckSkillBladeEffect(float deltaTime) {
-    if (ListSkillBladeEffect.empty()) return;
-    bool anyEnded = false;
-    std::vector<SkillsBladeEnum> keys;
-    for (const auto& [k, e] : ListSkillBladeEffect) keys.push_back(k);
-    for (SkillsBladeEnum k : keys) {
-        auto it = ListSkillBladeEffect.find(k);
-        if (it == ListSkillBladeEffect.end()) continue;
-        it->second.SkillDuration -= deltaTime;
-        if (it->second.SkillDuration > 0) continue;
-        anyEnded = true;
-        std::function<void()> end = std::move(it->second.EndDuration);
-        it->second.EndDuration = nullptr;
-        if (end) end();
+    TickSkillEffects(ListSkillBladeEffect, deltaTime, [this](SkillsBladeEnum ended) {
         if (isPlayer) {
             GamePlayManager* gm = ArenaMatch::Manager();
             UIGamePlay* ui = gm ? gm->UIGame.Get() : nullptr;
@@ -205,7 +193,7 @@ void FishBehavior::CheckSkillBladeEffect(float deltaTime) {
                 timer->isActive = false;
                 timer->Init();
             }
-            if (ui && k == SkillsBladeEnum::EngineHeart) {
+            if (ui && ended == SkillsBladeEnum::EngineHeart) {
                 if (engine::GameObject* e = ui->energyPart.Get()) e->SetActive(true);
                 if (engine::GameObject* b = ui->skillBar.Get()) b->SetActive(false);
             }
@@ -214,9 +202,7 @@ void FishBehavior::CheckSkillBladeEffect(float deltaTime) {
             isCoolDownSkillBlade = true;
         }
         timeUseSkillInterval = static_cast<float>(engine::Random::Global().Range(2, 5));
-    }
-    if (!anyEnded) return;
-    std::erase_if(ListSkillBladeEffect, [](const auto& kv) { return kv.second.SkillDuration <= 0; });
+    });
 }
 
 engine::Routine FishBehavior::SkillDemon() {

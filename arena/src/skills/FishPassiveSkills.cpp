@@ -68,6 +68,22 @@ bool RushCompanion(SkillEnum s, float& start, float& interval) {
 }
 
 std::string_view Key(SkillEnum s) { return SkillTable::Name(s); }
+
+// A received timed effect that holds a share of plusSpeed (or negativeSpeed) under its key.
+void TimedSpeedShare(FishBehavior& fish, SkillEnum key, float seconds, float amount, bool slow) {
+    fish.StartSkillEffect(
+        key, seconds,
+        [&fish, key, amount, slow] {
+            if (slow) fish.SetSlowDelta(Key(key), amount);
+            else fish.SetSpeedDelta(Key(key), amount);
+        },
+        [ref = engine::Ref<FishBehavior>(&fish), key, slow] {
+            FishBehavior* f = ref.Get();
+            if (!f) return;
+            if (slow) f->TakeSlowDelta(Key(key));
+            else f->TakeSpeedDelta(Key(key));
+        });
+}
 }  // namespace
 
 // ---------------------------------------------------------------- state
@@ -115,25 +131,7 @@ bool FishBehavior::CountSkillEvent(SkillEnum skill, float maxCount) {
 }
 
 void FishBehavior::CheckSkillEffect(float deltaTime) {
-    if (ListSkillEffect.empty()) return;
-    bool anyEnded = false;
-    // An end may start or refresh other effects: walk the keys, not the live entries.
-    std::vector<SkillEnum> keys;
-    keys.reserve(ListSkillEffect.size());
-    for (const auto& [k, e] : ListSkillEffect) keys.push_back(k);
-    for (SkillEnum k : keys) {
-        auto it = ListSkillEffect.find(k);
-        if (it == ListSkillEffect.end()) continue;
-        SkillEffectBehavior& e = it->second;
-        e.SkillDuration -= deltaTime;
-        if (e.SkillDuration > 0) continue;
-        anyEnded = true;
-        std::function<void()> end = std::move(e.EndDuration);
-        e.EndDuration = nullptr;
-        if (end) end();
-    }
-    if (!anyEnded) return;
-    std::erase_if(ListSkillEffect, [](const auto& kv) { return kv.second.SkillDuration <= 0; });
+    TickSkillEffects(ListSkillEffect, deltaTime, [](SkillEnum) {});
 }
 
 void FishBehavior::AddOwnHeads(int count) {
@@ -418,11 +416,7 @@ void FishBehavior::RunPassiveSkillPerKill(SkillEnum skill, const FishBase& fishK
             break;
         case SkillEnum::DefaultMaxComboBuff:
             ShieldAtLeast(8);
-            StartSkillEffect(
-                skill, 8, [this, skill, moveSpeed] { SetSpeedDelta(Key(skill), 0.3f * moveSpeed); },
-                [ref = engine::Ref<FishBehavior>(this), skill] {
-                    if (FishBehavior* f = ref.Get()) f->TakeSpeedDelta(Key(skill));
-                });
+            TimedSpeedShare(*this, skill, 8, 0.3f * moveSpeed, false);
             break;
         case SkillEnum::MiniRobotFish1: counted(2); break;
         case SkillEnum::MiniRobotFish2: counted(4); break;
@@ -615,35 +609,19 @@ bool FishBehavior::CheckPassiveSkillWhenGetPoint(int point) {
 
 void FishBehavior::OnFishGotChillyWave() {
     const GamePlayConfig& cfg = ArenaMatch::Config();
-    SkillEnum key = SkillEnum::RushSpawnChillyWave;
-    float amount = Data.FishData.MoveSpeed * cfg.ChillyWaveReduceSpeedPercent;
-    StartSkillEffect(
-        key, cfg.ChillyWaveDebuffDuration, [this, key, amount] { SetSlowDelta(Key(key), amount); },
-        [ref = engine::Ref<FishBehavior>(this), key] {
-            if (FishBehavior* f = ref.Get()) f->TakeSlowDelta(Key(key));
-        });
+    TimedSpeedShare(*this, SkillEnum::RushSpawnChillyWave, cfg.ChillyWaveDebuffDuration,
+                    Data.FishData.MoveSpeed * cfg.ChillyWaveReduceSpeedPercent, true);
 }
 
 void FishBehavior::OnFishGotTrailBuffSpeed() {
     const GamePlayConfig& cfg = ArenaMatch::Config();
-    SkillEnum key = SkillEnum::RushSpawnTrailBuffSpeed;
-    float amount = cfg.SpeedGainFromTrailBuffSpeed;
-    StartSkillEffect(
-        key, cfg.TrailBuffSpeedDuration, [this, key, amount] { SetSpeedDelta(Key(key), amount); },
-        [ref = engine::Ref<FishBehavior>(this), key] {
-            if (FishBehavior* f = ref.Get()) f->TakeSpeedDelta(Key(key));
-        });
+    TimedSpeedShare(*this, SkillEnum::RushSpawnTrailBuffSpeed, cfg.TrailBuffSpeedDuration, cfg.SpeedGainFromTrailBuffSpeed,
+                    false);
 }
 
 void FishBehavior::OnFishGotGiftBoxTrap() {
-    const GamePlayConfig& cfg = ArenaMatch::Config();
-    SkillEnum key = SkillEnum::RushSpawnGiftBoxTrap;
-    float amount = CurSpeed;
-    StartSkillEffect(
-        key, cfg.GiftBoxTrapDebuffDuration, [this, key, amount] { SetSlowDelta(Key(key), amount); },
-        [ref = engine::Ref<FishBehavior>(this), key] {
-            if (FishBehavior* f = ref.Get()) f->TakeSlowDelta(Key(key));
-        });
+    // The fish stops: its current speed is held back until the trap ends.
+    TimedSpeedShare(*this, SkillEnum::RushSpawnGiftBoxTrap, ArenaMatch::Config().GiftBoxTrapDebuffDuration, CurSpeed, true);
 }
 
 // ---------------------------------------------------------------- clones and body swap
