@@ -23,6 +23,7 @@
 
 namespace {
 constexpr std::string_view kPlasmaKey = "PlasmaStrike";
+constexpr std::string_view kDragonKey = "DragonBless";
 
 void PlayerSound(bool isPlayer, const char* name) {
     if (isPlayer && AudioController::IsInstanceValid()) AudioController::Instance()->PlaySFX(name);
@@ -122,9 +123,11 @@ void FishBehavior::ActiveBladeSkill(int skillValue) {
         }
         case SkillsBladeEnum::DragonBless: {
             isStartBladeSkill = true;
+            // The anchor at 1.5: a share of the blade's extra scale, so a rush skill or a
+            // booster ending meanwhile does not shrink it back.
             if (engine::Transform* anchor = BladeAnchor(fr)) {
                 engine::Vector3 local = anchor->localPosition();
-                anchor->SetLocalScale({1.5f, 1.5f, 1.5f});
+                SetBladeScaleShare(kDragonKey, 0.5f);
                 anchor->SetLocalPosition(local);
             }
             PlayerSound(isPlayer, "Dragon_blade_skill");
@@ -170,7 +173,7 @@ void FishBehavior::EndBladeSkill(SkillsBladeEnum skill) {
             Data.FishData.MoveSpeed = rememberedMoveSpeed_;
             break;
         case SkillsBladeEnum::DragonBless:
-            if (engine::Transform* anchor = BladeAnchor(fr)) anchor->SetLocalScale({1, 1, 1});
+            TakeBladeScaleShare(kDragonKey);
             break;
         case SkillsBladeEnum::EngineHeart:
             isUseEngineHeart = false;

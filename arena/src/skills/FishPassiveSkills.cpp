@@ -94,6 +94,7 @@ void FishBehavior::ResetSkillState() {
     ListSkillBladeEffect.clear();
     plusSpeedShares.Clear();
     negativeSpeedShares.Clear();
+    bladeScaleShares.Clear();
     plusSpeed = 0;
     negativeSpeed = 0;
     rushIntervalSkill = 0;
@@ -104,6 +105,16 @@ void FishBehavior::SetSpeedDelta(std::string_view key, float amount) { plusSpeed
 void FishBehavior::TakeSpeedDelta(std::string_view key) { plusSpeed += plusSpeedShares.Take(key); }
 void FishBehavior::SetSlowDelta(std::string_view key, float amount) { negativeSpeed += negativeSpeedShares.Set(key, amount); }
 void FishBehavior::TakeSlowDelta(std::string_view key) { negativeSpeed += negativeSpeedShares.Take(key); }
+
+void FishBehavior::SetBladeScaleShare(std::string_view key, float amount) {
+    bladeScaleShares.Set(key, amount);
+    if (::FishRenderer* fr = fishRenderer.Get()) fr->SetScaleBlade(bladeScaleShares.Total());
+}
+
+void FishBehavior::TakeBladeScaleShare(std::string_view key) {
+    bladeScaleShares.Take(key);
+    if (::FishRenderer* fr = fishRenderer.Get()) fr->SetScaleBlade(bladeScaleShares.Total());
+}
 
 void FishBehavior::ShieldAtLeast(float seconds) {
     if (importalTimeout < seconds) importalTimeout = seconds;
@@ -185,7 +196,6 @@ void FishBehavior::CheckPassiveSkill() {
 
 void FishBehavior::RunPassiveSkill(SkillEnum skill, bool isActive) {
     const GamePlayConfig& cfg = ArenaMatch::Config();
-    ::FishRenderer* fr = fishRenderer.Get();
     if (!isActive) {
         switch (skill) {
             case SkillEnum::Immortal10s:
@@ -196,9 +206,7 @@ void FishBehavior::RunPassiveSkill(SkillEnum skill, bool isActive) {
                 percentEnergyComsume = 1;
                 TakeSpeedDelta(Key(skill));
                 break;
-            case SkillEnum::GainBlade50Percent10s:
-                if (fr) fr->SetScaleBlade(0);
-                break;
+            case SkillEnum::GainBlade50Percent10s: TakeBladeScaleShare(Key(skill)); break;
             default: break;
         }
         return;
@@ -226,7 +234,7 @@ void FishBehavior::RunPassiveSkill(SkillEnum skill, bool isActive) {
             break;
         case SkillEnum::GainBlade50Percent10s:
             gainBlade50Percent10s = 10;
-            if (fr) fr->SetScaleBlade(0.5f);
+            SetBladeScaleShare(Key(skill), 0.5f);
             break;
         case SkillEnum::FirstPlayImmortal5s:
             if (!HasSkill(SkillEnum::Immortal10s)) ShieldAtLeast(5);
@@ -526,7 +534,7 @@ void FishBehavior::RunPassiveSkillWhenStartRush() {
             plusScale += cfg.RushIncreaseBodySizePercent;
             ResetCurScale();
         } else if (s == SkillEnum::RushIncreaseBladeSize) {
-            if (::FishRenderer* fr = fishRenderer.Get()) fr->SetScaleBlade(cfg.RushIncreaseBladeSizePercent);
+            SetBladeScaleShare(Key(s), cfg.RushIncreaseBladeSizePercent);
         }
     });
 }
@@ -538,7 +546,7 @@ void FishBehavior::StopPassiveSkillWhenEndRush() {
             plusScale -= cfg.RushIncreaseBodySizePercent;
             ResetCurScale();
         } else if (s == SkillEnum::RushIncreaseBladeSize) {
-            if (::FishRenderer* fr = fishRenderer.Get()) fr->SetScaleBlade(0);
+            TakeBladeScaleShare(Key(s));
         }
     });
 }

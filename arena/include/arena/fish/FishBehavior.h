@@ -114,6 +114,8 @@ public:
     std::map<SkillsBladeEnum, SkillEffectBehavior> ListSkillBladeEffect;
     // The shares of plusSpeed and negativeSpeed that timed effects and boosters hold.
     SpeedDeltas plusSpeedShares, negativeSpeedShares;
+    // The blade's extra scale, held the same way (booster, rush skill, DragonBless).
+    SpeedDeltas bladeScaleShares;
     bool isPlayer = false;
     std::vector<engine::Ref<MinifishBehavior>> ListMiniFish;
     bool isActiveBlockDead = false;
@@ -258,6 +260,8 @@ public:
     void TakeSpeedDelta(std::string_view key);
     void SetSlowDelta(std::string_view key, float amount);
     void TakeSlowDelta(std::string_view key);
+    void SetBladeScaleShare(std::string_view key, float amount);
+    void TakeBladeScaleShare(std::string_view key);
     // Heads of the fish's own art, each one toward the next blade level, with the blade check.
     void AddOwnHeads(int count);
     // The relic blade skill of the blade record's id (CheckTrueSkill).
