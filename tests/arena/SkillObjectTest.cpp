@@ -253,3 +253,17 @@ TEST_F(SkillObjects, DartsInkWavesShieldsAndARelicSkillAreDrawn) {
     engine::PoolManager::Instance().RemoveAll();
     engine::Platform::Shutdown();
 }
+
+TEST_F(SkillObjects, APooledFishStartsWithoutLastLifesObjects) {
+    BotController* fish = Fish("100", {0, 0}, {SkillEnum::GainVacuumAlgae, SkillEnum::GainFrontShield});
+    EXPECT_EQ(ActiveIn(SkillPools::VacuumAlgae), 1);
+    EXPECT_EQ(ActiveIn(SkillPools::FrontShield), 1);
+    fish->ReturnToPool();
+    FishBase plain = Record("101");
+    plain.FishData.Skills.clear();
+    BotLevelBase level;
+    fish->InitBot(level, plain, {0, 0});
+    EXPECT_EQ(ActiveIn(SkillPools::VacuumAlgae), 0);
+    EXPECT_EQ(ActiveIn(SkillPools::FrontShield), 0);
+    EXPECT_TRUE(fish->gameObject()->GetComponentsInChildren<FishVacuumAlgae>(true).empty());
+}

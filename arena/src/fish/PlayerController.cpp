@@ -245,6 +245,7 @@ void PlayerController::ReturnToPool() {
 void PlayerController::ReturnToPool2() {
     if (auto* a = agent.Get()) a->SetEnabled(false);
     engine::log::Info("----> ReturnToPool2");
+    RecycleSkillObjects();
     if (::FishRenderer* fr = fishRenderer.Get()) fr->ReturnToPool();
     CurScale = 1;
     transform().SetLocalScale({1, 1, 1});

@@ -653,6 +653,7 @@ void FishBehavior::SwapFishBody() {
     Data.FishData = std::move(*fish);
     CurSpeed = Data.FishData.MoveSpeed * SpeedScale();
     CurEnergy = static_cast<float>(Data.FishData.MaxEnergy);
+    RecycleSkillObjects();  // the old body goes back with whatever rode on it
     if (::FishRenderer* fr = fishRenderer.Get()) fr->ChangeBody(Data.FishData.AssetId);
     CheckPassiveSkillWhenLevelUp();
     CheckPassiveSkill();

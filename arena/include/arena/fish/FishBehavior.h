@@ -202,6 +202,9 @@ public:
     virtual void SpawnClone();
     // The glow of a running relic blade skill (it leaves when the skill ends).
     void SpawnRelicAura(int skill);
+    // The skill objects riding on this fish or its body go back to their pools (before the
+    // fish or its body goes back to a pool, or the body changes).
+    void RecycleSkillObjects();
     virtual void SwapFishBody();
     virtual void CheckVisionOnBladeLevel(int bladeLevel) {}
     virtual void CheckPercentPointOnBladeLevel(int bladeLevel);
