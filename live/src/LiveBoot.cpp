@@ -1,3 +1,5 @@
 #include "live/LiveBoot.h"
 
-void RegisterLiveScreens() {}
+#include "live/snowball/SnowBallMode.h"
+
+void RegisterLiveScreens() { SnowBallMode::Register(); }

@@ -35,6 +35,7 @@
 #include "game/match/ArenaSetup.h"
 #include "sdk/SdkService.h"
 #include "support/FakePorts.h"
+#include "meta/tutorials/EndlessTutorial.h"
 #include "sdk/SdkBoot.h"
 #include "support/BootFixture.h"
 #include "support/EngineFixture.h"
@@ -76,6 +77,8 @@ public:
         ++revives;
     }
     void ReturnToPool() override { ++returned; }
+    int snowChoice = -1;  // the snowball blade chooser's answer, -1 before one
+    void ApplySnowBallChoice(int level) override { snowChoice = level; }
     void Die() {
         if (dead) return;
         dead = true;
@@ -146,10 +149,10 @@ protected:
     void SetUp() override {
         BootedGameTest::SetUp();
         run = MatchRunOptions::Current();
-        for (int id : {GUIName::GUI_ReviveHandler, GUIName::GUI_EndGameV2Handler, GUIName::GUI_EndGameEndlessHandler,
-                       GUIName::GUI_BonusMiniFishHandler})
-            GUIScreens::Register(id, ScriptedDesc(id));
+        EndlessTutorial::ResetCache();
     }
+    static constexpr int kScripted[] = {GUIName::GUI_ReviveHandler, GUIName::GUI_EndGameV2Handler,
+                                        GUIName::GUI_EndGameEndlessHandler, GUIName::GUI_BonusMiniFishHandler};
     void TearDown() override {
         BootedGameTest::TearDown();
         GUIScreens::ClearRegistrations();
@@ -181,8 +184,11 @@ protected:
         if (tutorialsDone) {
             PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
             PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", playedCount);
+            PlayerPrefsHelper::SetInt("EndlessTutorial_GamePlayCount", 3);
         }
         Boot(BootOptions{true});
+        // The match's answer screens keep what they were opened with instead of their views.
+        for (int id : kScripted) GUIScreens::Apply(*GUIManagerBase::instance()->Handler(id), ScriptedDesc(id));
         // The scripted player and the recording SDK layer take the places the boot gave.
         engine::Port<FishSpawnPort>::Provide(&spawner);
         engine::Port<SdkPort>::Provide(&stats);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "arena/fish/ArenaMatch.h"
+#include "arena/fish/FishSnowBall.h"
 #include "arena/visuals/FishArt.h"
 #include "arena/visuals/FishRenderer.h"
 #include "data/config/GameConfigManager.h"
@@ -19,6 +20,7 @@
 #include "framework/util/TagName.h"
 #include "game/match/Collectable.h"
 #include "game/match/EnvironmentManager.h"
+#include "game/hud/UIGamePlay.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/MatchLog.h"
 #include "game/match/SushiCollect.h"
@@ -32,6 +34,12 @@ std::vector<engine::Collider2D*>& QueryBuffer() {
     static std::vector<engine::Collider2D*> buffer;
     return buffer;
 }
+}  // namespace
+
+namespace {
+// The snowball map's shares of the fish's speed: the buff's bonus and the map's malus.
+constexpr std::string_view kSnowBuff = "SnowBuff";
+constexpr std::string_view kSnowMapSlow = "SnowMap";
 }  // namespace
 
 void FishBehavior::Awake() {
@@ -142,7 +150,14 @@ void FishBehavior::Init(const FishBase& data, Vector2 position) {
     bool snow = ArenaMatch::Setup().mapMode() == MapMode::SnowBall;
     ::FishRenderer* fr = fishRenderer.Get();
     if (snow) {
-        isUseBuffSnowLv1 = isUseBuffSnowLv2 = isUseBuffSnowLv3 = false;
+        // Blades kill nothing here: the fish's snowball hands its contacts on instead.
+        const SnowBallData& tuning = ArenaMatch::Setup().snowBall;
+        SetSlowDelta(kSnowMapSlow, tuning.negativeSpeed);
+        RandomBladeLevelSnowBall();
+        maxScaleBall = tuning.maxScaleBall;
+        targetSpeedRollBall = tuning.targetSpeedRollBall;
+        percentSpeedRollBall = tuning.percentSpeedRollBall;
+        percentScaleBall = tuning.percentScaleBall;
     } else if (fr) {
         fr->OnBladeCollider2D = [ref = engine::Ref<FishBehavior>(this)](engine::Collider2D* c) {
             if (FishBehavior* self = ref.Get()) self->OnWordCollider2D(c);
@@ -270,6 +285,10 @@ void FishBehavior::BaseUpdate() {
     }
     CheckSkillEffect(dt);
     const MatchSetup& setup = ArenaMatch::Setup();
+    if (setup.mapMode() == MapMode::SnowBall) {
+        CheckTimeSnowBall();
+        SnowBall();
+    }
     if (setup.mapMode() == MapMode::Relic && setup.map.Id == "relic") {
         CheckSkillBladeEffect(dt);
         StartCheckSkillBlade();
@@ -472,7 +491,10 @@ void FishBehavior::OnWordCollider2D(engine::Collider2D* collider) {
 void FishBehavior::Killed(MatchFish* killerFish) {
     auto* killer = dynamic_cast<FishBehavior*>(killerFish);
     if (killer) {
-        MatchLog::Write("kill", {{"killer", killer->Data.Id}, {"victim", Data.Id}});
+        if (killer->isBallContact)
+            MatchLog::Write("kill", {{"killer", killer->Data.Id}, {"victim", Data.Id}, {"by", "ball"}});
+        else
+            MatchLog::Write("kill", {{"killer", killer->Data.Id}, {"victim", Data.Id}});
         killer->UpdateKill(this);
     }
     SetFishState(FishState::Dead);
@@ -506,7 +528,10 @@ void FishBehavior::UpdateKill(FishBehavior* fishKilled) {
     CheckPassiveSkillPerKill(fishKilled->Data);
     RemovePassiveSkillTemporary();
     if (ArenaMatch::Setup().mapMode() == MapMode::SnowBall) {
-        // Snowball growth belongs to the snowball mode; the blade level stays.
+        // The blade level stays; every KillCountBuffScale-th kill grows the fish more.
+        const SnowBallData& tuning = ArenaMatch::Setup().snowBall;
+        bool buffKill = tuning.KillCountBuffScale > 0 && CurKill % tuning.KillCountBuffScale == 0;
+        AddScale(buffKill ? tuning.BuffScale : tuning.scalePerKill);
     } else {
         AddScale(ArenaMatch::Config().ScalePerKill);
         CheckUpdateBlade();
@@ -671,4 +696,146 @@ void FishBehavior::ReturnToPool() {
     CurScale = 1;
     if (auto* a = agent.Get()) a->radius = 1;
     transform().SetLocalScale({1, 1, 1});
+}
+
+// ---------------------------------------------------------------- snowball map
+
+FishSnowBall* FishBehavior::HeldSnowBall() const { return GetComponentInChildren<FishSnowBall>(); }
+
+void FishBehavior::UpdateSnowBar(float current, float max) const {
+    if (!isPlayer) return;
+    if (GamePlayManager* gm = ArenaMatch::Manager())
+        if (UIGamePlay* ui = gm->UIGame.Get()) ui->UpdateSizeBallBar(current, max);
+}
+
+
+void FishBehavior::RandomBladeLevelSnowBall() {
+    isUseBuffSnowLv1 = isUseBuffSnowLv2 = isUseBuffSnowLv3 = false;
+    minScaleBall = ArenaMatch::Setup().snowBall.minScaleBall;
+    int r = engine::Random::Global().Range(0, 100);
+    if (r < 60) {
+        isUseBuffSnowLv1 = true;
+        CurBladeLevel = 1;
+    } else if (r < 90) {
+        isUseBuffSnowLv2 = true;
+        CurBladeLevel = 2;
+    } else {
+        isUseBuffSnowLv3 = true;
+        CurBladeLevel = 3;
+    }
+    // The player's level comes from the blade chooser; the drawn buff stays until then.
+    if (isPlayer) CurBladeLevel = 1;
+    CheckBuffSnowBall();
+}
+
+void FishBehavior::CheckBuffSnowBall() {
+    float base = ArenaMatch::Setup().snowBall.minScaleBall;
+    switch (SnowBuffLevel()) {
+        case 1:
+            SetSpeedDelta(kSnowBuff, 0.3f * CurSpeed);
+            minScaleBall = base;
+            break;
+        case 2:
+            SetSpeedDelta(kSnowBuff, 0);
+            minScaleBall = base * 1.2f;
+            break;
+        case 3:
+            SetSpeedDelta(kSnowBuff, 0.3f * CurSpeed);
+            minScaleBall = base * 1.3f;
+            break;
+        default:
+            SetSpeedDelta(kSnowBuff, 0);
+            minScaleBall = base;
+            break;
+    }
+}
+
+void FishBehavior::SpawnSnowBall(bool isActive) {
+    if (!isInited || isDead) return;
+    ::FishRenderer* fr = fishRenderer.Get();
+    if (isActive) {
+        timeRollingBall = 0;
+        if (fr) fr->CreateSnowBall();
+        isSlowingSpeed = true;
+        isDelayPushBall = false;
+        return;
+    }
+    isSlowingSpeed = false;
+    isScalingBall = false;
+    CurSpeed = Data.FishData.MoveSpeed * SpeedScale();
+    SetFishState(FishState::Move);
+    FishSnowBall* ball = HeldSnowBall();
+    if (!ball) return;
+    ball->Direction = {CurDirection.x, CurDirection.y, 0};
+    if (timeRollingBall != 0) {
+        timeDestroyBall = timeRollingBall;
+        ball->DestroyTimeout = timeRollingBall;
+        if (auto* trail = ball->TrailIce.Get()) trail->SetActive(true);
+        if (ball->isMaxSize)
+            if (auto* born = ball->effectBorn.Get()) born->SetActive(true);
+        GamePlayManager* gm = ArenaMatch::Manager();
+        ball->transform().SetParent(gm ? &gm->transform() : nullptr, true);
+    }
+    ball->isPush = true;
+    if (isPlayer) {
+        UpdateSnowBar(0, 1);
+        isDelayPushBall = true;
+    }
+}
+
+void FishBehavior::SnowBall() {
+    if (!isSlowingSpeed || FinalSpeed() <= targetSpeedRollBall) return;
+    float dt = engine::Time::deltaTime();
+    if (!isUseBuffSnowLv3) CurSpeed = std::max(CurSpeed - percentSpeedRollBall * dt, targetSpeedRollBall);
+    FishSnowBall* ball = HeldSnowBall();
+    engine::GameObject* visual = ball ? ball->Ball.Get() : nullptr;
+    if (!visual) return;
+    visual->SetActive(true);
+    engine::Transform& vt = visual->transform();
+    if (!isScalingBall) {
+        isScalingBall = true;
+        vt.SetLocalScale({minScaleBall, minScaleBall, 1});
+        sizeBall = 0;
+    }
+    timeRollingBall += dt;
+    float grow = percentScaleBall * dt;
+    Vector3 s = vt.localScale();
+    s = {s.x + grow, s.y + grow, s.z};
+    sizeBall += s.x * grow;
+    if (s.x >= maxScaleBall) {
+        s = {maxScaleBall, maxScaleBall, s.z};
+        sizeBall = maxScaleBall;
+        ball->isMaxSize = true;
+    } else {
+        float step = ArenaMatch::Setup().snowBall.speedRolling * dt;
+        ball->transform().Translate({CurDirection.x * step, CurDirection.y * step, 0});
+    }
+    vt.SetLocalScale(s);
+    UpdateSnowBar(sizeBall, maxScaleBall);
+}
+
+void FishBehavior::CheckTimeSnowBall() {
+    // Bots keep their own clock; so does the player's fish under the autoplay brain.
+    if (isPlayer && !IsSelfDriven()) return;
+    const SnowBallData& tuning = ArenaMatch::Setup().snowBall;
+    engine::Random& rng = engine::Random::Global();
+    float dt = engine::Time::deltaTime();
+    if (isSlowingSpeed) {
+        float threshold = 5;
+        if (rng.Range(0, 100) > 70) threshold = rng.Range(tuning.timeMinBotSnowBall, tuning.timeMaxBotSnowBall + 1);
+        timeUseSnowBall += dt;
+        if (timeUseSnowBall >= threshold && isPushBall) {
+            SpawnSnowBall(false);
+            timeUseSnowBall = 0;
+            isPushBall = false;
+        }
+    } else {
+        float threshold = rng.Range(tuning.timeMinBotSpawnSkill, tuning.timeMaxBotSpawnSkill + 1);
+        timeUseSnowBall += dt;
+        if (timeUseSnowBall >= threshold && !isPushBall) {
+            SpawnSnowBall(true);
+            timeUseSnowBall = 0;
+            isPushBall = true;
+        }
+    }
 }

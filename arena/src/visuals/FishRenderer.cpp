@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "VisualContext.h"
+#include "arena/fish/FishBehavior.h"
+#include "arena/fish/FishSnowBall.h"
 #include "arena/visuals/Blade.h"
 #include "arena/visuals/FishArt.h"
 #include "arena/visuals/FishBody.h"
@@ -365,6 +367,7 @@ void FishRenderer::CreateCrown(int rank) {
 void FishRenderer::CreateSnowBall() {
     auto* body = fishBody.Get();
     if (!body) return;
+    ReturnSnowBallToPool();
     GameObject* go = engine::PoolManager::Instance().Get("snowBall", body->GetBladeParent());
     if (!go) {
         engine::log::Error("snowBall = null");
@@ -376,6 +379,13 @@ void FishRenderer::CreateSnowBall() {
     if (auto* b = GetComponentInChildren<Blade>())
         if (auto* spot = b->posSpawnSnowBall.Get()) go->transform().SetLocalPosition(spot->transform().localPosition());
     go->SetActive(true);
+    if (auto* ball = go->GetComponent<FishSnowBall>()) ball->Init(dynamic_cast<FishBehavior*>(Owner.Get()));
+}
+
+void FishRenderer::ReturnSnowBallToPool() {
+    // A ball still at the blade would otherwise go back to the body's pool inside the body.
+    if (auto* body = fishBody.Get())
+        if (auto* ball = body->GetComponentInChildren<FishSnowBall>(true)) ball->ReturnToPool();
 }
 
 void FishRenderer::AddHead(const std::string& fishAssetId) {
@@ -439,6 +449,7 @@ void FishRenderer::MultiplayerSync(MatchFish* fishParent, bool isInControl) {
 }
 
 void FishRenderer::ReturnToPool() {
+    ReturnSnowBallToPool();
     ReturnFishBodyToPool();
     ReturnBladeToPool();
     ReturnCrownToPool();

@@ -15,6 +15,8 @@
 #include "engine/Settings.h"
 #include "engine/Tween.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TemplateRefs.h"
+#include "framework/gui/GUIBase.h"
 #include "framework/events/MessageBus.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
@@ -28,6 +30,7 @@
 #include "game/match/MatchScreenData.h"
 #include "data/ports/SdkPort.h"
 #include "game/ports/FishSpawnPort.h"
+#include "game/ports/TutorialPort.h"
 
 using namespace match;
 
@@ -39,28 +42,6 @@ void AnnounceCoinBalance() {
 
 void SaveNow() {
     if (UserDataService* d = Data()) d->Save(true);
-}
-
-bool ShowScreen(int id, std::any data) {
-    GUIManagerBase* gui = Gui();
-    if (!gui) return false;
-    gui->ShowGUI(id, {std::move(data)});
-    return true;
-}
-
-// A screen that answers through its Data callbacks: the wait also ends when the screen is
-// closed without an answer, or when there is no screen manager at all.
-struct ScreenAnswer {
-    int value = 0;  // 0 pending
-    bool shown = false;
-};
-
-bool ScreenGone(int id, const ScreenAnswer& a) {
-    if (a.value != 0) return true;
-    GUIManagerBase* gui = Gui();
-    GUIHandlerBase* h = gui ? gui->Handler(id) : nullptr;
-    if (!a.shown || !h) return true;
-    return h->status != GUIStatus::Showing && h->status != GUIStatus::Showed;
 }
 
 void ClearMatchIfLive() {
@@ -90,6 +71,13 @@ void AutoplayNextMatch() {
     }
     ClearMatchIfLive();
     gs->PlayGame(user->PlayerName, user->FishIdSelected, user->BladeIdSelected, user->MapIdSelected);
+}
+
+bool ResultHasPlayButton(int id) {
+    GUIManagerBase* gui = Gui();
+    GUIHandlerBase* h = gui ? gui->Handler(id) : nullptr;
+    GUIBase* view = h ? h->gui.Get() : nullptr;
+    return view && engine::ui::TemplateRefs::FindByName(view->gameObject(), "btnPlay");
 }
 
 void HomeAfterMatch() {
@@ -182,7 +170,6 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
             if (answer->value == 0) answer->value = 2;
         };
         answer->shown = ShowScreen(GUIName::GUI_ReviveHandler, d);
-        if (MatchRunOptions::Current().autoplay) answer->value = 1;
         auto answered = engine::WaitUntil([answer] { return ScreenGone(GUIName::GUI_ReviveHandler, *answer); });
         co_await answered;
         if (answer->value == 1) {
@@ -224,6 +211,7 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         // 5. endless modes
         RemovePlayer(playerId);
         if (isDead) {
+            engine::Port<TutorialPort>::Get().SetPlayerDead();
             auto show = IGameOverShow();
             co_await show;
         } else {
@@ -273,9 +261,11 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         ClearAll();
     }
 
-    // Autoplay runs answer their own result screen while matches remain.
+    // Autoplay presses the result screen's Play; a result view without one is answered here.
     MatchRunOptions& run = MatchRunOptions::Current();
-    if (run.autoplay && run.matchesEnded < run.autoplayMatches) AutoplayNextMatch();
+    if (run.autoplay && run.matchesEnded < run.autoplayMatches &&
+        !ResultHasPlayButton(endless ? GUIName::GUI_EndGameEndlessHandler : GUIName::GUI_EndGameV2Handler))
+        AutoplayNextMatch();
 }
 
 bool GamePlayManager::IsShowRevive() {
@@ -540,6 +530,10 @@ void GamePlayManager::ClearAll() {
             go->SetActive(false);
         }
     }
+    if (setup.map.MapMode == MapMode::SnowBall)
+        if (UIGamePlay* ui = UIGame.Get(); ui && ui->snowBar)
+            if (auto* full = engine::ui::TemplateRefs::FindByName(ui->snowBar->gameObject(), "effectFullBar"))
+                full->SetActive(false);
     isClearAll = true;
 }
 

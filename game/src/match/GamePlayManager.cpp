@@ -42,6 +42,7 @@
 #include "data/ports/SdkPort.h"
 #include "game/ports/FishSpawnPort.h"
 #include "game/ports/PopupSchedulePort.h"
+#include "game/ports/TutorialPort.h"
 
 namespace match {
 
@@ -111,6 +112,21 @@ bool IsFinishTutorialNow(const MatchSetup& setup) {
     return gs ? gs->IsFinishTutorial() : setup.isFinishTutorial;
 }
 
+bool ShowScreen(int id, std::any data) {
+    GUIManagerBase* gui = Gui();
+    if (!gui) return false;
+    gui->ShowGUI(id, {std::move(data)});
+    return true;
+}
+
+bool ScreenGone(int id, const ScreenAnswer& a) {
+    if (a.value != 0) return true;
+    GUIManagerBase* gui = Gui();
+    GUIHandlerBase* h = gui ? gui->Handler(id) : nullptr;
+    if (!a.shown || !h) return true;
+    return h->status != GUIStatus::Showing && h->status != GUIStatus::Showed;
+}
+
 }  // namespace match
 
 using namespace match;
@@ -175,6 +191,7 @@ void GamePlayManager::ReadSetup() {
     setup.speedScale = data ? data->GetScaleSpeed() : 1.0f;
     if (GameConfigManager* cfg = Existing<GameConfigManager>()) {
         setup.config = cfg->GamePlayConfig;
+        setup.snowBall = cfg->SnowBallDataConfig.SnowBallDatas;
         std::string mapId = data ? data->GetMapIdSelected() : (gs ? gs->CurrentSession.MapId : std::string());
         if (MapData* map = cfg->FishDataConfig.GetMapById(mapId)) setup.map = *map;
         else throw std::runtime_error("no catalogue map \"" + mapId + "\" for the match");
@@ -275,9 +292,22 @@ engine::Routine GamePlayManager::IStartGame() {
         if (auto* gui = Gui()) gui->HideGUI(GUIName::GUI_LoadingHandler);
         SetCurState(GameState::Tututorial);
         ShowUIWithState(GameState::Tututorial);
-        // The tutorial overlay is a screen of its own; without it the steps finish at once.
-        OnFinishTutorial("step2_joystick", false);
-        OnFinishTutorial("finishTutorial", false);
+        // The overlay reports every step; without one the steps finish at once.
+        engine::Ref<GamePlayManager> self = this;
+        engine::GameObject* overlay = UITutorial.Get();
+        const bool started =
+            overlay && engine::Port<TutorialPort>::Get().StartFirstMatchTutorial(
+                           *overlay,
+                           [self](const std::string& step, bool pause) {
+                               if (GamePlayManager* m = self.Get()) m->OnFinishTutorial(step, pause);
+                           },
+                           [self](bool down) {
+                               if (GamePlayManager* m = self.Get()) m->OnRushAction(down);
+                           });
+        if (!started) {
+            OnFinishTutorial("step2_joystick", false);
+            OnFinishTutorial("finishTutorial", false);
+        }
     }
 
     auto ready = engine::WaitUntil([this] { return curState == GameState::ReadyToPlay; });
@@ -302,8 +332,27 @@ engine::Routine GamePlayManager::IStartGame() {
     auto afterClose = engine::WaitForSeconds(0.15f);
     co_await afterClose;
     if (setup.tutorialSession < 0) engine::Port<PopupSchedulePort>::Get().CountPlayedGame();
+    if (setup.map.MapMode == MapMode::SnowBall) {
+        auto snowScreens = ISnowBallScreens();
+        co_await snowScreens;
+    }
 
     if (setup.IsEndless()) {
+        // The game-play hint of the first and third runs, answered before the run goes on.
+        if (engine::Port<TutorialPort>::Get().CanShowGamePlayTutorial()) {
+            auto finished = std::make_shared<bool>(false);
+            EndlessTutorialData d;
+            d.OnGamePlayFinished = [finished] { *finished = true; };
+            GUIManagerBase* gui = Gui();
+            if (gui) gui->ShowGUI(GUIName::GUI_EndlessTutorialHandler, {EndlessTutorialState::GamePlay, d});
+            else *finished = true;
+            auto hintClosed = engine::WaitUntil([finished] {
+                GUIManagerBase* g = Gui();
+                GUIHandlerBase* h = g ? g->Handler(GUIName::GUI_EndlessTutorialHandler) : nullptr;
+                return *finished || !h || (h->status != GUIStatus::Showing && h->status != GUIStatus::Showed);
+            });
+            co_await hintClosed;
+        }
         // The first companion of a new run is shown before the match starts.
         if (IsWaitForMiniFishFirstBonus()) {
             UserData* user = User();
@@ -353,7 +402,10 @@ void GamePlayManager::Update() {
         }
         if (auto* ui = UIGame.Get()) ui->UpdateTimeSurvive(timeGamePlay);
     }
-    if (curState == GameState::Tututorial) timeGamePlay += dt;
+    if (curState == GameState::Tututorial) {
+        timeGamePlay += dt;
+        SteerByTutorialJoystick();
+    }
     if (curState == GameState::Playing) {
         SteerByJoystick();
         if (setup.map.MapMode != MapMode::SnowBall) energy.CreateEnergy(&transform(), setup.config.MaxEnergy);
@@ -368,6 +420,13 @@ void GamePlayManager::SteerByJoystick() {
     Joystick* stick = controls ? controls->JoystickInfo() : nullptr;
     if (!stick) return;
     fish->SetMove(stick->Direction(), stick->IsTouched());
+}
+
+void GamePlayManager::SteerByTutorialJoystick() {
+    MatchFish* fish = player.Get();
+    if (!fish || fish->IsSelfDriven() || !fish->gameObject()->activeSelf()) return;
+    if (Joystick* stick = engine::Port<TutorialPort>::Get().TutorialJoystick())
+        fish->SetMove(stick->Direction(), stick->IsTouched());
 }
 
 void GamePlayManager::WaitingContinue() {
@@ -512,7 +571,7 @@ void GamePlayManager::OnFinishTutorial(const std::string& step, bool isPauseGame
             p->SetFishState(FishState::Move);
         }
     } else if (step == "step3_btnrush") {
-        SteerByJoystick();
+        SteerByTutorialJoystick();
     } else if (step == "step4") {
         OnRushAction(false);
     } else if (step == "finishTutorial") {

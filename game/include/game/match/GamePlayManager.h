@@ -150,12 +150,16 @@ private:
     // The win and game-over banners of the end sequence.
     engine::Routine IWinShow(bool endless);
     engine::Routine IGameOverShow();
+    // Snowball map, before play: the tutorial card when due, then the blade chooser.
+    engine::Routine ISnowBallScreens();
     void ReadSetup();
     void StoreState(GameState state);  // without log line or event
     void CreatePlayer();
     void SetIconSkill();
     void ShowUIWithState(GameState state);
     void SteerByJoystick();
+    // While the first-match tutorial runs: the overlay's joystick steers the fish.
+    void SteerByTutorialJoystick();
     void WaitingContinue();
     void EndPlayerBladeEffects();
     void ShowBladeSkillButtonAgain();

@@ -4,8 +4,8 @@
 #include <string>
 
 struct MatchRunOptions {
-    // The bot brain steers the player's fish instead of the joystick; the match answers its
-    // own revive popup (accepted) and, while matches remain, its result screen (retry).
+    // The bot brain steers the player's fish instead of the joystick, and the autoplay road
+    // presses the screens' buttons (revive, tutorial, Play on the home and result screens).
     bool autoplay = false;
     // One JSON object a line for every match of the run; empty: no log.
     std::string matchLogPath;
@@ -13,6 +13,9 @@ struct MatchRunOptions {
     bool printSummaries = false;
     // Autoplay: matches to play in this run (the result screen retries until then).
     int autoplayMatches = 1;
+    // The catalogue map the run's matches are played on (selected at start-up); empty: the
+    // saved selection.
+    std::string mapId;
 
     // Matches that reached their result in this run.
     int matchesEnded = 0;
