@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "Boot.h"
+#include "arena/fish/FishBehavior.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "engine/Device.h"
@@ -41,6 +42,8 @@ struct MatchPick {
     const char* fish;
     const char* blade;
     const char* map;
+    // The player cannot be caught: the match runs its whole clock whatever the revive offers.
+    bool immortalPlayer = false;
 };
 
 GamePlayManager* BootAndLaunch(const std::filesystem::path& dir, const MatchPick& pick) {
@@ -91,6 +94,8 @@ void RunMatches(benchmark::State& state, const MatchPick& pick) {
             break;
         }
         Ref<GamePlayManager> ref(gm);
+        if (pick.immortalPlayer)
+            if (auto* player = dynamic_cast<FishBehavior*>(gm->Player())) player->AddSkillEvent(SkillEnum::ImmortalForever, true);
         state.ResumeTiming();
         frames = 0;
         while (ref && !ref->IsClearAll() && frames < 60 * 200) {
@@ -112,7 +117,7 @@ BENCHMARK(BM_AutoplayMatch120s)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The skill-event map with a rush-spawning player fish: darts, waves, trails and gift boxes
 // fill the sea during the events.
 void BM_AutoplaySkillEventMatch120s(benchmark::State& state) {
-    RunMatches(state, {"snowqueen", "woodsword", "skillreef"});
+    RunMatches(state, {"snowqueen", "woodsword", "skillreef", true});
 }
 BENCHMARK(BM_AutoplaySkillEventMatch120s)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -66,9 +66,12 @@ protected:
     }
 
     // Plays one whole match on the map; answers the match log's lines.
+    // An immortal player sees the whole clock whatever the revive offers do.
     std::vector<nlohmann::json> PlayWhole(const std::string& fish, const std::string& blade, const std::string& map,
-                                          bool payUser = true) {
-        engine::Ref<GamePlayManager> gm(Start(fish, blade, map, payUser));
+                                          bool immortalPlayer = true) {
+        engine::Ref<GamePlayManager> gm(Start(fish, blade, map, true));
+        if (gm && immortalPlayer)
+            if (auto* player = dynamic_cast<FishBehavior*>(gm->Player())) player->AddSkillEvent(SkillEnum::ImmortalForever, true);
         FramesUntil([gm] { return !gm || gm->IsClearAll(); }, 60 * 200);
         MatchLog::Close();
         std::vector<nlohmann::json> lines;
@@ -134,7 +137,7 @@ TEST_F(SkillMatch, RelicBotsFireTheirFirstSkillTwoToEightSecondsAfterTheirStart)
 }
 
 TEST_F(SkillMatch, ReviveOncePerGameBringsThePlayerBackThreeSecondsAfterItsFirstDeath) {
-    auto lines = PlayWhole("puffer", "woodsword", "atlantic", false);
+    auto lines = PlayWhole("puffer", "woodsword", "atlantic", false);  // a player who can die
     double died = -1, revived = -1;
     for (const auto& l : lines) {
         std::string ev = l.value("ev", "");

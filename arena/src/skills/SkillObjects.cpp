@@ -6,12 +6,14 @@
 #include "arena/fish/ArenaMatch.h"
 #include "arena/fish/FishBehavior.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Pool.h"
 #include "engine/Time.h"
 #include "engine/draw/ParticleSystem.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "framework/util/TagName.h"
 #include "game/match/Collectable.h"
@@ -53,8 +55,22 @@ SpriteRenderer* Sprite(GameObject* go, const Shape& shape, int order) {
 
 GameObject* Child(GameObject* parent, const char* name) { return GameObject::Create(name, &parent->transform()); }
 
+// The dropped objects only ever act on fish bodies: their layer meets the fish bodies' layer
+// and nothing else (no pairs with blades, pickups or walls to test every step).
+int DroppedLayer() {
+    static const int layer = [] {
+        int l = engine::Layers::NameToLayer(SkillPools::DroppedLayer);
+        int bodies = engine::Layers::NameToLayer("Player");
+        if (l < 0) return 0;
+        for (int i = 0; i < engine::Physics2D::kLayerCount; ++i) engine::Physics2D::IgnoreLayerCollision(l, i, i != bodies);
+        return l;
+    }();
+    return layer;
+}
+
 // A trigger of its own body: the objects dropped in the arena stand still or fly by themselves.
 void TriggerBody(GameObject* go, float radius) {
+    go->SetLayer(DroppedLayer());
     go->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto* c = go->AddComponent<engine::CircleCollider2D>();
     c->SetRadius(radius);

@@ -35,6 +35,8 @@ struct SkillPools {
     static constexpr const char* VacuumAlgae = "vacuumAlgae";
     static constexpr const char* FrontShield = "frontShield";
     static constexpr const char* RelicAura = "relicAura";
+    // The physics layer of the dropped objects.
+    static constexpr const char* DroppedLayer = "SkillObject";
     // Declares every pool that is not declared yet.
     static void Declare();
     static std::vector<const char*> Names();
