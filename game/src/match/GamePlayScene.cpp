@@ -11,6 +11,7 @@
 #include "game/match/CameraController.h"
 #include "game/match/CoinGameplayManager.h"
 #include "game/match/GamePlayManager.h"
+#include "game/match/MapRuinsMode.h"
 #include "game/match/MapSkillEventManager.h"
 #include "game/ports/FishSpawnPort.h"
 
@@ -48,6 +49,7 @@ GamePlayManager* GamePlayScene::Build() {
                               std::pair{"MapSkillEventManager", ::MapMode::SkillEvent}}) {
         engine::GameObject* go = engine::GameObject::Create(name, &root->transform());
         go->AddComponent<MapModeSlot>()->mode = mode;
+        if (mode == ::MapMode::Ruins) go->AddComponent<MapRuinsMode>();
         if (mode == ::MapMode::SkillEvent) go->AddComponent<MapSkillEventManager>();
         go->SetActive(false);
     }

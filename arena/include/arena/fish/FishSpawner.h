@@ -14,8 +14,12 @@ public:
     void BuildMatchObjects(engine::GameObject& gamePlayRoot) override;
     MatchFish* CreatePlayer(const PlayerSpawnInfo& info) override;
     void MoveBotAwayfromPlayer() override;
-    MatchFish* CreateBotEvent() override;
+    MatchFish* InstanceRuinsGiant(engine::Transform* parent, engine::Vector2 position) override;
+    void MakeKillable(MatchFish* fish) override;
+    void HoldBladeLevel(MatchFish* fish, int level) override;
     MatchFish* SpawnBoss() override;
+    int KillBossCount() override;
+    MatchFish* CreateBotEvent() override;
     void ForceKilled(MatchFish* bot) override;
     engine::Event<void(MatchFish*)>& OnSpawnBotAction() override { return onSpawnBot_; }
 

@@ -12,6 +12,9 @@
 #include "engine/Math.h"
 #include "engine/Port.h"
 
+namespace engine {
+class Transform;
+}
 class MatchFish;
 
 // The player's fish record as the match fills it (the arena builds its FishBase from it).
@@ -41,10 +44,24 @@ struct FishSpawnPort {
     // RevivePlayer: the bot spawner moves its bots away from the player.
     virtual void MoveBotAwayfromPlayer() {}
 
-    // The bot spawner's requests of the map modes: a bounty-hunter bot, a boss (null when
-    // none came), and a bot removed at once without death effects.
-    virtual MatchFish* CreateBotEvent() { return nullptr; }
+    // ---- the ruins map's boss challenge ----
+    // The giant of a sweep ("Big Boss Sheik"), taken from the bot pool under `parent` at
+    // `position`, facing across the map, its blade at level 3, not steered by its AI;
+    // null when no bot can be taken.
+    virtual MatchFish* InstanceRuinsGiant(engine::Transform* parent, engine::Vector2 position) { return nullptr; }
+    // The giant of the reward sweep loses its immortality.
+    virtual void MakeKillable(MatchFish* fish) {}
+    // Keeps a fish's blade at a level (the giant during its sweep).
+    virtual void HoldBladeLevel(MatchFish* fish, int level) {}
+    // One ordinary boss of the map (the bot spawner's SpawnBoss); null when none.
     virtual MatchFish* SpawnBoss() { return nullptr; }
+    // Bosses the player killed on a ruins map (the bot spawner's killBossCount).
+    virtual int KillBossCount() { return 0; }
+
+    // ---- the skill-event map ----
+    // A bounty-hunter bot (null when none came), and a bot removed at once without death
+    // effects. SpawnBoss above serves this map too.
+    virtual MatchFish* CreateBotEvent() { return nullptr; }
     virtual void ForceKilled(MatchFish* bot) {}
     // Raised after each regular bot and each boss the spawner makes (not clones, not event
     // bots). The null default's event is never raised.
