@@ -14,6 +14,7 @@
 #include "meta/popups/LoadingAdsPopup.h"
 #include "meta/popups/MessagePopup.h"
 #include "meta/home/ChoseFish.h"
+#include "meta/home/MapOcean.h"
 #include "meta/popups/RevivePopup.h"
 #include "meta/progression/ProgressionBoot.h"
 #include "meta/tutorials/EndlessTutorial.h"
@@ -35,6 +36,8 @@ void RegisterMetaScreens() {
     GUIScreens::RegisterView<HomeScreen>(GUIName::GUI_HomeHandler, "HomeScreen");
     GUIScreens::RegisterView<RevivePopup>(GUIName::GUI_ReviveHandler, "RevivePopup");
     GUIScreens::RegisterView<EndlessTutorial>(GUIName::GUI_EndlessTutorialHandler, "EndlessTutorial");
+    // The ocean map and its relic door.
+    GUIScreens::RegisterView<MapOcean>(GUIName::GUI_MapOceanHandler, "MapOcean");
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();
