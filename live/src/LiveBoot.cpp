@@ -1,5 +1,9 @@
 #include "live/LiveBoot.h"
 
+#include "live/offers/OfferLegendWeapon.h"
 #include "live/snowball/SnowBallMode.h"
 
-void RegisterLiveScreens() { SnowBallMode::Register(); }
+void RegisterLiveScreens() {
+    SnowBallMode::Register();
+    OfferLegendWeapon::Register();
+}
