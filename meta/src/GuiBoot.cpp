@@ -9,6 +9,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizationSettings.h"
+#include "meta/popups/BonusMiniFishPopup.h"
 #include "meta/popups/ChangeLanguage.h"
 #include "meta/popups/Loading.h"
 #include "meta/popups/LoadingAdsPopup.h"
@@ -38,6 +39,8 @@ void RegisterMetaScreens() {
     GUIScreens::RegisterView<EndlessTutorial>(GUIName::GUI_EndlessTutorialHandler, "EndlessTutorial");
     // The ocean map and its relic door.
     GUIScreens::RegisterView<MapOcean>(GUIName::GUI_MapOceanHandler, "MapOcean");
+    // Companion fish of the endless modes.
+    GUIScreens::RegisterView<BonusMiniFishPopup>(GUIName::GUI_BonusMiniFishHandler, "BonusMiniFishPopup");
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();
