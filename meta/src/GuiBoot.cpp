@@ -16,6 +16,7 @@
 #include "meta/popups/MessagePopup.h"
 #include "meta/home/ChoseFish.h"
 #include "meta/home/MapOcean.h"
+#include "meta/home/MapRelicMessage.h"
 #include "meta/popups/RevivePopup.h"
 #include "meta/progression/ProgressionBoot.h"
 #include "meta/tutorials/EndlessTutorial.h"
@@ -39,6 +40,7 @@ void RegisterMetaScreens() {
     GUIScreens::RegisterView<EndlessTutorial>(GUIName::GUI_EndlessTutorialHandler, "EndlessTutorial");
     // The ocean map and its relic door.
     GUIScreens::RegisterView<MapOcean>(GUIName::GUI_MapOceanHandler, "MapOcean");
+    GUIScreens::RegisterView<MapRelicMessage>(GUIName::GUI_MapRelicMessageHandler, "MapRelicMessage");
     // Companion fish of the endless modes.
     GUIScreens::RegisterView<BonusMiniFishPopup>(GUIName::GUI_BonusMiniFishHandler, "BonusMiniFishPopup");
     GameConfig::RegisterScreen();
