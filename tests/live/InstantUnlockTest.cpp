@@ -234,3 +234,23 @@ TEST_F(LegendOfferPlayTest, TheSecondBladeStartsARelicMatchWithPlasma) {
     EXPECT_EQ(GameService::Instance()->CurrentSession.BladeId, "plasma");
     EXPECT_EQ(GameService::Instance()->CurrentSession.FishId, u->FishIdSelected);
 }
+
+TEST_F(LiveOffersTest, AHostsAnchorGetsOneWidgetFromTheLadderPositionOn) {
+    InstantUnlockProvider provider;
+    mgr->ShowGUI(kHome);
+    Frames(5);
+    GameObject* anchor = GameObject::Create("InstUnlock", &mgr->GetGUI<ChoseFish>(kHome)->gameObject()->transform());
+    anchor->AddComponent<ui::RectTransform>();
+    u->CurrentIndexProgression = 2;
+    provider.ShowInstantUnlock(anchor);
+    EXPECT_FALSE(anchor->activeSelf()) << "below LevelShow";
+    EXPECT_TRUE(anchor->transform().children().empty());
+    u->CurrentIndexProgression = 3;
+    provider.ShowInstantUnlock(anchor);
+    provider.ShowInstantUnlock(anchor);
+    EXPECT_TRUE(anchor->activeSelf());
+    ASSERT_EQ(anchor->transform().children().size(), 1u);
+    auto* w = anchor->transform().children()[0]->gameObject()->GetComponent<InstantUnlock>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->gameObject()->activeSelf()) << "the built-in empty list hides the widget";
+}

@@ -267,3 +267,22 @@ void InstantUnlock::OnPurchaseFailed(const std::string& productId) {
     if (GUIManagerBase* gui = Gui()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
     isBuying = false;
 }
+
+void InstantUnlockProvider::ShowInstantUnlock(engine::GameObject* anchor, bool always) {
+    if (!anchor) return;
+    if (!always && !InstantUnlock::ShownAtLadderPosition()) {
+        anchor->SetActive(false);
+        return;
+    }
+    anchor->SetActive(true);
+    InstantUnlock* w = nullptr;
+    for (engine::Transform* c : anchor->transform().children())
+        if ((w = c->gameObject()->GetComponent<InstantUnlock>())) break;
+    if (!w) w = InstantUnlock::Create(&anchor->transform());
+    if (!w) {
+        engine::log::Error("InstantUnlock:: template {} did not load", InstantUnlock::kTemplate);
+        anchor->SetActive(false);
+        return;
+    }
+    w->Init();
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/config/FirebaseConfig.h"
+#include "data/ports/InstantUnlockPort.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -62,4 +63,10 @@ private:
     void DrawItem();
     void OnPurchased(const std::string& productId);
     void OnPurchaseFailed(const std::string& productId);
+};
+
+// Puts the widget under the anchor a hosting screen hands over, once, and draws it afresh.
+class InstantUnlockProvider : public InstantUnlockPort {
+public:
+    void ShowInstantUnlock(engine::GameObject* anchor, bool always = false) override;
 };
