@@ -27,7 +27,8 @@
 #include "meta/GuiBoot.h"
 #include "meta/home/ChoseFish.h"
 #include "sdk/grants/IAPManager.h"
-#include "support/BootFixture.h"
+#include "support/HomeBoot.h"
+#include "support/ScreenFixture.h"
 #include "support/EngineFixture.h"
 #include "support/Managers.h"
 
@@ -37,21 +38,12 @@ namespace {
 constexpr int kHome = GUIName::GUI_ChoseFishHandler;
 constexpr int kOffer = GUIName::GUI_OfferLegendWeaponHandler;
 
-class LiveOffersTest : public EngineTest {
+class LiveOffersTest : public ScreenTest {
 protected:
+    LiveOffersTest() : ScreenTest(PlatformMode::Offscreen) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        PlatformConfig c;
-        c.mode = PlatformMode::Offscreen;
-        c.width = 1280;
-        c.height = 720;
-        ASSERT_TRUE(Platform::Init(c));
+        ScreenTest::SetUp();
         Settings::Instance().DeleteAll();
-        LocalizationSettings::Reset();
-        LocalizationSettings::Initialize();
-        GUIScreens::ClearRegistrations();
-        RegisterMetaScreens();
-        RegisterLiveScreens();
         CreateManagers<GameConfigManager, UserDataService, IAPManager>();
         UserDataService* data = UserDataService::Instance();
         if (!data->UserData()) data->LoadNow();
@@ -59,7 +51,7 @@ protected:
         u = data->UserData();
         u->FishIdSelected = "sharky";
         u->BladeIdSelected = "woodsword";
-        mgr = GUIScreens::Build();
+        BuildScreens();
         Random::Global().Seed(7);
         ChoseFish::lastSelectFishId.clear();
         ChoseFish::lastSelectBladeId.clear();
@@ -69,10 +61,7 @@ protected:
         ChoseFish::lastSelectFishId.clear();
         ChoseFish::lastSelectBladeId.clear();
         ChoseFish::lastSelectTrailId.clear();
-        QmEventMgr::ClearAll();
-        GUIScreens::ClearRegistrations();
-        EngineTest::TearDown();
-        Platform::Shutdown();
+        ScreenTest::TearDown();
         Settings::Instance().DeleteAll();
     }
     InstantUnlock* Widget(const std::vector<InstantUnlockData>& entries, int roll = 3) {
@@ -91,12 +80,6 @@ protected:
         return {{"puffer", "fish"}, {"swordy", "fish"}, {"marlin", "fish"}, {"cutlass", "blade"}, {"", ""},
                 {"demon", "blade"}, {"atlantic", "map"}, {"spark", "trail"}};
     }
-    static std::filesystem::path Shot(const std::string& name) {
-        auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
-        return dir / name;
-    }
-    GUIManagerBase* mgr = nullptr;
     UserDataService* d = nullptr;
     UserData* u = nullptr;
 };
@@ -185,42 +168,26 @@ TEST_F(LiveOffersTest, WidgetAndLegendOfferDrawnInEnglishAndChinese) {
         const std::string tag = lang == "en" ? "EN" : "CN";
         InstantUnlock* w = Widget({{"narwhal", "fish"}, {"demon", "blade"}});
         Frames(10);
-        auto png = Shot("instant_unlock_" + tag + ".png");
-        ASSERT_TRUE(Platform::SaveScreenshot(png));
-        EXPECT_GT(std::filesystem::file_size(png), 20000u);
+        ASSERT_TRUE(SaveTestScreenshot("instant_unlock_" + tag, 20000));
         engine::Destroy(w->gameObject());
         mgr->ShowGUI(kOffer);
         Frames(30);
-        auto offer = Shot("legend_offer_" + tag + ".png");
-        ASSERT_TRUE(Platform::SaveScreenshot(offer));
+        ASSERT_TRUE(SaveTestScreenshot("legend_offer_" + tag));
         mgr->GetGUI<OfferLegendWeapon>(kOffer)->OnClickPlay();
         Frames(5);
-        auto choose = Shot("legend_offer_blades_" + tag + ".png");
-        ASSERT_TRUE(Platform::SaveScreenshot(choose));
+        ASSERT_TRUE(SaveTestScreenshot("legend_offer_blades_" + tag));
         mgr->HideGUI(kOffer);
         Frames(30);
     }
 }
 
-class LegendOfferPlayTest : public BootedGameTest {
+class LegendOfferPlayTest : public BootedHomeTest {
 protected:
-    LegendOfferPlayTest() : BootedGameTest("legendoffer") {}
-    void SetUp() override {
-        BootedGameTest::SetUp();
-        ASSERT_TRUE(Platform::Init(PlatformMode::Null));
-    }
-    void TearDown() override {
-        BootedGameTest::TearDown();
-        GUIScreens::ClearRegistrations();
-        Platform::Shutdown();
-    }
+    LegendOfferPlayTest() : BootedHomeTest("legendoffer") {}
 };
 
 TEST_F(LegendOfferPlayTest, TheSecondBladeStartsARelicMatchWithPlasma) {
-    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-    Boot(BootOptions{true});
-    ASSERT_TRUE(FramesUntil([] { auto* g = GUIManagerBase::instance(); return g && g->IsShowed(kHome); }, 3000));
+    ASSERT_TRUE(BootToHome());
     UserData* u = UserDataService::Instance()->UserData();
     u->BladeIdSelected = "woodsword";
     GUIManagerBase::instance()->ShowGUI(kOffer);
@@ -229,7 +196,7 @@ TEST_F(LegendOfferPlayTest, TheSecondBladeStartsARelicMatchWithPlasma) {
     ASSERT_NE(offer, nullptr);
     offer->OnClickPlay();
     offer->OnClickEquip2();
-    ASSERT_TRUE(FramesUntil([] { GamePlayManager* gm = GamePlayManager::Live(); return gm && gm->CurState() == GameState::Playing; }, 3000));
+    ASSERT_TRUE(MatchPlaying());
     EXPECT_EQ(GameService::Instance()->CurrentSession.MapId, "relic");
     EXPECT_EQ(GameService::Instance()->CurrentSession.BladeId, "plasma");
     EXPECT_EQ(GameService::Instance()->CurrentSession.FishId, u->FishIdSelected);

@@ -25,7 +25,8 @@
 #include "meta/GuiBoot.h"
 #include "meta/home/MapOcean.h"
 #include "meta/home/OceanTutorial.h"
-#include "support/BootFixture.h"
+#include "support/HomeBoot.h"
+#include "support/ScreenFixture.h"
 #include "support/EngineFixture.h"
 #include "support/Managers.h"
 
@@ -34,33 +35,22 @@ using namespace engine;
 namespace {
 constexpr int kOcean = GUIName::GUI_MapOceanHandler;
 
-class MapOceanTest : public EngineTest {
+class MapOceanTest : public ScreenTest {
 protected:
+    MapOceanTest() : ScreenTest(PlatformMode::Offscreen) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        PlatformConfig c;
-        c.mode = PlatformMode::Offscreen;
-        c.width = 1280;
-        c.height = 720;
-        ASSERT_TRUE(Platform::Init(c));
+        ScreenTest::SetUp();
         Settings::Instance().DeleteAll();
-        LocalizationSettings::Reset();
-        LocalizationSettings::Initialize();
-        GUIScreens::ClearRegistrations();
-        RegisterMetaScreens();
         CreateManagers<GameConfigManager, UserDataService>();
         UserDataService* data = UserDataService::Instance();
         if (!data->UserData()) data->LoadNow();
         u = data->UserData();
         u->listMapUnlocked = {"atlantic", "goldlagoon"};
         u->MapIdSelected = "atlantic";
-        mgr = GUIScreens::Build();
+        BuildScreens();
     }
     void TearDown() override {
-        QmEventMgr::ClearAll();
-        GUIScreens::ClearRegistrations();
-        EngineTest::TearDown();
-        Platform::Shutdown();
+        ScreenTest::TearDown();
         Settings::Instance().DeleteAll();
     }
     MapOcean* Open(OceanTutorial::Placement p = OceanTutorial::Placement::Home) {
@@ -78,27 +68,12 @@ protected:
             if (t->gameObject()->name() == name && !t->gameObject()->IsDestroyMarked()) return t->gameObject();
         return nullptr;
     }
-    static std::filesystem::path Shot(const std::string& name) {
-        auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
-        return dir / name;
-    }
-    GUIManagerBase* mgr = nullptr;
     UserData* u = nullptr;
 };
 
-class MapOceanPlayTest : public BootedGameTest {
+class MapOceanPlayTest : public BootedHomeTest {
 protected:
-    MapOceanPlayTest() : BootedGameTest("ocean") {}
-    void SetUp() override {
-        BootedGameTest::SetUp();
-        ASSERT_TRUE(Platform::Init(PlatformMode::Null));
-    }
-    void TearDown() override {
-        BootedGameTest::TearDown();
-        GUIScreens::ClearRegistrations();
-        Platform::Shutdown();
-    }
+    MapOceanPlayTest() : BootedHomeTest("ocean") {}
 };
 }  // namespace
 
@@ -214,22 +189,18 @@ TEST_F(MapOceanTest, MapOceanDrawnInEnglishAndChinese) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang)) << lang;
         const std::string tag = lang == "en" ? "EN" : "CN";
         MapOcean* ocean = Open();
+        ASSERT_TRUE(SaveTestScreenshot("map_ocean_list_" + tag, 20000));
         ocean->OnOceanChildClicked(ocean->FindChild("atlantic"));
         Frames(10);
         EXPECT_NE(ocean->CurChoseMapPopup()->titleText->text, "ID_MAP_TITLE_ATLANTIC");
-        auto png = Shot("map_ocean_" + tag + ".png");
-        ASSERT_TRUE(Platform::SaveScreenshot(png));
-        EXPECT_GT(std::filesystem::file_size(png), 20000u);
+        ASSERT_TRUE(SaveTestScreenshot("map_ocean_" + tag, 20000));
         mgr->HideGUI(kOcean);
         Frames(10);
     }
 }
 
 TEST_F(MapOceanPlayTest, PlayOnAnOceanLaunchesThatMap) {
-    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-    Boot(BootOptions{true});
-    ASSERT_TRUE(FramesUntil([] { auto* g = GUIManagerBase::instance(); return g && g->IsShowed(GUIName::GUI_ChoseFishHandler); }, 3000));
+    ASSERT_TRUE(BootToHome());
     UserData* u = UserDataService::Instance()->UserData();
     u->listMapUnlocked = {"atlantic", "goldlagoon"};
     MapOcean::SetIsFinishTutorial(1);
@@ -245,6 +216,6 @@ TEST_F(MapOceanPlayTest, PlayOnAnOceanLaunchesThatMap) {
     ASSERT_NE(ocean->CurChoseMapPopup(), nullptr) << "a click on the ocean opens its popup";
     EXPECT_EQ(ocean->CurChoseMapPopup()->gameObject()->name(), "choseGoldenFishMapPopup");
     AutoplayRoad::PressAt(ocean->CurChoseMapPopup()->btnPlay.Get());
-    ASSERT_TRUE(FramesUntil([] { GamePlayManager* gm = GamePlayManager::Live(); return gm && gm->CurState() == GameState::Playing; }, 3000));
+    ASSERT_TRUE(MatchPlaying());
     EXPECT_EQ(GameService::Instance()->CurrentSession.MapId, "goldlagoon");
 }

@@ -23,7 +23,8 @@
 #include "meta/home/MapRelicMessage.h"
 #include "sdk/ads/QmAdsManager.h"
 #include "sdk/grants/IAPManager.h"
-#include "support/BootFixture.h"
+#include "support/HomeBoot.h"
+#include "support/ScreenFixture.h"
 #include "support/EngineFixture.h"
 #include "support/Managers.h"
 
@@ -32,34 +33,23 @@ using namespace engine;
 namespace {
 constexpr int kRelic = GUIName::GUI_MapRelicMessageHandler;
 
-class MapRelicTest : public EngineTest {
+class MapRelicTest : public ScreenTest {
 protected:
+    MapRelicTest() : ScreenTest(PlatformMode::Offscreen) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        PlatformConfig c;
-        c.mode = PlatformMode::Offscreen;
-        c.width = 1280;
-        c.height = 720;
-        ASSERT_TRUE(Platform::Init(c));
+        ScreenTest::SetUp();
         Settings::Instance().DeleteAll();
-        LocalizationSettings::Reset();
-        LocalizationSettings::Initialize();
-        GUIScreens::ClearRegistrations();
-        RegisterMetaScreens();
         CreateManagers<GameConfigManager, UserDataService, IAPManager, QmAdsManager>();
         UserDataService* data = UserDataService::Instance();
         if (!data->UserData()) data->LoadNow();
         d = data;
         u = data->UserData();
         u->BladeIdSelected = "woodsword";
-        mgr = GUIScreens::Build();
+        BuildScreens();
         Random::Global().Seed(3);
     }
     void TearDown() override {
-        QmEventMgr::ClearAll();
-        GUIScreens::ClearRegistrations();
-        EngineTest::TearDown();
-        Platform::Shutdown();
+        ScreenTest::TearDown();
         Settings::Instance().DeleteAll();
     }
     MapRelicMessage* Open() {
@@ -73,7 +63,6 @@ protected:
             if (r->gameObject()->activeSelf()) ids.push_back(r->id);
         return ids;
     }
-    GUIManagerBase* mgr = nullptr;
     UserDataService* d = nullptr;
     UserData* u = nullptr;
 };
@@ -142,35 +131,19 @@ TEST_F(MapRelicTest, DrawnInEnglishAndChinese) {
     for (std::string lang : {"en", "cn"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
         Open();
-        auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
-        auto png = dir / ("relic_entry_" + std::string(lang == "en" ? "EN" : "CN") + ".png");
-        ASSERT_TRUE(Platform::SaveScreenshot(png));
-        EXPECT_GT(std::filesystem::file_size(png), 20000u);
+        ASSERT_TRUE(SaveTestScreenshot("relic_entry_" + std::string(lang == "en" ? "EN" : "CN"), 20000));
         mgr->HideGUI(kRelic);
         Frames(20);
     }
 }
 
-class MapRelicPlayTest : public BootedGameTest {
+class MapRelicPlayTest : public BootedHomeTest {
 protected:
-    MapRelicPlayTest() : BootedGameTest("relic") {}
-    void SetUp() override {
-        BootedGameTest::SetUp();
-        ASSERT_TRUE(Platform::Init(PlatformMode::Null));
-    }
-    void TearDown() override {
-        BootedGameTest::TearDown();
-        GUIScreens::ClearRegistrations();
-        Platform::Shutdown();
-    }
+    MapRelicPlayTest() : BootedHomeTest("relic") {}
 };
 
 TEST_F(MapRelicPlayTest, ThePopupsVideoTrialPlaysTheRelicMapAndCountsTheMatch) {
-    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-    Boot(BootOptions{true});
-    ASSERT_TRUE(FramesUntil([] { auto* g = GUIManagerBase::instance(); return g && g->IsShowed(GUIName::GUI_ChoseFishHandler); }, 3000));
+    ASSERT_TRUE(BootToHome());
     UserData* u = UserDataService::Instance()->UserData();
     GUIManagerBase::instance()->ShowGUI(kRelic);
     Frames(20);
@@ -181,7 +154,7 @@ TEST_F(MapRelicPlayTest, ThePopupsVideoTrialPlaysTheRelicMapAndCountsTheMatch) {
     EXPECT_TRUE(firstFour.count(u->Relic.bladeTryId)) << u->Relic.bladeTryId;
     EXPECT_EQ(u->Relic.TryMatchCount, 3);
     EXPECT_EQ(u->Relic.bladeIdPlayInGame, u->Relic.bladeTryId);
-    ASSERT_TRUE(FramesUntil([] { GamePlayManager* gm = GamePlayManager::Live(); return gm && gm->CurState() == GameState::Playing; }, 3000));
+    ASSERT_TRUE(MatchPlaying());
     EXPECT_EQ(GameService::Instance()->CurrentSession.MapId, "relic");
     EXPECT_EQ(GameService::Instance()->CurrentSession.BladeId, u->Relic.bladeTryId);
 }
