@@ -13,6 +13,8 @@
 #include "meta/popups/Loading.h"
 #include "meta/popups/LoadingAdsPopup.h"
 #include "meta/popups/MessagePopup.h"
+#include "meta/results/EndGameEndless.h"
+#include "meta/results/EndGameV2.h"
 #include "sdk/china/QmGmUI.h"
 #include "sdk/china/RequestNotificationPopup.h"
 
@@ -26,6 +28,9 @@ void RegisterMetaScreens() {
     GUIScreens::RegisterView<LoadingAdsPopup>(GUIName::GUI_LoadingAdsHandler, "LoadingAdsPopup");
     GUIScreens::RegisterView<MessagePopup>(GUIName::GUI_MessagePopupHandler, "MessagePopup");
     GUIScreens::RegisterView<ChangeLanguage>(GUIName::GUI_ChangeLanguageHandler, "ChangeLanguage");
+    // Result screens and the progression panel they embed.
+    GUIScreens::RegisterView<EndGameV2>(GUIName::GUI_EndGameV2Handler, "EndGameV2");
+    GUIScreens::RegisterView<EndGameEndless>(GUIName::GUI_EndGameEndlessHandler, "EndGameEndless");
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();

@@ -146,9 +146,7 @@ protected:
     void SetUp() override {
         BootedGameTest::SetUp();
         run = MatchRunOptions::Current();
-        for (int id : {GUIName::GUI_ReviveHandler, GUIName::GUI_EndGameV2Handler, GUIName::GUI_EndGameEndlessHandler,
-                       GUIName::GUI_BonusMiniFishHandler})
-            GUIScreens::Register(id, ScriptedDesc(id));
+        for (int id : ScriptedIds()) GUIScreens::Register(id, ScriptedDesc(id));
     }
     void TearDown() override {
         BootedGameTest::TearDown();
@@ -157,6 +155,11 @@ protected:
         MatchRunOptions::Current() = run;
     }
 
+    // Screens whose parameters the tests answer; a fixture may keep some real ones.
+    virtual std::vector<int> ScriptedIds() const {
+        return {GUIName::GUI_ReviveHandler, GUIName::GUI_EndGameV2Handler, GUIName::GUI_EndGameEndlessHandler,
+                GUIName::GUI_BonusMiniFishHandler};
+    }
     static GUIScreenDesc ScriptedDesc(int id) {
         GUIScreenDesc d;
         d.guiName = "Scripted" + std::to_string(id);
@@ -183,6 +186,10 @@ protected:
             PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", playedCount);
         }
         Boot(BootOptions{true});
+        // The boot registered the real screens: the scripted ones take their places again.
+        if (GUIManagerBase* gui = GUIManagerBase::instance())
+            for (int id : ScriptedIds())
+                if (GUIHandlerBase* h = gui->Handler(id)) GUIScreens::Apply(*h, ScriptedDesc(id));
         // The scripted player and the recording SDK layer take the places the boot gave.
         engine::Port<FishSpawnPort>::Provide(&spawner);
         engine::Port<SdkPort>::Provide(&stats);
