@@ -13,6 +13,7 @@
 #include "meta/popups/Loading.h"
 #include "meta/popups/LoadingAdsPopup.h"
 #include "meta/popups/MessagePopup.h"
+#include "meta/progression/ProgressionBoot.h"
 #include "meta/results/EndGameEndless.h"
 #include "meta/results/EndGameV2.h"
 #include "sdk/china/QmGmUI.h"
@@ -34,6 +35,8 @@ void RegisterMetaScreens() {
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();
+    // The progression ladders serve the whole run.
+    RegisterProgressionManagers();
 }
 
 void GuiBoot() {

@@ -119,14 +119,12 @@ void FishBehavior::Init(const FishBase& data, Vector2 position) {
     CurDirection = {};
     curPosition = position;
     rushIntervalSkill = 0;
-    plusScale = plusSpeed = plusSpeedRush = negativeSpeed = 0;
+    plusScale = plusSpeedRush = 0;
     CurCombo = 0;
     timeCombo = 0;
     percentEnergyComsume = percentAlgaeEnergyGain = percentSushiEnergyGain = 1;
     bonusEnergyGain = 0;
-    ListSkillEffect.clear();
-    ListSkillCount.clear();
-    ListSkillBladeEffect.clear();
+    ResetSkillState();
 
     transform().SetPosition({position.x, position.y, 0});
     transform().SetLocalScale({1, 1, 1});
@@ -273,6 +271,7 @@ void FishBehavior::BaseUpdate() {
     if (setup.mapMode() == MapMode::Relic && setup.map.Id == "relic") {
         CheckSkillBladeEffect(dt);
         StartCheckSkillBlade();
+        CheckTimeUseSkill();
     }
     timeCombo += dt;
 }
@@ -302,13 +301,13 @@ void FishBehavior::Rush(bool isActive) {
     float scale = SpeedScale();
     if (isActive) {
         if (isRushing || CurEnergy <= 0) return;
-        RushStartSkills();
+        RunPassiveSkillWhenStartRush();
         CurSpeed = Data.FishData.RushSpeed * scale * percentSpeedRush;
         isRushing = true;
         SetFishState(FishState::Rush);
     } else {
         if (!isRushing) return;
-        RushEndSkills();
+        StopPassiveSkillWhenEndRush();
         isRushing = false;
         CurSpeed = Data.FishData.MoveSpeed * scale;
         CurEnergy = std::trunc(CurEnergy);
@@ -443,20 +442,6 @@ void FishBehavior::ActiveShieldRevive() {
     SetShieldActive(true);
 }
 
-void FishBehavior::RunPassiveSkill(SkillEnum skill, bool isActive) {
-    if (skill == SkillEnum::Immortal10s && !isActive) SetShieldActive(false);
-}
-
-void FishBehavior::RemovePassiveSkill(SkillEnum skill) {
-    auto& s = Data.FishData.Skills;
-    if (auto it = std::find(s.begin(), s.end(), skill); it != s.end()) s.erase(it);
-}
-
-void FishBehavior::CheckPassiveSkillPerKill(const FishBase&) {
-    // The max-combo buff lives for one kill: the per-kill pass removes it.
-    RemovePassiveSkill(SkillEnum::DefaultMaxComboBuff);
-}
-
 // ---------------------------------------------------------------- kills
 
 void FishBehavior::OnWordCollider2D(engine::Collider2D* collider) {
@@ -517,6 +502,7 @@ void FishBehavior::UpdateKill(FishBehavior* fishKilled) {
     UpdateCombo();
     UpdatePoint(PointOfCombo());
     CheckPassiveSkillPerKill(fishKilled->Data);
+    RemovePassiveSkillTemporary();
     if (ArenaMatch::Setup().mapMode() == MapMode::SnowBall) {
         // Snowball growth belongs to the snowball mode; the blade level stays.
     } else {

@@ -4,6 +4,7 @@
 #include "arena/bots/BotManager.h"
 #include "arena/fish/FishBase.h"
 #include "arena/fish/PlayerController.h"
+#include "arena/skills/SkillObjects.h"
 #include "arena/visuals/FishArt.h"
 #include "arena/visuals/FishRenderer.h"
 #include "engine/Layers.h"
@@ -65,6 +66,7 @@ GameObject* FishSpawner::BuildFishObject(bool isPlayer) {
 void FishSpawner::DeclarePools(int bots) {
     auto& pm = engine::PoolManager::Instance();
     FishArt::DeclarePools();
+    SkillPools::Declare();
     if (!pm.HasPool(BotManager::BotPool))
         pm.InitPool({BotManager::BotPool, [] { return BuildFishObject(false); }, bots, true, "bot"});
     for (int i = 1; i <= 3; ++i) {

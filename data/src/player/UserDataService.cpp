@@ -166,8 +166,10 @@ bool UserDataService::IsFishUnlocked(const std::string& id) const {
 }
 
 bool UserDataService::IsBladeUnlocked(const std::string& id) const {
+    // A blade the catalogue lacks is not owned, whatever the list holds.
     const BladeData* b = Catalogue().GetBladeShopById(id);
-    if (b && b->ShopData)
+    if (!b) return false;
+    if (b->ShopData)
         return MultiVideoOwned(userData->listBladeUnlocked, id,
                                b->ShopData->UnlockType == BladeUnlockType::VideoReward,
                                b->ShopData->ValueRequireUnlock);
@@ -175,8 +177,10 @@ bool UserDataService::IsBladeUnlocked(const std::string& id) const {
 }
 
 bool UserDataService::IsTrailUnlocked(const std::string& id) const {
+    // A trail the catalogue lacks is not owned, whatever the list holds.
     const TrailData* t = Catalogue().GetTrailShopById(id);
-    if (t && t->ShopData)
+    if (!t) return false;
+    if (t->ShopData)
         return MultiVideoOwned(userData->listTrailUnlocked, id,
                                t->ShopData->UnlockType == TrailUnlockType::VideoReward,
                                t->ShopData->ValueRequireUnlock);
@@ -632,6 +636,7 @@ void UserDataService::AddFragmentToProgress(int n) {
     u.CurrentFragmentProgression =
         Saturate(std::clamp<int64_t>(int64_t{u.CurrentFragmentProgression} + n, 0,
                                      std::max(0, u.TargetFragmentProgression)));
+    SetDirty();
     engine::Port<LadderPort>::Get().RefreshMainProgress(false);
     Save(false);
     isEnoughFragment = u.CurrentFragmentProgression >= u.TargetFragmentProgression;
@@ -648,6 +653,7 @@ void UserDataService::AddFragmentToProgress(int n, MapEvent mapEvent) {
     info.CurrentFragmentProgression = Saturate(std::clamp<int64_t>(int64_t{info.CurrentFragmentProgression} + n, 0,
                                                                    std::max(0, info.TargetFragmentProgression)));
     prog.SetData(mapEvent, info);
+    SetDirty();
     engine::Port<LadderPort>::Get().RefreshEventProgress(false, mapEvent);
     Save(false);
 }
@@ -657,7 +663,10 @@ void UserDataService::AddBonusFragmentToProgress(int n, MapEvent mapEvent) {
         auto& u = *userData;
         u.CurrentFragmentProgression = Saturate(std::clamp<int64_t>(int64_t{u.CurrentFragmentProgression} + n, 0,
                                                                     std::max(0, u.TargetFragmentProgression)));
+        SetDirty();
+        engine::Port<LadderPort>::Get().RefreshMainProgress(false);
         Save(false);
+        isEnoughFragment = u.CurrentFragmentProgression >= u.TargetFragmentProgression;
         return;
     }
     auto& prog = userData->ListCurrentProgressionData;
@@ -669,7 +678,10 @@ void UserDataService::AddBonusFragmentToProgress(int n, MapEvent mapEvent) {
     info.CurrentFragmentProgression = Saturate(std::clamp<int64_t>(int64_t{info.CurrentFragmentProgression} + n, 0,
                                                                    std::max(0, info.TargetFragmentProgression)));
     prog.SetData(mapEvent, info);
+    SetDirty();
+    engine::Port<LadderPort>::Get().RefreshEventProgress(false, mapEvent);
     Save(false);
+    isEnoughFragment = info.CurrentFragmentProgression >= info.TargetFragmentProgression;
 }
 
 bool UserDataService::IsCompleteProgress() const {

@@ -2,18 +2,23 @@
 // One fish of the arena: its match state, speed and energy, rush, pickups, blade kills,
 // shields, blade levels, growth, death into remains and revive. The player's fish and the
 // bots derive from it; every operation a subclass may change is virtual and is called
-// through the virtual dispatch from here too. The passive and relic skill operations are
-// hooks the skill module fills; here they do nothing.
+// through the virtual dispatch from here too. The passive skills, their objects and the relic
+// blade skills are under arena/src/skills.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arena/fish/FishBase.h"
+#include "arena/skills/SkillEffectBehavior.h"
+#include "arena/skills/SpeedDeltas.h"
 #include "arena/visuals/FishRenderer.h"
 #include "data/config/SkillEnum.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/Tween.h"
 #include "engine/nav/NavMeshAgent2D.h"
 #include "engine/physics/Collider2D.h"
@@ -30,8 +35,6 @@ class FishRenderer;
 class Collectable;
 class GoldenFish;
 class MinifishBehavior;
-class SkillEffectBehavior;
-class SkillCountBehavior;
 
 class FishBehavior : public MatchFish {
 public:
@@ -92,6 +95,11 @@ public:
     bool isActiveSkillBlade = false;
     bool isCoolDownSkillBlade = false;
     bool isZoomCameraBySkill = false;
+    // The demon wave's layers (0: every layer) and the relic skills' ranges.
+    int targetLayer = 0;
+    float range = 0, rangeCheck = 0;
+    // A bot's armed next relic skill use (empty when none is armed).
+    std::function<void()> UseSkillBlade;
     float rushIntervalSkill = 0;
     float rushSkillTime = 0;
     float percentEnergyComsume = 1;
@@ -101,9 +109,11 @@ public:
     bool isFromDart = false;
     float precentPoint = 1;
     int maxGainMiniBossPerKill = 0;
-    std::map<SkillEnum, SkillEffectBehavior*> ListSkillEffect;
-    std::map<SkillEnum, SkillCountBehavior*> ListSkillCount;
-    std::map<SkillsBladeEnum, SkillEffectBehavior*> ListSkillBladeEffect;
+    std::map<SkillEnum, SkillEffectBehavior> ListSkillEffect;
+    std::map<SkillEnum, SkillCountBehavior> ListSkillCount;
+    std::map<SkillsBladeEnum, SkillEffectBehavior> ListSkillBladeEffect;
+    // The shares of plusSpeed and negativeSpeed that timed effects and boosters hold.
+    SpeedDeltas plusSpeedShares, negativeSpeedShares;
     bool isPlayer = false;
     std::vector<engine::Ref<MinifishBehavior>> ListMiniFish;
     bool isActiveBlockDead = false;
@@ -114,7 +124,7 @@ public:
     virtual void InitMiniFish();
     void Revive(float timeImportal) override;
     virtual void ReverseUpdate() {}
-    void CheckSkillBladeEffect(float deltaTime) override {}
+    void CheckSkillBladeEffect(float deltaTime) override;
 
     // ---- contacts ----
     virtual void OnBodyCollider2D(engine::Collider2D* collider) {}
@@ -147,54 +157,60 @@ public:
     virtual void CheckSkillList() {}
     virtual void CheckMaxCombo();
 
-    // ---- passive skills (filled by the skill module) ----
-    virtual void CheckPassiveSkillMiniFishAtInit(bool isUpgrade) {}
-    virtual void RunPassiveSkillMiniFishAtInit(SkillEnum skill, bool isUpgrade) {}
-    virtual void CheckPassiveSkill() {}
-    // The base ends the shield look when a timed shield runs out.
+    // ---- passive skills (arena/src/skills) ----
+    virtual void CheckPassiveSkillMiniFishAtInit(bool isUpgrade);
+    virtual void RunPassiveSkillMiniFishAtInit(SkillEnum skill, bool isUpgrade);
+    virtual void CheckPassiveSkill();
     virtual void RunPassiveSkill(SkillEnum skill, bool isActive);
-    virtual void CheckPassiveSkillEquip(bool isRevive) {}
-    virtual void CheckPassiveSkillPerAlgae() {}
-    virtual void CheckPassiveSkillPerSushi() {}
-    virtual void RunPassiveSkillPerSushi(SkillEnum skill) {}
-    virtual void RunPassiveSkillPerAlgae(SkillEnum skill) {}
+    virtual void CheckPassiveSkillEquip(bool isRevive);
+    virtual void RunPassiveSkillEquip(SkillEnum skill, bool isRevive);
+    virtual void CheckPassiveSkillPerAlgae();
+    virtual void CheckPassiveSkillPerSushi();
+    virtual void RunPassiveSkillPerSushi(SkillEnum skill);
+    virtual void RunPassiveSkillPerAlgae(SkillEnum skill);
     virtual void CheckPassiveSkillPerKill(const FishBase& fishKilled);
-    virtual void RunPassiveSkillPerKill(SkillEnum skill, const FishBase& fishKilled) {}
-    virtual bool CheckPassiveSkillWhenDie() { return false; }
-    virtual bool RunPassiveSkillWhenDie(SkillEnum skill) { return false; }
-    virtual void CheckPassiveSkillWhenLevelUp() {}
-    virtual bool CheckPassiveSkillWhenGetPoint(int point) { return false; }
-    virtual bool CheckPassiveSkillWhenBreakShield() { return false; }
-    virtual bool RunPassiveSKillWhenBreakShield(SkillEnum skill) { return false; }
+    virtual void RunPassiveSkillPerKill(SkillEnum skill, const FishBase& fishKilled);
+    virtual bool CheckPassiveSkillWhenDie();
+    virtual bool RunPassiveSkillWhenDie(SkillEnum skill);
+    virtual void CheckPassiveSkillWhenLevelUp();
+    virtual bool CheckPassiveSkillWhenGetPoint(int point);
+    virtual bool RunPassiveSkillWhenGetPoint(SkillEnum skill, int point) { return false; }
+    virtual bool CheckPassiveSkillWhenBreakShield();
+    virtual bool RunPassiveSKillWhenBreakShield(SkillEnum skill);
     // Front shield: true when this fish blocks the attacker.
-    virtual bool CheckPassiveSkillWhenAttacked(FishBehavior* attacker) { return false; }
-    virtual bool RunPassiveSKillWhenAttacked(SkillEnum skill, FishBehavior* attacker) { return false; }
-    virtual void CheckPassiveSkillWhenRush(float deltaTime) {}
-    virtual void RushStartSkills() {}
-    virtual void RushEndSkills() {}
-    virtual void CheckSkillEffect(float deltaTime) {}
-    virtual void RemovePassiveSkillTemporary() {}
+    virtual bool CheckPassiveSkillWhenAttacked(FishBehavior* attacker);
+    virtual bool RunPassiveSKillWhenAttacked(SkillEnum skill, FishBehavior* attacker);
+    virtual void CheckPassiveSkillWhenRush(float deltaTime);
+    virtual void CheckSkillEffect(float deltaTime);
+    virtual void RemovePassiveSkillTemporary();
     virtual void RemovePassiveSkill(SkillEnum skill);
-    virtual void SpawnDartFloating(bool isFromPlayer) {}
-    virtual void SpawnDartForward() {}
-    virtual void SpawnInkFloating() {}
-    virtual void SpawnChillyWaveFloating(bool isFromPlayer) {}
-    virtual void SpawnTrailBuffSpeedFloating(bool isFromPlayer) {}
-    virtual void SpawnGiftBoxTrapFloating(bool isFromPlayer) {}
-    virtual void SpawnVacuumAlgae() {}
-    virtual void SpawnFrontShield() {}
-    virtual void SpawnTrailBuffSpeedSelf() {}
-    virtual void SwapFishBody() {}
+    virtual void AddSkillEvent(SkillEnum skill, bool checkDuplicate);
+    virtual void RemoveSkillEvent(SkillEnum skill);
+    virtual void AddSkill(SkillEnum skill, bool checkDuplicate);
+    virtual void RunCheckConditionRemoveSkill(SkillEnum skill);
+    virtual void SpawnDartFloating(bool isFromPlayer);
+    virtual void SpawnDartForward();
+    virtual void SpawnInkFloating();
+    virtual void SpawnChillyWaveFloating(bool isFromPlayer);
+    virtual void SpawnTrailBuffSpeedFloating(bool isFromPlayer);
+    virtual void SpawnGiftBoxTrapFloating(bool isFromPlayer);
+    virtual void SpawnVacuumAlgae();
+    virtual void SpawnFrontShield();
+    virtual void SpawnTrailBuffSpeedSelf();
+    virtual void SpawnClone();
+    virtual void SwapFishBody();
     virtual void CheckVisionOnBladeLevel(int bladeLevel) {}
-    virtual void CheckPercentPointOnBladeLevel(int bladeLevel) {}
+    virtual void CheckPercentPointOnBladeLevel(int bladeLevel);
     virtual void OnFishGotInk() {}
-    virtual void OnFishGotChillyWave() {}
-    virtual void OnFishGotTrailBuffSpeed() {}
-    virtual void OnFishGotGiftBoxTrap() {}
+    virtual void OnFishGotChillyWave();
+    virtual void OnFishGotTrailBuffSpeed();
+    virtual void OnFishGotGiftBoxTrap();
+    // A forward dart's contact: the blade check on the dart's behalf; true when it killed.
+    virtual bool TriggerCheckKillFromDart(engine::Collider2D* collider);
     virtual void ReviveAndResetCurrentBladeProgress();
     void ReturnToPool() override;
-    void ActiveBladeSkill(int skill) override {}
-    virtual void StartCheckSkillBlade() {}
+    void ActiveBladeSkill(int skill) override;
+    virtual void StartCheckSkillBlade();
 
     // ---- non-virtual ----
     bool CanMove() const;
@@ -222,6 +238,29 @@ public:
     void RecycleMiniFish(MinifishBehavior* minifish);
     void ShowFishRemain();
     bool HasSkill(SkillEnum skill) const;
+    // Passive skill helpers (arena/src/skills).
+    void RunPassiveSkillWhenRush(SkillEnum skill, float deltaTime);
+    void RunPassiveSkillWhenStartRush();
+    void StopPassiveSkillWhenEndRush();
+    void RunPassiveSkillWhenLevelUp(SkillEnum skill);
+    // A shield for at least seconds: the shield time raised to it, the shield shown.
+    void ShieldAtLeast(float seconds);
+    // Starts the timed effect under key (start runs, end is kept); while one runs only its
+    // time restarts. True when a new effect started.
+    bool StartSkillEffect(SkillEnum key, float duration, const std::function<void()>& start,
+                          std::function<void()> end);
+    // Counts one event for a counter skill; true on every maxCount-th event.
+    bool CountSkillEvent(SkillEnum skill, float maxCount);
+    // Speed shares: plusSpeed / negativeSpeed move by exactly the change of the key's share.
+    void SetSpeedDelta(std::string_view key, float amount);
+    void TakeSpeedDelta(std::string_view key);
+    void SetSlowDelta(std::string_view key, float amount);
+    void TakeSlowDelta(std::string_view key);
+    // Heads of the fish's own art, each one toward the next blade level, with the blade check.
+    void AddOwnHeads(int count);
+    // The relic blade skill of the blade record's id (CheckTrueSkill).
+    SkillsBladeEnum CheckTrueSkill() const;
+    void CheckTimeUseSkill();
     // The largest scale this fish may grow to (the boss's own limit for a boss).
     float MaxScale() const;
     // The frame update of the base; the subclasses call it from their own frame callback.
@@ -255,4 +294,17 @@ protected:
     int PointOfCombo() const;
     static std::string RandomBotFishArt();
     void ResetPerLifeFields();
+    // Empties the skill maps and the speed shares (the start of a life).
+    void ResetSkillState();
+
+private:
+    engine::Routine SkillDemon();
+    engine::Routine CheckUseBladeSkillWhenBegin();
+    void EndBladeSkill(SkillsBladeEnum skill);
+    bool swappingBody_ = false;
+    // CircleOfDeath: the pivot the blade anchor turns on, and the anchor's place.
+    engine::Ref<engine::GameObject> circlePivot_;
+    engine::Vector3 bladeAnchorLocal_;
+    float rememberedMoveSpeed_ = 0;
+    engine::RoutineHandle demonWave_;
 };

@@ -23,4 +23,7 @@ enum class SkillEnum : int {
 };
 
 // Relic blade skills; 0 is none.
-enum class SkillsBladeEnum : int { None = 0, DemonBlood = 1, CircleOfDeath = 2, DragonBless = 3, EngineHeart = 4, PlasmaStrike = 10 };
+enum class SkillsBladeEnum : int {
+    None = 0, DemonBlood = 1, CircleOfDeath = 2, DragonBless = 3, EngineHeart = 4, MagicBeam = 5, ThunderMove = 6,
+    MoonLussion = 7, FrozenStrike = 8, WindFury = 9, PlasmaStrike = 10
+};

@@ -1,0 +1,65 @@
+// The executable's autoplay road moves the ladder by the heads of its matches and saves it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <unistd.h>
+
+#include "data/player/UserData.h"
+#include "engine/Json.h"
+#include "engine/Settings.h"
+
+namespace {
+
+// Runs the game and answers its standard output.
+std::string RunApp(const std::string& args) {
+    std::string cmd = std::string(SKEWERSEA_APP_PATH) + " " + args + " 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        while (std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(LadderRunTest, AutoplayMatchesMoveTheSavedLadderByTheirHeads) {
+    auto dir = std::filesystem::temp_directory_path() / ("skewersea_ladder_run_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::string out = RunApp("--headless --autoplay --seed 7 --matches 5 --data-dir " + dir.string());
+
+    // The tutorial matches play offline and add nothing; every later match adds its heads,
+    // one per kill.
+    int heads = 0, matches = 0;
+    std::regex line(R"(match \d+: mode (\w+) .* kills (\d+))");
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it) {
+        ++matches;
+        if ((*it)[1] == "Online") heads += std::stoi((*it)[2]);
+    }
+    ASSERT_EQ(matches, 5) << out;
+
+    auto& settings = engine::Settings::Instance();
+    if (settings.IsOpen()) settings.Close();
+    ASSERT_TRUE(settings.Open(dir / "settings.db"));
+    UserData saved;
+    ASSERT_TRUE(engine::json::FromJsonOverwrite(settings.GetString("USER_DATA_PREF", ""), saved));
+    settings.Close();
+    std::filesystem::remove_all(dir);
+
+    // The first step of the shipped ladder is the fish "swordy" at 10 fragments.
+    if (heads < 10) {
+        EXPECT_EQ(saved.CurrentIndexProgression, 0);
+        EXPECT_EQ(saved.CurrentIDProgression, "swordy");
+        EXPECT_EQ(saved.TargetFragmentProgression, 10);
+        EXPECT_EQ(saved.CurrentFragmentProgression, heads);
+    } else {
+        const auto& passed = saved.listFishPassProgression;
+        EXPECT_NE(std::find(passed.begin(), passed.end(), "swordy"), passed.end());
+        EXPECT_TRUE(saved.CurrentIndexProgression > 0 || saved.CurrentFragmentProgression == 10);
+    }
+}
