@@ -139,7 +139,9 @@ bool GUI_ContentProgression::ReadMatchPlayer(MatchPlayer& out) {
     MatchFish* fish = gm ? gm->Player() : nullptr;
     if (!fish) return false;
     out = {};
-    out.fishId = fish->FishId();
+    // The fish kind of the match (the registry id of the player's fish is its own).
+    GameService* gs = GameService::TryInstance();
+    out.fishId = gs && !gs->CurrentSession.FishId.empty() ? gs->CurrentSession.FishId : fish->FishId();
     out.kills = fish->GetCurKill();
     out.ranking = gm->PlayerRanking();
     out.curCoinCollected = fish->GetCurCoinCollected();
@@ -151,7 +153,7 @@ bool GUI_ContentProgression::ReadMatchPlayer(MatchPlayer& out) {
         out.bladeMaxHead = 2 * std::max(1, pc->CurBladeLevel) + 1;
     } else {
         // A fish without head records: its own head for each one collected.
-        out.listHeadInOrder.assign(static_cast<size_t>(std::max(0, fish->HeadCollectedCount())), fish->FishId());
+        out.listHeadInOrder.assign(static_cast<size_t>(std::max(0, fish->HeadCollectedCount())), out.fishId);
         out.hasHeadTable = !out.listHeadInOrder.empty();
     }
     if (out.bladeId.empty())

@@ -1,9 +1,14 @@
 #include "LadderCalls.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "data/player/UserDataService.h"
 #include "data/ports/LadderPort.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
+#include "meta/progression/ProgressionMapEventManager.h"
+#include "meta/progression/ProgressionMapManager.h"
 
 namespace ladder_calls {
 namespace {
@@ -14,10 +19,17 @@ UserData* Record() {
 }  // namespace
 
 bool IsFinished(MapEvent mapEvent) {
+    if (mapEvent != MapEvent::Default) {
+        if (auto* events = ProgressionMapEventManager::TryInstance()) {
+            const auto& done = events->ListProgressMapFinished;
+            return std::find(done.begin(), done.end(), mapEvent) != done.end();
+        }
+        UserData* u = Record();
+        return !u || !u->ListCurrentProgressionData.ContainsKey(mapEvent);
+    }
+    if (auto* main = ProgressionMapManager::TryInstance()) return main->isFinishProgressMap;
     UserData* u = Record();
-    if (!u) return true;
-    if (mapEvent != MapEvent::Default) return !u->ListCurrentProgressionData.ContainsKey(mapEvent);
-    return u->CurrentIDProgression.empty() && u->TargetFragmentProgression <= 0;
+    return !u || (u->CurrentIDProgression.empty() && u->TargetFragmentProgression <= 0);
 }
 
 ProgressionUserInfo CurrentStep(MapEvent mapEvent) {
@@ -38,11 +50,20 @@ ProgressionUserInfo CurrentStep(MapEvent mapEvent) {
 }
 
 void Refresh(MapEvent mapEvent, bool moveNext) {
-    if (mapEvent != MapEvent::Default) engine::Port<LadderPort>::Get().RefreshEventProgress(moveNext, mapEvent);
+    if (mapEvent != MapEvent::Default) {
+        if (auto* events = ProgressionMapEventManager::TryInstance()) events->RefreshProgressStatus(moveNext, mapEvent);
+        else engine::Port<LadderPort>::Get().RefreshEventProgress(moveNext, mapEvent);
+        return;
+    }
+    if (auto* main = ProgressionMapManager::TryInstance()) main->RefreshProgressStatus(moveNext);
     else engine::Port<LadderPort>::Get().RefreshMainProgress(moveNext);
 }
 
 int CurrentCoinBonus() {
+    if (auto* main = ProgressionMapManager::TryInstance()) {
+        std::optional<ProgressUnlockItem> step = main->CurrentProgressItem();
+        return step ? step->coinPlus : 0;
+    }
     UserData* u = Record();
     return u ? u->CurrentCoinPlusProgression : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Every question the progression panel asks of the ladders, in one place: the ladder
-// managers answer them while they live, the saved record otherwise.
+// managers (ProgressionMapManager, ProgressionMapEventManager) answer them while they live,
+// the saved record otherwise.
 #include "data/config/CatalogueEnums.h"
 #include "data/player/UserData.h"
 
