@@ -9,11 +9,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TemplateLoader.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
+#include "framework/gui/GUIScreens.h"
 #include "framework/gui/MessagePopupData.h"
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
@@ -79,8 +79,9 @@ void EndGameBase::BindCommon() {
     GameObject* slot = refs.Find("ContentProgressionSlot");
     if (!refs.Check()) throw std::runtime_error(refs.error());
 
-    GameObject* panel = ui::TemplateLoader::Load("ContentProgression", &slot->transform());
-    if (!panel) throw std::runtime_error("template '" + refs.templateName() + "': the panel 'ContentProgression' did not load");
+    // The panel's own template, with the screens' template extensions (gradients) applied.
+    GameObject* panel = GUIScreens::FromTemplateFile("ContentProgression").templ();
+    panel->transform().SetParent(&slot->transform(), false);
     auto* content = panel->AddComponent<GUI_ContentProgression>();
     content->BindRefs(panel);
     ContentProgression = content;

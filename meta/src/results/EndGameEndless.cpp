@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Port.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIManagerBase.h"
@@ -76,7 +77,14 @@ bool EndGameEndless::Show(const GUIParams& parameter) {
     GameService* gs = GameService::TryInstance();
     const bool afterTutorial = !gs || gs->TutorialSession() <= 0;
     if (GameObject* g = homeGo.Get()) g->SetActive(afterTutorial);
-    if (GameObject* g = shopGo.Get()) g->SetActive(afterTutorial);
+    if (GameObject* g = shopGo.Get()) {
+        g->SetActive(afterTutorial);
+        // The shop button is not faded on this screen.
+        if (auto* group = g->GetComponent<ui::CanvasGroup>()) {
+            group->alpha = 1;
+            group->interactable = true;
+        }
+    }
     ShowNewbieButtonEffect(false);
     if (GameObject* g = switchBtnXmas.Get()) g->SetActive(user && user->xmas.curLevel > 0);
     OpacityProgressXmas();
