@@ -106,6 +106,7 @@ TEST_F(ResultScreensTest, AWinShowsTheHeadsInTheBarAndHomeGoesHome) {
         engine::Scene* s = engine::SceneManager::GetActiveScene();
         return s && s->name() == SceneName::Main && !GamePlayManager::Live();
     }, 600));
+    EXPECT_TRUE(FramesUntil([] { return !Gui()->IsShowed(GUIName::GUI_EndGameV2Handler); }, 30));
     screen->btnHome->Press();  // the callback ran once and was cleared
 }
 
@@ -211,4 +212,25 @@ TEST_F(ResultScreensTest, TheEndlessResultKeepsTheBestScoreAndUploadsIt) {
     ASSERT_TRUE(FramesUntil([screen] { return screen->UserInputCanvas->interactable; }, 60));
     screen->btnHome->Press();
     EXPECT_TRUE(FramesUntil([] { return !GamePlayManager::Live(); }, 600));
+}
+
+TEST_F(ResultScreensTest, TheDoublingVideoAddsTheMatchsFragmentsOnceAndOpensTheOfferWhenItFillsTheStep) {
+    ASSERT_TRUE(BootGame());
+    Record().CurrentFragmentProgression = 2;
+    ASSERT_NE(EndMatch(false, 4), nullptr);
+    GUI_ContentProgression* panel = Result()->ContentProgression.Get();
+    ASSERT_TRUE(UntilPanelDone(panel));
+    EXPECT_EQ(TextOf(panel->txtProgress), "6/10");
+    ASSERT_TRUE(panel->rewardGo->activeSelf());
+    ASSERT_TRUE(panel->btnDoubleReward->IsInteractable());
+    panel->btnDoubleReward->Press();  // the common channel grants the video at once
+    // The four fragments again fill the step: it is passed and the ladder moved on at once.
+    EXPECT_EQ(TextOf(panel->txtProgress), "10/10");
+    EXPECT_EQ(Record().CurrentIndexProgression, 1);
+    EXPECT_EQ(Record().CurrentFragmentProgression, 0);
+    EXPECT_FALSE(panel->rewardGo->activeSelf());
+    ASSERT_TRUE(FramesUntil([] { return Shows(GUIName::GUI_OfferProgressionHandler) == 1; }, 60));
+    panel->OnCompletedDoubleReward(true, "");  // a second answer adds nothing
+    EXPECT_EQ(Record().listFishPassProgression.size(), 1u);
+    EXPECT_EQ(Shows(GUIName::GUI_OfferProgressionHandler), 1);
 }

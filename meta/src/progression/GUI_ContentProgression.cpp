@@ -832,7 +832,7 @@ void GUI_ContentProgression::OnHide() {
     listHeadGo.clear();
     listHeadAnim.clear();
     slideSequence.Kill();
-    if (hasPlayer || isHeadAnimDone) ladder_calls::Refresh(currentMapEvent, true);
+    ladder_calls::Refresh(currentMapEvent, true);
     if (GameObject* clone = cloneFishBody.Get()) engine::Destroy(clone);
     cloneFishBody.Reset();
     if (miniFishCollect.IsRunning()) StopCoroutine(miniFishCollect);
