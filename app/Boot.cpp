@@ -19,8 +19,10 @@
 #include "game/ports/FishSpawnPort.h"
 #include "game/ports/MultiplayerPort.h"
 #include "game/ports/PopupSchedulePort.h"
+#include "game/ports/TutorialPort.h"
 #include "live/LiveBoot.h"
 #include "meta/GuiBoot.h"
+#include "meta/tutorials/TutorialService.h"
 #include "minigames/MinigameBoot.h"
 #include "online/OnlineBoot.h"
 #include "sdk/SdkService.h"
@@ -43,6 +45,11 @@ FishArtProvider& ArtProvider() {
     return art;
 }
 
+TutorialService& Tutorials() {
+    static TutorialService tutorials;
+    return tutorials;
+}
+
 // Every port of the game, so that the ones left on their null default can be listed.
 template <class... P>
 void KnowPorts() {
@@ -53,10 +60,11 @@ void KnowPorts() {
 
 void Boot(const BootOptions&) {
     KnowPorts<AudioSwitchesPort, GameServicePort, SdkPort, MatchPort, LadderPort, ShopPort, PopupSchedulePort,
-              LeaderboardPort, MultiplayerPort, FishSpawnPort, FishArtPort>();
+              LeaderboardPort, MultiplayerPort, FishSpawnPort, FishArtPort, TutorialPort>();
     engine::Port<SdkPort>::Provide(&Sdk());
     engine::Port<FishSpawnPort>::Provide(&Spawner());
     engine::Port<FishArtPort>::Provide(&ArtProvider());
+    engine::Port<TutorialPort>::Provide(&Tutorials());
     RegisterGameScenes();
     if (!LocalizationSettings::IsInitialized()) LocalizationSettings::Initialize();
     RegisterMetaScreens();
@@ -71,4 +79,5 @@ void Unboot() {
     engine::Port<SdkPort>::Withdraw(&Sdk());
     engine::Port<FishSpawnPort>::Withdraw(&Spawner());
     engine::Port<FishArtPort>::Withdraw(&ArtProvider());
+    engine::Port<TutorialPort>::Withdraw(&Tutorials());
 }

@@ -14,6 +14,7 @@
 #include "engine/draw/DrawSystem.h"
 #include "engine/Settings.h"
 #include "engine/platform/Platform.h"
+#include "game/flow/AutoplayRoad.h"
 #include "game/match/MatchRunOptions.h"
 
 namespace {
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", opt.seed, "Seed of the random source, for repeatable runs");
     cli.add_option("--data-dir", opt.dataDir, "Folder of the saved data (default: the user's data folder)");
     cli.add_option("--screenshot", opt.screenshot, "Save the last frame as PNG to FILE when the run ends");
-    cli.add_flag("--autoplay", opt.autoplay, "The bot brain steers the player's fish");
+    cli.add_flag("--autoplay", opt.autoplay,
+                 "The bot brain steers the player's fish and the run presses the screens' buttons");
     cli.add_option("--match-log", opt.matchLog, "Write every match's events to FILE, one JSON object a line");
     cli.add_option("--matches", opt.matches,
                    "With --autoplay: matches to play; a headless run without --frames stops after them")
@@ -106,6 +108,8 @@ int main(int argc, char** argv) {
     BootOptions boot;
     boot.headless = headless;
     Boot(boot);
+    // Autoplay presses the screens' buttons as a player would.
+    if (opt.autoplay) AutoplayRoad::Create();
 
     int rc = 0;
     int frames = opt.frames;

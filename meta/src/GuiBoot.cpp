@@ -13,9 +13,12 @@
 #include "meta/popups/Loading.h"
 #include "meta/popups/LoadingAdsPopup.h"
 #include "meta/popups/MessagePopup.h"
+#include "meta/home/ChoseFish.h"
+#include "meta/popups/RevivePopup.h"
 #include "meta/progression/ProgressionBoot.h"
 #include "meta/results/EndGameEndless.h"
 #include "meta/results/EndGameV2.h"
+#include "meta/tutorials/EndlessTutorial.h"
 #include "sdk/china/QmGmUI.h"
 #include "sdk/china/RequestNotificationPopup.h"
 
@@ -29,6 +32,11 @@ void RegisterMetaScreens() {
     GUIScreens::RegisterView<LoadingAdsPopup>(GUIName::GUI_LoadingAdsHandler, "LoadingAdsPopup");
     GUIScreens::RegisterView<MessagePopup>(GUIName::GUI_MessagePopupHandler, "MessagePopup");
     GUIScreens::RegisterView<ChangeLanguage>(GUIName::GUI_ChangeLanguageHandler, "ChangeLanguage");
+    // Home, the revive popup and the endless hints.
+    GUIScreens::RegisterView<ChoseFish>(GUIName::GUI_ChoseFishHandler, "ChoseFish");
+    GUIScreens::RegisterView<HomeScreen>(GUIName::GUI_HomeHandler, "HomeScreen");
+    GUIScreens::RegisterView<RevivePopup>(GUIName::GUI_ReviveHandler, "RevivePopup");
+    GUIScreens::RegisterView<EndlessTutorial>(GUIName::GUI_EndlessTutorialHandler, "EndlessTutorial");
     // Result screens and the progression panel they embed.
     GUIScreens::RegisterView<EndGameV2>(GUIName::GUI_EndGameV2Handler, "EndGameV2");
     GUIScreens::RegisterView<EndGameEndless>(GUIName::GUI_EndGameEndlessHandler, "EndGameEndless");

@@ -18,7 +18,8 @@ TEST(MatchScreenshotTest, AMatchInProgressIsSaved) {
     auto log = data / "match.log";
     std::filesystem::create_directories(data);
     std::filesystem::remove(png);
-    std::string cmd = std::string(SKEWERSEA_APP_PATH) + " --headless --autoplay --frames 700 --seed 5 --data-dir " +
+    // A fresh install: the first-match tutorial (about ten seconds) comes before the bots.
+    std::string cmd = std::string(SKEWERSEA_APP_PATH) + " --headless --autoplay --frames 1500 --seed 5 --data-dir " +
                       data.string() + " --match-log " + log.string() + " --screenshot " + png.string() + " >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));

@@ -35,6 +35,7 @@
 #include "game/match/ArenaSetup.h"
 #include "sdk/SdkService.h"
 #include "support/FakePorts.h"
+#include "meta/tutorials/EndlessTutorial.h"
 #include "sdk/SdkBoot.h"
 #include "support/BootFixture.h"
 #include "support/EngineFixture.h"
@@ -146,7 +147,7 @@ protected:
     void SetUp() override {
         BootedGameTest::SetUp();
         run = MatchRunOptions::Current();
-        for (int id : ScriptedIds()) GUIScreens::Register(id, ScriptedDesc(id));
+        EndlessTutorial::ResetCache();
     }
     void TearDown() override {
         BootedGameTest::TearDown();
@@ -184,6 +185,7 @@ protected:
         if (tutorialsDone) {
             PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
             PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", playedCount);
+            PlayerPrefsHelper::SetInt("EndlessTutorial_GamePlayCount", 3);
         }
         Boot(BootOptions{true});
         // The boot registered the real screens: the scripted ones take their places again.

@@ -6,6 +6,9 @@
 #include "MatchFixture.h"
 #include "data/config/GameConfigManager.h"
 #include "data/ports/MatchPort.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/TemplateRefs.h"
+#include "game/flow/AutoplayRoad.h"
 #include "game/match/EnergyRefill.h"
 
 using namespace engine;
@@ -241,11 +244,45 @@ TEST_F(MatchTest, APayingPlayersRevivePriceDoublesAndSaturates) {
     EXPECT_EQ(gm->diamondUserPayForRevive, INT_MAX);
 }
 
-TEST_F(MatchTest, AFreshInstallPlaysTheFirstTutorialMatchToItsEnd) {
+TEST_F(MatchTest, AFreshInstallPlaysTheFirstTutorialMatchThroughItsOverlayToItsEnd) {
+    // A screen of 1280x720 to press on.
+    ASSERT_TRUE(engine::Platform::Init(engine::PlatformMode::Null));
+    struct Down {
+        ~Down() { engine::Platform::Shutdown(); }
+    } down;
     ASSERT_TRUE(BootGame(false));
-    GamePlayManager* gm = WaitPlaying();
+    auto overlayElement = [](const char* name) -> engine::GameObject* {
+        GamePlayManager* m = GamePlayManager::Live();
+        engine::GameObject* root = m ? m->UITutorial.Get() : nullptr;
+        engine::GameObject* go = root ? engine::ui::TemplateRefs::FindByName(root, name) : nullptr;
+        return go && go->activeInHierarchy() ? go : nullptr;
+    };
+    auto state = [] { return GamePlayManager::Live()->CurState(); };
+    ASSERT_TRUE(FramesUntil([&] { return overlayElement("btnNext") != nullptr; }, 1200));
+    EXPECT_EQ(state(), GameState::Tututorial);
+    // The guide speaks: the match pauses until the tap.
+    AutoplayRoad::PressAt(overlayElement("btnNext"));
+    ASSERT_TRUE(FramesUntil([&] { return overlayElement("Joystick1") != nullptr; }, 10));
+    EXPECT_EQ(state(), GameState::Pausing);
+    // Practice runs while the joystick is touched, and ends 3 s later.
+    AutoplayRoad::PressAt(overlayElement("Joystick1"), 10);
+    Frames(12);
+    EXPECT_EQ(state(), GameState::Tututorial);
+    ASSERT_TRUE(FramesUntil([&] { return overlayElement("btnSpeed") != nullptr; }, 3 * 60 + 5));
+    EXPECT_EQ(state(), GameState::Pausing);
+    // Without a touch the rush step waits; the rush button starts it.
+    Frames(4 * 60);
+    EXPECT_NE(overlayElement("btnSpeed"), nullptr);
+    AutoplayRoad::PressAt(overlayElement("btnSpeed"), 10);
+    Frames(12);
+    EXPECT_EQ(state(), GameState::Tututorial);
+    // The last words pause again; 3 s later the match starts.
+    ASSERT_TRUE(FramesUntil([&] { return overlayElement("Step4") != nullptr; }, 3 * 60 + 5));
+    EXPECT_EQ(state(), GameState::Pausing);
+    EXPECT_FALSE(GameService::Instance()->IsFinishTutorial());
+    GamePlayManager* gm = WaitPlaying(3 * 60 + 60);
     ASSERT_NE(gm, nullptr);
-    EXPECT_TRUE(GameService::Instance()->IsFinishTutorial());  // the overlay finished at once
+    EXPECT_TRUE(GameService::Instance()->IsFinishTutorial());
     EXPECT_FLOAT_EQ(gm->TotalTimeGamePlay(), GameConfigManager::Instance()->GamePlayConfig.TimeMatchTuutorial);
     ASSERT_TRUE(UntilCleared(gm, 60 * 60));
     EXPECT_EQ(Shows(GUIName::GUI_EndGameV2Handler), 1);

@@ -163,9 +163,11 @@ TEST_F(ResultScreensTest, AMatchWithoutHeadsFliesNothingAndOffersNoDoubling) {
 }
 
 TEST_F(ResultScreensTest, DuringTheScriptedTutorialMatchesTheLadderBlockIsHiddenAndHomeIsNotOffered) {
-    ASSERT_TRUE(BootGame(false));
+    // The first-match tutorial done, the second scripted tutorial match next.
+    ASSERT_TRUE(BootGame(true, 1));
+    ASSERT_GT(GameService::Instance()->TutorialSession(), 0);
     GamePlayManager* gm = WaitPlaying(3000);
-    ASSERT_NE(gm, nullptr) << "a fresh install goes straight into the first tutorial match";
+    ASSERT_NE(gm, nullptr) << "the start-up goes straight into the next tutorial match";
     Frames(60);
     Player()->Die();
     ASSERT_TRUE(UntilCleared(gm));

@@ -15,6 +15,7 @@
 #include "engine/Settings.h"
 #include "engine/Tween.h"
 #include "engine/ui/Slider.h"
+#include "framework/gui/GUIBase.h"
 #include "framework/events/MessageBus.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
@@ -28,6 +29,7 @@
 #include "game/match/MatchScreenData.h"
 #include "data/ports/SdkPort.h"
 #include "game/ports/FishSpawnPort.h"
+#include "game/ports/TutorialPort.h"
 
 using namespace match;
 
@@ -77,19 +79,6 @@ void RetryAfterMatch() {
         if (GUIManagerBase* gui = Gui()) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler, {});
         gs->RestartGamePlayWithNewSkin();
     }
-}
-
-// Autoplay's next match: the retry, except that the saved selection is played again even
-// where the retry would go home (an offline offer check), so a run plays all its matches.
-void AutoplayNextMatch() {
-    GameService* gs = Flow();
-    UserData* user = User();
-    if (!gs || !user || gs->TutorialSession() > 0) {
-        RetryAfterMatch();
-        return;
-    }
-    ClearMatchIfLive();
-    gs->PlayGame(user->PlayerName, user->FishIdSelected, user->BladeIdSelected, user->MapIdSelected);
 }
 
 void HomeAfterMatch() {
@@ -182,7 +171,6 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
             if (answer->value == 0) answer->value = 2;
         };
         answer->shown = ShowScreen(GUIName::GUI_ReviveHandler, d);
-        if (MatchRunOptions::Current().autoplay) answer->value = 1;
         auto answered = engine::WaitUntil([answer] { return ScreenGone(GUIName::GUI_ReviveHandler, *answer); });
         co_await answered;
         if (answer->value == 1) {
@@ -224,6 +212,7 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         // 5. endless modes
         RemovePlayer(playerId);
         if (isDead) {
+            engine::Port<TutorialPort>::Get().SetPlayerDead();
             auto show = IGameOverShow();
             co_await show;
         } else {
@@ -273,9 +262,6 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         ClearAll();
     }
 
-    // Autoplay runs answer their own result screen while matches remain.
-    MatchRunOptions& run = MatchRunOptions::Current();
-    if (run.autoplay && run.matchesEnded < run.autoplayMatches) AutoplayNextMatch();
 }
 
 bool GamePlayManager::IsShowRevive() {

@@ -42,6 +42,7 @@
 #include "data/ports/SdkPort.h"
 #include "game/ports/FishSpawnPort.h"
 #include "game/ports/PopupSchedulePort.h"
+#include "game/ports/TutorialPort.h"
 
 namespace match {
 
@@ -275,9 +276,22 @@ engine::Routine GamePlayManager::IStartGame() {
         if (auto* gui = Gui()) gui->HideGUI(GUIName::GUI_LoadingHandler);
         SetCurState(GameState::Tututorial);
         ShowUIWithState(GameState::Tututorial);
-        // The tutorial overlay is a screen of its own; without it the steps finish at once.
-        OnFinishTutorial("step2_joystick", false);
-        OnFinishTutorial("finishTutorial", false);
+        // The overlay reports every step; without one the steps finish at once.
+        engine::Ref<GamePlayManager> self = this;
+        engine::GameObject* overlay = UITutorial.Get();
+        const bool started =
+            overlay && engine::Port<TutorialPort>::Get().StartFirstMatchTutorial(
+                           *overlay,
+                           [self](const std::string& step, bool pause) {
+                               if (GamePlayManager* m = self.Get()) m->OnFinishTutorial(step, pause);
+                           },
+                           [self](bool down) {
+                               if (GamePlayManager* m = self.Get()) m->OnRushAction(down);
+                           });
+        if (!started) {
+            OnFinishTutorial("step2_joystick", false);
+            OnFinishTutorial("finishTutorial", false);
+        }
     }
 
     auto ready = engine::WaitUntil([this] { return curState == GameState::ReadyToPlay; });
@@ -304,6 +318,21 @@ engine::Routine GamePlayManager::IStartGame() {
     if (setup.tutorialSession < 0) engine::Port<PopupSchedulePort>::Get().CountPlayedGame();
 
     if (setup.IsEndless()) {
+        // The game-play hint of the first and third runs, answered before the run goes on.
+        if (engine::Port<TutorialPort>::Get().CanShowGamePlayTutorial()) {
+            auto finished = std::make_shared<bool>(false);
+            EndlessTutorialData d;
+            d.OnGamePlayFinished = [finished] { *finished = true; };
+            GUIManagerBase* gui = Gui();
+            if (gui) gui->ShowGUI(GUIName::GUI_EndlessTutorialHandler, {EndlessTutorialState::GamePlay, d});
+            else *finished = true;
+            auto hintClosed = engine::WaitUntil([finished] {
+                GUIManagerBase* g = Gui();
+                GUIHandlerBase* h = g ? g->Handler(GUIName::GUI_EndlessTutorialHandler) : nullptr;
+                return *finished || !h || (h->status != GUIStatus::Showing && h->status != GUIStatus::Showed);
+            });
+            co_await hintClosed;
+        }
         // The first companion of a new run is shown before the match starts.
         if (IsWaitForMiniFishFirstBonus()) {
             UserData* user = User();
@@ -353,7 +382,10 @@ void GamePlayManager::Update() {
         }
         if (auto* ui = UIGame.Get()) ui->UpdateTimeSurvive(timeGamePlay);
     }
-    if (curState == GameState::Tututorial) timeGamePlay += dt;
+    if (curState == GameState::Tututorial) {
+        timeGamePlay += dt;
+        SteerByTutorialJoystick();
+    }
     if (curState == GameState::Playing) {
         SteerByJoystick();
         if (setup.map.MapMode != MapMode::SnowBall) energy.CreateEnergy(&transform(), setup.config.MaxEnergy);
@@ -368,6 +400,13 @@ void GamePlayManager::SteerByJoystick() {
     Joystick* stick = controls ? controls->JoystickInfo() : nullptr;
     if (!stick) return;
     fish->SetMove(stick->Direction(), stick->IsTouched());
+}
+
+void GamePlayManager::SteerByTutorialJoystick() {
+    MatchFish* fish = player.Get();
+    if (!fish || fish->IsSelfDriven() || !fish->gameObject()->activeSelf()) return;
+    if (Joystick* stick = engine::Port<TutorialPort>::Get().TutorialJoystick())
+        fish->SetMove(stick->Direction(), stick->IsTouched());
 }
 
 void GamePlayManager::WaitingContinue() {
@@ -512,7 +551,7 @@ void GamePlayManager::OnFinishTutorial(const std::string& step, bool isPauseGame
             p->SetFishState(FishState::Move);
         }
     } else if (step == "step3_btnrush") {
-        SteerByJoystick();
+        SteerByTutorialJoystick();
     } else if (step == "step4") {
         OnRushAction(false);
     } else if (step == "finishTutorial") {

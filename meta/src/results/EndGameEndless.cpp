@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "data/config/GameConfigManager.h"
-#include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "data/ports/LeaderboardPort.h"
 #include "engine/Log.h"
@@ -24,6 +23,7 @@
 #include "meta/progression/GUI_ContentProgression.h"
 #include "sdk/ads/QmAdsManager.h"
 #include "meta/progression/UiArt.h"
+#include "meta/tutorials/EndlessTutorial.h"
 
 using engine::GameObject;
 namespace ui = engine::ui;
@@ -133,11 +133,12 @@ void EndGameEndless::OnBeginShowing() {
 void EndGameEndless::OnEndShowing() {
     if (AudioController* audio = AudioController::TryInstance()) audio->ForcePlayBgMusic("bgMusic");
     UserData* user = Record();
-    if (data && data->IsDead && PlayerPrefsHelper::GetInt("EndlessTutorial_CanShowGameOverTutorial", 1) > 0) {
+    if (data && data->IsDead && EndlessTutorial::CanShowGameOverTutorial()) {
         GUIManagerBase* gui = GUIManagerBase::instance();
         if (!gui || gui->IsShowed(GUIName::GUI_OfferPlayMiniGameHandler)) return;
-        // EndlessTutorial.State.GameOver (1) and the round finished.
-        gui->ShowGUI(GUIName::GUI_EndlessTutorialHandler, {1, user ? user->levelEndless : 0});
+        EndlessTutorialData hint;
+        hint.Round = user ? user->levelEndless : 0;
+        gui->ShowGUI(GUIName::GUI_EndlessTutorialHandler, {EndlessTutorialState::GameOver, hint});
     }
 }
 

@@ -156,6 +156,8 @@ private:
     void SetIconSkill();
     void ShowUIWithState(GameState state);
     void SteerByJoystick();
+    // While the first-match tutorial runs: the overlay's joystick steers the fish.
+    void SteerByTutorialJoystick();
     void WaitingContinue();
     void EndPlayerBladeEffects();
     void ShowBladeSkillButtonAgain();

@@ -4,8 +4,8 @@
 #include <string>
 
 struct MatchRunOptions {
-    // The bot brain steers the player's fish instead of the joystick; the match answers its
-    // own revive popup (accepted) and, while matches remain, its result screen (retry).
+    // The bot brain steers the player's fish instead of the joystick, and the autoplay road
+    // presses the screens' buttons (revive, tutorial, Play on the home and result screens).
     bool autoplay = false;
     // One JSON object a line for every match of the run; empty: no log.
     std::string matchLogPath;

@@ -35,3 +35,11 @@ struct BonusMiniFishPopupData {
     bool IsFirstMiniFish = false;
     std::function<void()> OnClose;
 };
+
+// GUI_EndlessTutorialHandler: element 0 is the state, element 1 this record.
+enum class EndlessTutorialState { GamePlay = 0, GameOver = 1 };
+struct EndlessTutorialData {
+    int Round = 0;
+    std::function<void()> OnGamePlayFinished;
+    std::function<void()> OnGameOverFinished;
+};

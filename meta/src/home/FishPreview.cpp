@@ -1,0 +1,72 @@
+#include "meta/home/FishPreview.h"
+
+#include <vector>
+
+#include "arena/visuals/FishArt.h"
+#include "data/config/GameConfigManager.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/gui/GUIGradientImage.h"
+#include "framework/gui/GUIWidgets.h"
+
+namespace {
+std::string FishArtOf(const std::string& id) {
+    const GameConfigManager* cfg = GameConfigManager::TryInstance();
+    if (!cfg) return {};
+    const FishData* fish = cfg->FishDataConfig.GetFishShopById(id);
+    const std::string asset = fish && !fish->AssetId.empty() ? fish->AssetId : id;
+    const FishAsset* art = cfg->FishAssetsConfig.FindFishAssetById(asset);
+    if (!art) art = cfg->FishAssetsConfig.FindFishAssetById(id);
+    return art ? art->Body : std::string();
+}
+
+std::string BladeArtOf(const std::string& id) {
+    const GameConfigManager* cfg = GameConfigManager::TryInstance();
+    if (!cfg) return {};
+    const BladeData* blade = cfg->FishDataConfig.GetBladeShopById(id);
+    const std::string asset = blade && !blade->AssetId.empty() ? blade->AssetId : id;
+    const BladeAsset* art = cfg->FishAssetsConfig.FindBladeAssetById(asset);
+    if (!art) art = cfg->FishAssetsConfig.FindBladeAssetById(id);
+    return art ? art->Lv1 : std::string();
+}
+
+engine::Color Darker(engine::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+void Part(engine::Transform* parent, const char* name, engine::Vector2 pos, engine::Vector2 size, float rotation,
+          engine::Color top, engine::Color bottom, engine::ui::ImageShape shape, float radius = 0) {
+    GUIGradientImage* img = GUIWidgets::MakePanel(parent, name, pos, size, top, bottom, radius);
+    img->shape = shape;
+    img->raycastTarget = false;
+    if (rotation != 0) img->gameObject()->transform().SetLocalRotation(rotation);
+}
+}  // namespace
+
+void FishPreview::Init(const std::string& fish, const std::string& blade) {
+    fishId = fish;
+    bladeId = blade;
+    engine::Transform& root = transform();
+    std::vector<engine::GameObject*> old;
+    for (engine::Transform* child : root.children()) old.push_back(child->gameObject());
+    for (engine::GameObject* go : old) engine::DestroyImmediate(go);
+
+    const ArtDescriptor body = ArtDescriptor::Parse(FishArtOf(fish));
+    const ArtDescriptor edge = ArtDescriptor::Parse(BladeArtOf(blade));
+    const engine::Color main = body.colors[0];
+    const engine::Color dark = body.colors[1];
+    using Shape = engine::ui::ImageShape;
+    engine::Transform* p = &root;
+    Part(p, "Shadow", {0, -190}, {520, 60}, 0, {0, 0, 0, 0.25f}, {0, 0, 0, 0.1f}, Shape::Ellipse);
+    Part(p, "TailTop", {-250, 60}, {200, 90}, 30, dark, Darker(dark, 0.8f), Shape::RoundedRectangle, 45);
+    Part(p, "TailBottom", {-250, -60}, {200, 90}, -30, dark, Darker(dark, 0.8f), Shape::RoundedRectangle, 45);
+    Part(p, "FinTop", {-20, 120}, {180, 80}, -15, dark, Darker(dark, 0.85f), Shape::Ellipse);
+    Part(p, "Blade", {330, 10}, {360, 44}, 0, edge.colors[0], edge.colors[1], Shape::RoundedRectangle, 22);
+    Part(p, "BladeGuard", {170, 10}, {40, 110}, 0, edge.colors[1], Darker(edge.colors[1], 0.7f), Shape::RoundedRectangle,
+         16);
+    Part(p, "Body", {0, 0}, {420, 250}, 0, main, dark, Shape::Ellipse);
+    Part(p, "Belly", {20, -50}, {300, 110}, 0, {1, 1, 1, 0.35f}, {1, 1, 1, 0.1f}, Shape::Ellipse);
+    Part(p, "FinSide", {-30, -30}, {110, 60}, 20, Darker(dark, 0.9f), dark, Shape::Ellipse);
+    Part(p, "EyeWhite", {110, 40}, {70, 70}, 0, {1, 1, 1, 1}, {0.9f, 0.95f, 1, 1}, Shape::Ellipse);
+    Part(p, "Pupil", {120, 40}, {34, 34}, 0, {0.05f, 0.1f, 0.2f, 1}, {0.05f, 0.1f, 0.2f, 1}, Shape::Ellipse);
+}

@@ -1,0 +1,147 @@
+// The home screen and the revive popup drawn offscreen in English and Japanese, and the home
+// screen's Play pressed in a booted game starting a match.
+#include <filesystem>
+#include <string>
+
+#include "Boot.h"
+#include "data/config/GameConfigManager.h"
+#include "data/player/PlayerPrefsHelper.h"
+#include "data/player/UserDataService.h"
+#include "engine/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/TemplateRefs.h"
+#include "engine/ui/Text.h"
+#include "framework/events/QmEventMgr.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "framework/gui/GUIScreens.h"
+#include "framework/services/LocalizationSettings.h"
+#include "game/flow/AutoplayRoad.h"
+#include "game/flow/GameService.h"
+#include "game/match/GamePlayManager.h"
+#include "meta/GuiBoot.h"
+#include "engine/ui/InputField.h"
+#include "meta/home/ChoseFish.h"
+#include "meta/home/FishPreview.h"
+#include "meta/popups/RevivePopup.h"
+#include "support/BootFixture.h"
+#include "support/EngineFixture.h"
+#include "support/Managers.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kHome = GUIName::GUI_ChoseFishHandler;
+constexpr int kRevive = GUIName::GUI_ReviveHandler;
+
+class HomeScreenshotTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        PlatformConfig c;
+        c.mode = PlatformMode::Offscreen;
+        c.width = 1280;
+        c.height = 720;
+        ASSERT_TRUE(Platform::Init(c));
+        LocalizationSettings::Reset();
+        LocalizationSettings::Initialize();
+        GUIScreens::ClearRegistrations();
+        RegisterMetaScreens();
+        CreateManagers<GameConfigManager, UserDataService>();
+        UserDataService* data = UserDataService::Instance();
+        if (!data->UserData()) data->LoadNow();
+        UserData& u = *data->UserData();
+        u.FishIdSelected = "sharky";
+        u.BladeIdSelected = "woodsword";
+        u.PlayerName = "Skewer";
+        u.CoinBalance = 1250;
+        u.DiamondBalance = 12;
+        mgr = GUIScreens::Build();
+    }
+    void TearDown() override {
+        QmEventMgr::ClearAll();
+        GUIScreens::ClearRegistrations();
+        EngineTest::TearDown();
+        Platform::Shutdown();
+    }
+    static std::filesystem::path Shot(const std::string& name) {
+        auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        return dir / name;
+    }
+    GUIManagerBase* mgr = nullptr;
+};
+
+class HomePlayTest : public BootedGameTest {
+protected:
+    HomePlayTest() : BootedGameTest("home") {}
+    void SetUp() override {
+        BootedGameTest::SetUp();
+        ASSERT_TRUE(Platform::Init(PlatformMode::Null));
+    }
+    void TearDown() override {
+        BootedGameTest::TearDown();
+        GUIScreens::ClearRegistrations();
+        Platform::Shutdown();
+    }
+};
+}  // namespace
+
+TEST_F(HomeScreenshotTest, HomeAndRevivePopupInEnglishAndJapanese) {
+    for (std::string lang : {"en", "ja"}) {
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+        std::string tag = lang == "en" ? "EN" : "JA";
+        mgr->ShowGUI(kHome);
+        Frames(20);
+        auto* home = mgr->GetGUI<ChoseFish>(kHome);
+        ASSERT_NE(home, nullptr);
+        EXPECT_EQ(home->txtRank->text, "1");
+        EXPECT_EQ(home->txtCoin->text, "1250");
+        EXPECT_GT(home->FishRender->gameObject()->transform().children().size(), 5u) << "the fish is drawn";
+        auto* play = ui::TemplateRefs::FindByName(home->gameObject(), "txtPlay")->GetComponent<ui::Text>();
+        EXPECT_EQ(play->language, tag);
+        EXPECT_NE(play->text, "ID_GUI_HOME_PLAY");
+        auto homePng = Shot("home_" + tag + ".png");
+        ASSERT_TRUE(Platform::SaveScreenshot(homePng));
+        EXPECT_GT(std::filesystem::file_size(homePng), 20000u);
+
+        RevivePopup::Data d;
+        d.NumberOfReviveLeft = 2;
+        d.OnSkip = [] {};
+        mgr->ShowGUI(kRevive, {d});
+        Frames(50);
+        auto* revive = mgr->GetGUI<RevivePopup>(kRevive);
+        ASSERT_NE(revive, nullptr);
+        EXPECT_EQ(revive->ReviveText->language, tag);
+        EXPECT_EQ(revive->txtCountdown->text, "5");
+        auto revivePng = Shot("revive_" + tag + ".png");
+        ASSERT_TRUE(Platform::SaveScreenshot(revivePng));
+        EXPECT_GT(std::filesystem::file_size(revivePng), 20000u);
+        mgr->HideGUI(kRevive);
+        Frames(30);
+    }
+}
+
+TEST_F(HomePlayTest, PressingPlayOnTheHomeScreenStartsAMatchWithTheName) {
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+    Boot(BootOptions{true});
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            auto* gui = GUIManagerBase::instance();
+            return gui && gui->IsShowed(kHome);
+        },
+        3000));
+    auto* home = GUIManagerBase::instance()->GetGUI<ChoseFish>(kHome);
+    ASSERT_NE(home, nullptr);
+    home->YourNameInput->SetTextWithoutNotify("   ");
+    Frames(5);
+    AutoplayRoad::PressAt(ui::TemplateRefs::FindByName(home->gameObject(), "btnPlay"));
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            GamePlayManager* gm = GamePlayManager::Live();
+            return gm && gm->CurState() == GameState::Playing;
+        },
+        2000));
+    EXPECT_EQ(GameService::Instance()->CurrentSession.PlayerName, "Player1");
+}
