@@ -77,6 +77,8 @@ public:
         ++revives;
     }
     void ReturnToPool() override { ++returned; }
+    int snowChoice = -1;  // the snowball blade chooser's answer, -1 before one
+    void ApplySnowBallChoice(int level) override { snowChoice = level; }
     void Die() {
         if (dead) return;
         dead = true;

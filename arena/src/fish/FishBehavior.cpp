@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena/companions/MinifishBehavior.h"
 #include "arena/fish/ArenaMatch.h"
+#include "arena/fish/FishRemains.h"
+#include "arena/fish/FishSnowBall.h"
+#include "arena/golden/GoldenFish.h"
 #include "arena/visuals/FishArt.h"
+#include "arena/visuals/FishBody.h"
+#include "arena/visuals/FishDragonController.h"
 #include "arena/visuals/FishRenderer.h"
 #include "data/config/GameConfigManager.h"
 #include "engine/Log.h"
@@ -17,8 +23,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "framework/util/TagName.h"
+#include "game/flow/GameService.h"
 #include "game/match/Collectable.h"
 #include "game/match/EnvironmentManager.h"
+#include "game/hud/UIGamePlay.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/MatchLog.h"
 #include "game/match/SushiCollect.h"
@@ -32,6 +40,12 @@ std::vector<engine::Collider2D*>& QueryBuffer() {
     static std::vector<engine::Collider2D*> buffer;
     return buffer;
 }
+}  // namespace
+
+namespace {
+// The snowball map's shares of the fish's speed: the buff's bonus and the map's malus.
+constexpr std::string_view kSnowBuff = "SnowBuff";
+constexpr std::string_view kSnowMapSlow = "SnowMap";
 }  // namespace
 
 void FishBehavior::Awake() {
@@ -142,7 +156,14 @@ void FishBehavior::Init(const FishBase& data, Vector2 position) {
     bool snow = ArenaMatch::Setup().mapMode() == MapMode::SnowBall;
     ::FishRenderer* fr = fishRenderer.Get();
     if (snow) {
-        isUseBuffSnowLv1 = isUseBuffSnowLv2 = isUseBuffSnowLv3 = false;
+        // Blades kill nothing here: the fish's snowball hands its contacts on instead.
+        const SnowBallData& tuning = ArenaMatch::Setup().snowBall;
+        SetSlowDelta(kSnowMapSlow, tuning.negativeSpeed);
+        RandomBladeLevelSnowBall();
+        maxScaleBall = tuning.maxScaleBall;
+        targetSpeedRollBall = tuning.targetSpeedRollBall;
+        percentSpeedRollBall = tuning.percentSpeedRollBall;
+        percentScaleBall = tuning.percentScaleBall;
     } else if (fr) {
         fr->OnBladeCollider2D = [ref = engine::Ref<FishBehavior>(this)](engine::Collider2D* c) {
             if (FishBehavior* self = ref.Get()) self->OnWordCollider2D(c);
@@ -191,14 +212,29 @@ void FishBehavior::InitMiniFish() {
         Data.ListMiniFishId = std::vector<std::string>{};
         return;
     }
-    // The companion fish are a later module: their pools ("<id>_Asset") are not declared
-    // yet, so every id is skipped as the empty-pool rule says.
     auto& pm = engine::PoolManager::Instance();
+    GamePlayManager* gm = ArenaMatch::Manager();
+    engine::Transform* holder = gm ? &gm->transform() : nullptr;
+    Vector2 at = transform().position();
     for (const auto& id : *Data.ListMiniFishId) {
-        if (!pm.HasPool(id + "_Asset")) continue;
+        engine::GameObject* go = pm.HasPool(id + "_Asset") ? pm.Get(id + "_Asset", holder) : nullptr;
+        auto* mini = go ? go->GetComponent<MinifishBehavior>() : nullptr;
+        if (!mini) {
+            if (go) pm.Return(go);
+            continue;
+        }
+        go->transform().SetParent(holder, false);
+        mini->Init(this, id);
+        mini->SetPosition(at + engine::Random::Global().InsideUnitCircle() * 2.0f);
+        go->SetActive(true);
     }
     CheckPassiveSkillMiniFishAtInit(false);
     CheckSkillList();
+}
+
+int FishBehavior::LimitMiniFish() {
+    auto* gs = GameService::IsInstanceValid() ? GameService::Instance() : nullptr;
+    return gs && gs->FirebaseRemoteConfig ? gs->FirebaseRemoteConfig->LimitMiniFishEndlessMode : FirebaseConfig{}.LimitMiniFishEndlessMode;
 }
 
 void FishBehavior::Revive(float timeImportal) {
@@ -268,6 +304,10 @@ void FishBehavior::BaseUpdate() {
     }
     CheckSkillEffect(dt);
     const MatchSetup& setup = ArenaMatch::Setup();
+    if (setup.mapMode() == MapMode::SnowBall) {
+        CheckTimeSnowBall();
+        SnowBall();
+    }
     if (setup.mapMode() == MapMode::Relic && setup.map.Id == "relic") {
         CheckSkillBladeEffect(dt);
         StartCheckSkillBlade();
@@ -449,7 +489,8 @@ void FishBehavior::OnWordCollider2D(engine::Collider2D* collider) {
     auto* victim = collider->GetComponentInParent<FishBehavior>();
     if (victim == this) return;
     if (!victim || victim->isDead) {
-        // The golden fish is a later module; its contact hook stays empty until then.
+        if (!victim)
+            if (auto* golden = collider->GetComponentInParent<GoldenFish>()) OnCollideGoldenFish(golden);
         return;
     }
     if (victim->CheckPassiveSkillWhenAttacked(this) || !victim->CanCatch()) {
@@ -470,7 +511,10 @@ void FishBehavior::OnWordCollider2D(engine::Collider2D* collider) {
 void FishBehavior::Killed(MatchFish* killerFish) {
     auto* killer = dynamic_cast<FishBehavior*>(killerFish);
     if (killer) {
-        MatchLog::Write("kill", {{"killer", killer->Data.Id}, {"victim", Data.Id}});
+        if (killer->isBallContact)
+            MatchLog::Write("kill", {{"killer", killer->Data.Id}, {"victim", Data.Id}, {"by", "ball"}});
+        else
+            MatchLog::Write("kill", {{"killer", killer->Data.Id}, {"victim", Data.Id}});
         killer->UpdateKill(this);
     }
     SetFishState(FishState::Dead);
@@ -499,18 +543,35 @@ void FishBehavior::UpdateKill(FishBehavior* fishKilled) {
         if (fr) fr->AddHead(fishKilled->Data.FishData.AssetId);
     }
     if (fishKilled->Data.CoinPlus > 0) CollectCoin(fishKilled->Data.CoinPlus, fishKilled->transform().position());
+    if (CurKill == 5) EvolveDragonBody();
     UpdateCombo();
     UpdatePoint(PointOfCombo());
     CheckPassiveSkillPerKill(fishKilled->Data);
     RemovePassiveSkillTemporary();
     if (ArenaMatch::Setup().mapMode() == MapMode::SnowBall) {
-        // Snowball growth belongs to the snowball mode; the blade level stays.
+        // The blade level stays; every KillCountBuffScale-th kill grows the fish more.
+        const SnowBallData& tuning = ArenaMatch::Setup().snowBall;
+        bool buffKill = tuning.KillCountBuffScale > 0 && CurKill % tuning.KillCountBuffScale == 0;
+        AddScale(buffKill ? tuning.BuffScale : tuning.scalePerKill);
     } else {
         AddScale(ArenaMatch::Config().ScalePerKill);
         CheckUpdateBlade();
     }
     CheckTargetMiniFish(fishKilled);
     if (fr) fr->PlayBite();
+}
+
+void FishBehavior::EvolveDragonBody() {
+    engine::Transform* bodyTransform = GetFishBody();
+    auto* dragon = bodyTransform ? bodyTransform->gameObject()->GetComponent<FishDragonController>() : nullptr;
+    auto* body = bodyTransform ? bodyTransform->gameObject()->GetComponent<::FishBody>() : nullptr;
+    if (!dragon || !body) return;
+    // The faster speeds apply from the next speed change (rush start or end, revive).
+    Data.FishData.MoveSpeed += 2;
+    Data.FishData.RushSpeed += 10;
+    Data.FishData.MaxEnergy += 5;
+    body->isActiveDragonFishSkill = true;
+    MatchLog::Write("dragon_evolve", {{"id", Data.Id}});
 }
 
 void FishBehavior::UpdateCombo() {
@@ -609,12 +670,32 @@ void FishBehavior::AddFishHeadCache(int curKill, const std::vector<std::string>&
 void FishBehavior::CheckTargetMiniFish(FishBehavior* fishKilled) {
     if (fishKilled->isPlayer)
         if (GamePlayManager* gm = ArenaMatch::Manager(); gm && gm->IsShowRevive()) return;
-    // Companions change owner here once the companion module lands; the victim has none yet.
+    // The victim's companions change sides up to the cap; the rest go back to their pools.
+    std::vector<engine::Ref<MinifishBehavior>> taken;
+    taken.swap(fishKilled->ListMiniFish);
+    int limit = LimitMiniFish();
+    for (const auto& ref : taken) {
+        MinifishBehavior* mini = ref.Get();
+        if (!mini) continue;
+        if (static_cast<int>(ListMiniFish.size()) < limit) SetNewParentForMinifish(mini);
+        else RecycleMiniFish(mini);
+    }
+    if (!taken.empty())
+        MatchLog::Write("minifish_taken", {{"killer", Data.Id}, {"victim", fishKilled->Data.Id},
+                                           {"count", static_cast<int>(ListMiniFish.size())}});
     CheckPassiveSkillMiniFishAtInit(true);
     CheckSkillList();
 }
 
-void FishBehavior::RecycleMiniFish(MinifishBehavior*) {}
+void FishBehavior::SetNewParentForMinifish(MinifishBehavior* minifish) {
+    if (minifish) minifish->NewParent(this);
+}
+
+void FishBehavior::RecycleMiniFish(MinifishBehavior* minifish) {
+    if (!minifish) return;
+    minifish->StopUpdate();
+    engine::PoolManager::Instance().Return(minifish->gameObject());
+}
 
 void FishBehavior::ReviveAndResetCurrentBladeProgress() {
     if (!isPlayer) return;
@@ -624,48 +705,168 @@ void FishBehavior::ReviveAndResetCurrentBladeProgress() {
 }
 
 void FishBehavior::ShowFishRemain() {
-    auto& pm = engine::PoolManager::Instance();
     engine::Transform* parent = transform().parent();
     Vector3 local = transform().localPosition();
-    Vector3 world = transform().position();
-    if (ArenaMatch::Setup().mapMode() != MapMode::SnowBall) {
-        int count = Data.IsBoss ? std::clamp(CurKill, 5, 12) : std::clamp(CurKill, 3, 10);
-        int w = 360 / count;
-        for (int i = 0; i < count; ++i) {
-            std::string pool = "fishMeat" + std::to_string(engine::Random::Global().Range(1, 4));
-            if (!pm.HasPool(pool)) continue;
-            engine::GameObject* piece = pm.Get(pool, parent);
-            if (!piece) continue;
-            piece->transform().SetParent(parent, false);
-            piece->transform().SetLocalPosition(local);
-            piece->transform().SetLocalScale({1, 1, 1});
-            piece->SetActive(true);
-            if (auto* sushi = piece->GetComponent<SushiCollect>()) {
-                // The drift picks its landing point in the arena; without one the piece stays.
-                if (EnvironmentManager::IsInstanceValid())
-                    sushi->InitWithDriftDelay(world, 1, static_cast<float>(w * i), static_cast<float>(w * (i + 1)));
-                else
-                    sushi->Init(Collectable::TypeCollect::sushi);
-            }
-        }
-    }
-    const char* bonePool = Data.IsBoss ? FishArt::BossBonePool : FishArt::BonePool;
-    if (pm.HasPool(bonePool))
-        if (engine::GameObject* bone = pm.Get(bonePool, parent)) {
-            bone->transform().SetParent(parent, false);
-            bone->transform().SetLocalPosition(local);
-            bone->transform().SetLocalScale({1, 1, 1});
-            bone->SetActive(true);
-        }
+    if (ArenaMatch::Setup().mapMode() != MapMode::SnowBall)
+        FishRemains::ScatterMeat(parent, local, transform().position(),
+                                 Data.IsBoss ? std::clamp(CurKill, 5, 12) : std::clamp(CurKill, 3, 10));
+    FishRemains::PlaceBone(Data.IsBoss ? FishArt::BossBonePool : FishArt::BonePool, parent, local);
     ReturnToPool();
 }
 
 void FishBehavior::ReturnToPool() {
     if (auto* a = agent.Get()) a->SetEnabled(false);
+    // Companions nobody took go back with their fish.
+    std::vector<engine::Ref<MinifishBehavior>> left;
+    left.swap(ListMiniFish);
+    for (const auto& ref : left)
+        if (MinifishBehavior* mini = ref.Get(); mini && mini->Parent() == this) RecycleMiniFish(mini);
     StopAllCoroutines();
     engine::tweens().Kill(&transform(), false);
     if (::FishRenderer* fr = fishRenderer.Get()) fr->ReturnToPool();
     CurScale = 1;
     if (auto* a = agent.Get()) a->radius = 1;
     transform().SetLocalScale({1, 1, 1});
+}
+
+// ---------------------------------------------------------------- snowball map
+
+FishSnowBall* FishBehavior::HeldSnowBall() const { return GetComponentInChildren<FishSnowBall>(); }
+
+void FishBehavior::UpdateSnowBar(float current, float max) const {
+    if (!isPlayer) return;
+    if (GamePlayManager* gm = ArenaMatch::Manager())
+        if (UIGamePlay* ui = gm->UIGame.Get()) ui->UpdateSizeBallBar(current, max);
+}
+
+
+void FishBehavior::RandomBladeLevelSnowBall() {
+    isUseBuffSnowLv1 = isUseBuffSnowLv2 = isUseBuffSnowLv3 = false;
+    minScaleBall = ArenaMatch::Setup().snowBall.minScaleBall;
+    int r = engine::Random::Global().Range(0, 100);
+    if (r < 60) {
+        isUseBuffSnowLv1 = true;
+        CurBladeLevel = 1;
+    } else if (r < 90) {
+        isUseBuffSnowLv2 = true;
+        CurBladeLevel = 2;
+    } else {
+        isUseBuffSnowLv3 = true;
+        CurBladeLevel = 3;
+    }
+    // The player's level comes from the blade chooser; the drawn buff stays until then.
+    if (isPlayer) CurBladeLevel = 1;
+    CheckBuffSnowBall();
+}
+
+void FishBehavior::CheckBuffSnowBall() {
+    float base = ArenaMatch::Setup().snowBall.minScaleBall;
+    switch (SnowBuffLevel()) {
+        case 1:
+            SetSpeedDelta(kSnowBuff, 0.3f * CurSpeed);
+            minScaleBall = base;
+            break;
+        case 2:
+            SetSpeedDelta(kSnowBuff, 0);
+            minScaleBall = base * 1.2f;
+            break;
+        case 3:
+            SetSpeedDelta(kSnowBuff, 0.3f * CurSpeed);
+            minScaleBall = base * 1.3f;
+            break;
+        default:
+            SetSpeedDelta(kSnowBuff, 0);
+            minScaleBall = base;
+            break;
+    }
+}
+
+void FishBehavior::SpawnSnowBall(bool isActive) {
+    if (!isInited || isDead) return;
+    ::FishRenderer* fr = fishRenderer.Get();
+    if (isActive) {
+        timeRollingBall = 0;
+        if (fr) fr->CreateSnowBall();
+        isSlowingSpeed = true;
+        isDelayPushBall = false;
+        return;
+    }
+    isSlowingSpeed = false;
+    isScalingBall = false;
+    CurSpeed = Data.FishData.MoveSpeed * SpeedScale();
+    SetFishState(FishState::Move);
+    FishSnowBall* ball = HeldSnowBall();
+    if (!ball) return;
+    ball->Direction = {CurDirection.x, CurDirection.y, 0};
+    if (timeRollingBall != 0) {
+        timeDestroyBall = timeRollingBall;
+        ball->DestroyTimeout = timeRollingBall;
+        if (auto* trail = ball->TrailIce.Get()) trail->SetActive(true);
+        if (ball->isMaxSize)
+            if (auto* born = ball->effectBorn.Get()) born->SetActive(true);
+        GamePlayManager* gm = ArenaMatch::Manager();
+        ball->transform().SetParent(gm ? &gm->transform() : nullptr, true);
+    }
+    ball->isPush = true;
+    if (isPlayer) {
+        UpdateSnowBar(0, 1);
+        isDelayPushBall = true;
+    }
+}
+
+void FishBehavior::SnowBall() {
+    if (!isSlowingSpeed || FinalSpeed() <= targetSpeedRollBall) return;
+    float dt = engine::Time::deltaTime();
+    if (!isUseBuffSnowLv3) CurSpeed = std::max(CurSpeed - percentSpeedRollBall * dt, targetSpeedRollBall);
+    FishSnowBall* ball = HeldSnowBall();
+    engine::GameObject* visual = ball ? ball->Ball.Get() : nullptr;
+    if (!visual) return;
+    visual->SetActive(true);
+    engine::Transform& vt = visual->transform();
+    if (!isScalingBall) {
+        isScalingBall = true;
+        vt.SetLocalScale({minScaleBall, minScaleBall, 1});
+        sizeBall = 0;
+    }
+    timeRollingBall += dt;
+    float grow = percentScaleBall * dt;
+    Vector3 s = vt.localScale();
+    s = {s.x + grow, s.y + grow, s.z};
+    sizeBall += s.x * grow;
+    if (s.x >= maxScaleBall) {
+        s = {maxScaleBall, maxScaleBall, s.z};
+        sizeBall = maxScaleBall;
+        ball->isMaxSize = true;
+    } else {
+        float step = ArenaMatch::Setup().snowBall.speedRolling * dt;
+        ball->transform().Translate({CurDirection.x * step, CurDirection.y * step, 0});
+    }
+    vt.SetLocalScale(s);
+    UpdateSnowBar(sizeBall, maxScaleBall);
+}
+
+void FishBehavior::CheckTimeSnowBall() {
+    // Bots keep their own clock; so does the player's fish under the autoplay brain.
+    if (isPlayer && !IsSelfDriven()) return;
+    const SnowBallData& tuning = ArenaMatch::Setup().snowBall;
+    engine::Random& rng = engine::Random::Global();
+    float dt = engine::Time::deltaTime();
+    if (isSlowingSpeed) {
+        float threshold = 5;
+        if (rng.Range(0, 100) > 70) threshold = rng.Range(tuning.timeMinBotSnowBall, tuning.timeMaxBotSnowBall + 1);
+        timeUseSnowBall += dt;
+        if (timeUseSnowBall >= threshold && isPushBall) {
+            SpawnSnowBall(false);
+            timeUseSnowBall = 0;
+            isPushBall = false;
+        }
+    } else {
+        float threshold = rng.Range(tuning.timeMinBotSpawnSkill, tuning.timeMaxBotSpawnSkill + 1);
+        timeUseSnowBall += dt;
+        if (timeUseSnowBall >= threshold && !isPushBall) {
+            SpawnSnowBall(true);
+            timeUseSnowBall = 0;
+            isPushBall = true;
+        }
+    }
 }

@@ -1,8 +1,13 @@
 #include "arena/fish/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "arena/bots/BotManager.h"
+#include "arena/companions/MinifishBehavior.h"
 #include "arena/fish/ArenaMatch.h"
+#include "arena/fish/FishSnowBall.h"
+#include "arena/golden/GoldenFish.h"
 #include "arena/visuals/FishRenderer.h"
 #include "data/config/GameConfigManager.h"
 #include "data/player/PlayerPrefsHelper.h"
@@ -15,6 +20,7 @@
 #include "framework/util/Utils.h"
 #include "game/match/CameraController.h"
 #include "game/match/GamePlayManager.h"
+#include "game/match/MatchLog.h"
 #include "game/match/MatchRunOptions.h"
 
 using engine::Vector2;
@@ -133,6 +139,34 @@ void PlayerController::Rush(bool isActive) {
     else AudioController::Instance()->StopSFX();
 }
 
+void PlayerController::SpawnSnowBall(bool isActive) {
+    if (!isInited || isDead) return;
+    if (!isActive) {
+        FishBehavior::SpawnSnowBall(false);
+        timeDelayPush = 0;
+    } else if (!isDelayPushBall) {
+        FishBehavior::SpawnSnowBall(true);
+    }
+}
+
+const char* PlayerController::SnowKillSound(int level) {
+    static const char* kSounds[] = {"Snow_Kill", "Snow_Kill", "Snow_kill_2", "Snow_kill_3"};
+    return kSounds[std::clamp(level, 0, 3)];
+}
+
+void PlayerController::ApplySnowBallChoice(int level) {
+    level = std::clamp(level, 0, 3);
+    if (level > 0) {
+        CurBladeLevel = level;
+        if (::FishRenderer* fr = fishRenderer.Get()) fr->CreateBlade("winterfrost", level, false);
+    }
+    SoundKillSnow = SnowKillSound(level);
+    isUseBuffSnowLv1 = level == 1;
+    isUseBuffSnowLv2 = level == 2;
+    isUseBuffSnowLv3 = level == 3;
+    CheckBuffSnowBall();
+}
+
 void PlayerController::UpdateEnergy(float value) {
     FishBehavior::UpdateEnergy(value);
     if (!CanUpdateManager()) return;
@@ -167,8 +201,34 @@ void PlayerController::UpgradeFishSword() {
     PlaySound("bladeUpgrade");
 }
 
+void PlayerController::OnCollideGoldenFish(GoldenFish* goldenFish) {
+    if (!goldenFish || goldenFish->IsDead()) return;
+    goldenFish->Killed();
+    MatchLog::Write("golden_booster", {{"id", goldenFish->Id()}, {"booster", static_cast<int>(goldenFish->boosterType)}});
+    switch (goldenFish->boosterType) {
+        case GoldenFish::GoldenFishBooster::IncreaseBlade50Percent10s: RunPassiveSkill(SkillEnum::GainBlade50Percent10s, true); break;
+        case GoldenFish::GoldenFishBooster::X2SpeedAndEnergy10s: RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, true); break;
+        case GoldenFish::GoldenFishBooster::Immortal10s: RunPassiveSkill(SkillEnum::Immortal10s, true); break;
+        case GoldenFish::GoldenFishBooster::None: break;
+    }
+    if (AudioController::IsInstanceValid()) AudioController::Instance()->HapticKill();
+    PlaySound(KillSound(bladeID, SoundKillSnow, ArenaMatch::Setup().mapMode() == MapMode::SnowBall));
+}
+
+void PlayerController::SetNewParentForMinifish(MinifishBehavior* minifish) {
+    FishBehavior::SetNewParentForMinifish(minifish);
+    if (minifish) listMiniFishId.push_back(minifish->MiniFishID());
+}
+
 void PlayerController::UpdateKill(FishBehavior* victim) {
     FishBehavior::UpdateKill(victim);
+    // Ruins map: every boss this fish kills counts toward the challenge.
+    if (victim->Data.IsBoss && ArenaMatch::Setup().mapMode() == MapMode::Ruins)
+        if (BotManager* bots = BotManager::Live()) {
+            ++bots->killBossCount;
+            engine::log::Info("kill count = {}", bots->killBossCount);
+            MatchLog::Write("ruins_boss_killed", {{"count", bots->killBossCount}});
+        }
     if (CanUpdateManager()) {
         const std::string& art = victim->Data.FishData.AssetId;
         if (!victim->Data.IsBoss) ++listFishHeadCollected[art];
@@ -176,7 +236,9 @@ void PlayerController::UpdateKill(FishBehavior* victim) {
         CurHeadCollected = static_cast<int>(listHeadInOrder.size());
         if (GamePlayManager* gm = ArenaMatch::Manager()) gm->UpdatePlayerKill(CurKill, CurCombo);
         if (AudioController::IsInstanceValid()) AudioController::Instance()->HapticKill();
-        PlaySound(KillSound(bladeID, SoundKillSnow, ArenaMatch::Setup().mapMode() == MapMode::SnowBall));
+        const bool snowMap = ArenaMatch::Setup().mapMode() == MapMode::SnowBall;
+        PlaySound(KillSound(bladeID, SoundKillSnow, snowMap));
+        if (snowMap && CameraController::IsInstanceValid()) CameraController::Instance()->SetZoomWithKillSnowBall(CurKill);
         if (PlayerPrefsHelper::GetInt("isFirstKill") == 0) PlayerPrefsHelper::SetInt("isFirstKill", 1);
     }
 }
@@ -190,6 +252,10 @@ void PlayerController::UpdateBladeLevel(int level) {
 void PlayerController::Killed(MatchFish* killerFish) {
     if (!CanUpdateManager()) return;
     auto* killer = dynamic_cast<FishBehavior*>(killerFish);
+    if (ArenaMatch::Setup().mapMode() == MapMode::SnowBall) {
+        if (FishSnowBall* ball = HeldSnowBall()) ball->ReturnToPool();
+        UpdateSnowBar(0, 1);
+    }
     CloneFish();
     FishBehavior::Killed(killerFish);
     if (AudioController::IsInstanceValid()) {
@@ -197,7 +263,10 @@ void PlayerController::Killed(MatchFish* killerFish) {
         AudioController::Instance()->HapticDead();
     }
     PlaySound("fishDie");
-    if (killer) PlaySound(KillSound(killer->Data.BladeData.Id, "Snow_Kill", ArenaMatch::Setup().mapMode() == MapMode::SnowBall));
+    if (killer) {
+        if (ArenaMatch::Setup().mapMode() == MapMode::SnowBall) PlaySound(SnowKillSound(killer->SnowBuffLevel()));
+        else PlaySound(KillSound(killer->Data.BladeData.Id, "", false));
+    }
     if (PlayerPrefsHelper::GetInt("isFirstDie") == 0) PlayerPrefsHelper::SetInt("isFirstDie", 1);
     const auto& cfg = ArenaMatch::Config();
     bool legend = killer && killer->Data.WeaponRate == ItemRate::Legend && turnOnCustomTime;
@@ -213,6 +282,7 @@ void PlayerController::Killed(MatchFish* killerFish) {
 }
 
 void PlayerController::CloneFish() {
+    if (FishSnowBall* ball = HeldSnowBall()) ball->ReturnToPool();
     SetShieldActive(false);
     // The end screens show the fish's body: the renderer keeps it, so the copy is a marker
     // object parked far away that the later screens may fill.

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "VisualContext.h"
+#include "arena/fish/FishBehavior.h"
+#include "arena/fish/FishSnowBall.h"
 #include "arena/visuals/Blade.h"
 #include "arena/visuals/FishArt.h"
 #include "arena/visuals/FishBody.h"
@@ -51,19 +53,6 @@ void ResetLocal(engine::Transform& t, Vector3 pos = {}) {
     t.SetLocalPosition(pos);
     t.SetLocalRotation(0);
     t.SetLocalScale({1, 1, 1});
-}
-
-// Signed shortest turn from a to b, in (-180, 180].
-float DeltaAngle(float a, float b) {
-    float d = std::fmod(b - a, 360.0f);
-    if (d > 180) d -= 360;
-    if (d <= -180) d += 360;
-    return d;
-}
-
-float Wrap360(float a) {
-    float r = std::fmod(a, 360.0f);
-    return r < 0 ? r + 360 : r;
 }
 
 // Critically damped approach (the usual smooth-damp), per axis.
@@ -365,6 +354,7 @@ void FishRenderer::CreateCrown(int rank) {
 void FishRenderer::CreateSnowBall() {
     auto* body = fishBody.Get();
     if (!body) return;
+    ReturnSnowBallToPool();
     GameObject* go = engine::PoolManager::Instance().Get("snowBall", body->GetBladeParent());
     if (!go) {
         engine::log::Error("snowBall = null");
@@ -376,6 +366,13 @@ void FishRenderer::CreateSnowBall() {
     if (auto* b = GetComponentInChildren<Blade>())
         if (auto* spot = b->posSpawnSnowBall.Get()) go->transform().SetLocalPosition(spot->transform().localPosition());
     go->SetActive(true);
+    if (auto* ball = go->GetComponent<FishSnowBall>()) ball->Init(dynamic_cast<FishBehavior*>(Owner.Get()));
+}
+
+void FishRenderer::ReturnSnowBallToPool() {
+    // A ball still at the blade would otherwise go back to the body's pool inside the body.
+    if (auto* body = fishBody.Get())
+        if (auto* ball = body->GetComponentInChildren<FishSnowBall>(true)) ball->ReturnToPool();
 }
 
 void FishRenderer::AddHead(const std::string& fishAssetId) {
@@ -439,6 +436,7 @@ void FishRenderer::MultiplayerSync(MatchFish* fishParent, bool isInControl) {
 }
 
 void FishRenderer::ReturnToPool() {
+    ReturnSnowBallToPool();
     ReturnFishBodyToPool();
     ReturnBladeToPool();
     ReturnCrownToPool();
@@ -475,9 +473,7 @@ void FishRenderer::ReturnUsernameToPool() {
 }
 
 void FishRenderer::TurnToward(float maxDegrees) {
-    float delta = DeltaAngle(rootAngles.z, currentAngles);
-    float step = std::clamp(delta, -std::max(0.0f, maxDegrees), std::max(0.0f, maxDegrees));
-    rootAngles.z = Wrap360(rootAngles.z + step);
+    rootAngles.z = visuals::TurnAngle(rootAngles.z, currentAngles, maxDegrees);
     // Written only on a change: a rotation dirties the whole look below the root.
     if (auto* root = Root.Get(); root && root->transform().localRotation() != rootAngles.z)
         root->transform().SetLocalEulerAngles(rootAngles);
@@ -485,7 +481,7 @@ void FishRenderer::TurnToward(float maxDegrees) {
 }
 
 void FishRenderer::ApplyRenderer() {
-    float y = (rootAngles.z > 0 && rootAngles.z < 180) ? 180.0f : 0.0f;
+    float y = visuals::FacesLeft(rootAngles.z) ? 180.0f : 0.0f;
     Vector3 want{0, y, 90};
     auto* art = Renderer.Get();
     if (!art) return;

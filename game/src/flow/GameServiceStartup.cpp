@@ -19,6 +19,7 @@
 #include "framework/services/LocationService.h"
 #include "framework/util/Development.h"
 #include "game/flow/GameService.h"
+#include "game/match/MatchRunOptions.h"
 
 using engine::Port;
 using engine::Time;
@@ -153,6 +154,7 @@ engine::Routine GameService::IServiceProcessing() {
     RaiseCeiling(0.16f);
     config->InitQmGameConfig();
     data->RepairLoadout();
+    SelectRunMap();
     co_await engine::WaitForEndOfFrame();
     // 9. First day of play, the ladders.
     RaiseCeiling(0.20f);
@@ -208,6 +210,17 @@ engine::Routine GameService::IServiceProcessing() {
     }
     engine::log::Error("Gameservice: loading game success !!");
     startupFinished = true;
+}
+
+void GameService::SelectRunMap() {
+    const std::string& id = MatchRunOptions::Current().mapId;
+    if (id.empty()) return;
+    const auto& maps = GameConfigManager::Instance()->FishDataConfig.MapDatas;
+    if (std::none_of(maps.begin(), maps.end(), [&id](const MapData& m) { return m.Id == id; })) {
+        engine::log::Error("SelectRunMap:: no catalogue map \"{}\": the saved selection stays", id);
+        return;
+    }
+    UserDataService::Instance()->userData->MapIdSelected = id;
 }
 
 void GameService::InitQmGameData() {

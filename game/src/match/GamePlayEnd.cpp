@@ -43,28 +43,6 @@ void SaveNow() {
     if (UserDataService* d = Data()) d->Save(true);
 }
 
-bool ShowScreen(int id, std::any data) {
-    GUIManagerBase* gui = Gui();
-    if (!gui) return false;
-    gui->ShowGUI(id, {std::move(data)});
-    return true;
-}
-
-// A screen that answers through its Data callbacks: the wait also ends when the screen is
-// closed without an answer, or when there is no screen manager at all.
-struct ScreenAnswer {
-    int value = 0;  // 0 pending
-    bool shown = false;
-};
-
-bool ScreenGone(int id, const ScreenAnswer& a) {
-    if (a.value != 0) return true;
-    GUIManagerBase* gui = Gui();
-    GUIHandlerBase* h = gui ? gui->Handler(id) : nullptr;
-    if (!a.shown || !h) return true;
-    return h->status != GUIStatus::Showing && h->status != GUIStatus::Showed;
-}
-
 void ClearMatchIfLive() {
     if (GamePlayManager* m = GamePlayManager::Live()) m->ClearAll();
 }
@@ -526,6 +504,10 @@ void GamePlayManager::ClearAll() {
             go->SetActive(false);
         }
     }
+    if (setup.map.MapMode == MapMode::SnowBall)
+        if (UIGamePlay* ui = UIGame.Get(); ui && ui->snowBar)
+            if (auto* full = engine::ui::TemplateRefs::FindByName(ui->snowBar->gameObject(), "effectFullBar"))
+                full->SetActive(false);
     isClearAll = true;
 }
 

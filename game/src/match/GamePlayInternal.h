@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the match controller's sources.
+#include <any>
 #include <string>
 
 #include "data/config/FirebaseConfig.h"
@@ -33,4 +34,14 @@ void Music(const std::string& clip);
 void StopMusic();
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on);
 bool IsFinishTutorialNow(const MatchSetup& setup);
+
+// Opens a screen with its Data record; false without a screen manager.
+bool ShowScreen(int id, std::any data);
+// A screen that answers through its Data callbacks: the wait also ends when the screen is
+// closed without an answer, or when there is no screen manager at all.
+struct ScreenAnswer {
+    int value = 0;  // 0 pending
+    bool shown = false;
+};
+bool ScreenGone(int id, const ScreenAnswer& a);
 }  // namespace match

@@ -112,6 +112,21 @@ bool IsFinishTutorialNow(const MatchSetup& setup) {
     return gs ? gs->IsFinishTutorial() : setup.isFinishTutorial;
 }
 
+bool ShowScreen(int id, std::any data) {
+    GUIManagerBase* gui = Gui();
+    if (!gui) return false;
+    gui->ShowGUI(id, {std::move(data)});
+    return true;
+}
+
+bool ScreenGone(int id, const ScreenAnswer& a) {
+    if (a.value != 0) return true;
+    GUIManagerBase* gui = Gui();
+    GUIHandlerBase* h = gui ? gui->Handler(id) : nullptr;
+    if (!a.shown || !h) return true;
+    return h->status != GUIStatus::Showing && h->status != GUIStatus::Showed;
+}
+
 }  // namespace match
 
 using namespace match;
@@ -176,7 +191,10 @@ void GamePlayManager::ReadSetup() {
     setup.speedScale = data ? data->GetScaleSpeed() : 1.0f;
     if (GameConfigManager* cfg = Existing<GameConfigManager>()) {
         setup.config = cfg->GamePlayConfig;
+        setup.snowBall = cfg->SnowBallDataConfig.SnowBallDatas;
         std::string mapId = data ? data->GetMapIdSelected() : (gs ? gs->CurrentSession.MapId : std::string());
+        // A room match is played on the room's map, not on the player's own selection.
+        if (setup.mode == GameMode::Multiplayer && gs && !gs->CurrentSession.MapId.empty()) mapId = gs->CurrentSession.MapId;
         if (MapData* map = cfg->FishDataConfig.GetMapById(mapId)) setup.map = *map;
         else throw std::runtime_error("no catalogue map \"" + mapId + "\" for the match");
     }
@@ -316,6 +334,10 @@ engine::Routine GamePlayManager::IStartGame() {
     auto afterClose = engine::WaitForSeconds(0.15f);
     co_await afterClose;
     if (setup.tutorialSession < 0) engine::Port<PopupSchedulePort>::Get().CountPlayedGame();
+    if (setup.map.MapMode == MapMode::SnowBall) {
+        auto snowScreens = ISnowBallScreens();
+        co_await snowScreens;
+    }
 
     if (setup.IsEndless()) {
         // The game-play hint of the first and third runs, answered before the run goes on.

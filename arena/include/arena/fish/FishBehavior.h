@@ -35,6 +35,7 @@ class FishRenderer;
 class Collectable;
 class GoldenFish;
 class MinifishBehavior;
+class FishSnowBall;
 
 class FishBehavior : public MatchFish {
 public:
@@ -72,6 +73,14 @@ public:
     bool isPushBall = false;
     bool isUseBuffSnowLv3 = false, isUseBuffSnowLv2 = false, isUseBuffSnowLv1 = false;
     bool isDelayPushBall = false;
+    float targetSpeedRollBall = 0;
+    float percentSpeedRollBall = 0;
+    float percentScaleBall = 0;
+    float maxScaleBall = 0;
+    float minScaleBall = 0;
+    float sizeBall = 0;
+    // Set while this fish's ball hands a contact to OnWordCollider2D (the kill log names it).
+    bool isBallContact = false;
     // Relic blade skills.
     bool isUseEngineHeart = false;
     engine::TweenHandle tween;
@@ -135,7 +144,8 @@ public:
     void Move(engine::Vector2 direction, std::optional<float> angle = std::nullopt) override;
     virtual bool CanCatchFish(FishBehavior* fishKilled) { return true; }
     void Rush(bool isActive) override;
-    void SpawnSnowBall(bool isActive) override {}
+    // Snowball map: grabs (true) or releases (false) a ball; nothing unless started and alive.
+    void SpawnSnowBall(bool isActive) override;
     virtual void UpdateEnergy(float value);
 
     // ---- pickups, kills, points ----
@@ -147,7 +157,7 @@ public:
     virtual void UpdateKill(FishBehavior* fishKilled);
     virtual void UpdateBladeLevel(int level) {}
     virtual void ResetFishEvent();
-    virtual void SetNewParentForMinifish(MinifishBehavior* minifish) {}
+    virtual void SetNewParentForMinifish(MinifishBehavior* minifish);
     virtual void UpdateCombo();
     void Killed(MatchFish* killer) override;
     virtual void UpgradeFishSword();
@@ -212,6 +222,20 @@ public:
     void ActiveBladeSkill(int skill) override;
     virtual void StartCheckSkillBlade();
 
+    // ---- snowball map ----
+    // Applies the snow buff of the three flags (speed or a bigger starting ball); applying a
+    // level again replaces the previous buff.
+    void CheckBuffSnowBall();
+    // Draws the buff level (60/30/10 percent for levels 1/2/3) and with it a bot's blade level.
+    void RandomBladeLevelSnowBall();
+    // The bots' grab-and-release clock (also the autoplay brain's on the player's fish).
+    void CheckTimeSnowBall();
+    // The held ball grows and slows the fish.
+    void SnowBall();
+    // The ball among this fish's children, or null.
+    FishSnowBall* HeldSnowBall() const;
+    int SnowBuffLevel() const { return isUseBuffSnowLv3 ? 3 : isUseBuffSnowLv2 ? 2 : isUseBuffSnowLv1 ? 1 : 0; }
+
     // ---- non-virtual ----
     bool CanMove() const;
     float FinalSpeed() const { return CurSpeed + plusSpeed - negativeSpeed; }
@@ -236,7 +260,11 @@ public:
                           int curBladeLevel);
     void CheckTargetMiniFish(FishBehavior* fishKilled);
     void RecycleMiniFish(MinifishBehavior* minifish);
+    // The most companions one fish carries (remote configuration LimitMiniFishEndlessMode).
+    static int LimitMiniFish();
     void ShowFishRemain();
+    // The fifth kill of a fish on the dragon body: faster, more energy, the level-3 form.
+    void EvolveDragonBody();
     bool HasSkill(SkillEnum skill) const;
     // Passive skill helpers (arena/src/skills).
     void RunPassiveSkillWhenRush(SkillEnum skill, float deltaTime);
@@ -294,6 +322,8 @@ protected:
     int PointOfCombo() const;
     static std::string RandomBotFishArt();
     void ResetPerLifeFields();
+    // The match display's ball bar, for the player's fish.
+    void UpdateSnowBar(float current, float max) const;
     // Empties the skill maps and the speed shares (the start of a life).
     void ResetSkillState();
 

@@ -32,11 +32,15 @@ public:
     void Continue(const FishData& fishData) override;
     void Revive(float timeImportal) override;
     void Rush(bool isActive) override;
+    // Grabs only once the short block after a release is over.
+    void SpawnSnowBall(bool isActive) override;
     void UpdateEnergy(float value) override;
     void CollectSushi(Collectable* collectable) override;
     void CollectCoin(int coinValue, engine::Vector3 position) override;
+    void OnCollideGoldenFish(GoldenFish* goldenFish) override;
     void UpdateKill(FishBehavior* fishKilled) override;
     void UpdateBladeLevel(int level) override;
+    void SetNewParentForMinifish(MinifishBehavior* minifish) override;
     void Killed(MatchFish* killer) override;
     void UpgradeFishSword() override;
     void UpdatePoint(int point) override;
@@ -52,6 +56,9 @@ public:
     void SetActive(bool isActive);
     void MultipleCoin(int multiple);
     void MultipleHead(int multiple);
+    void ApplySnowBallChoice(int level) override;
+    // The snowball map's kill sound of a snow buff level (0 for none).
+    static const char* SnowKillSound(int level);
     // The kill sound of a blade by its shop record.
     static std::string KillSound(const std::string& bladeId, const std::string& snowSound, bool snowMap);
 

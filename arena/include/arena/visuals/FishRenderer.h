@@ -89,6 +89,7 @@ public:
     void ReturnCrownToPool();
     void ReturnTrailToPool();
     void ReturnUsernameToPool();
+    void ReturnSnowBallToPool();
     void UpdateUserNamePosition(bool isForce);
 
     // The heading step alone: rootAngles.z toward currentAngles by at most maxDegrees

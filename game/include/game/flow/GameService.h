@@ -77,6 +77,8 @@ public:
     engine::Routine IStartLoadGamePlay();
     void StartLoadGamePlay();
     void InitPoolManager();
+    // The run's map from the command line, when it names a catalogue map.
+    void SelectRunMap();
     void CreatePool();
 
 protected:

@@ -150,6 +150,8 @@ private:
     // The win and game-over banners of the end sequence.
     engine::Routine IWinShow(bool endless);
     engine::Routine IGameOverShow();
+    // Snowball map, before play: the tutorial card when due, then the blade chooser.
+    engine::Routine ISnowBallScreens();
     void ReadSetup();
     void StoreState(GameState state);  // without log line or event
     void CreatePlayer();

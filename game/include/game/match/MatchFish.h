@@ -42,6 +42,9 @@ public:
     virtual void Rush(bool isActive) = 0;
     virtual void SetMove(engine::Vector2 direction, bool isTouched) { Move(direction); }
     virtual void SpawnSnowBall(bool isActive) {}
+    // The snowball blade chooser's answer: level 1 to 3 takes the snow blade at that level
+    // with its snow buff; 0 keeps the blade and plays without a buff.
+    virtual void ApplySnowBallChoice(int level) {}
     virtual void ActiveBladeSkill(int skillBlade) {}
     // Relic blade effects tick or end (the end sequence passes 1000 to end them).
     virtual void CheckSkillBladeEffect(float deltaTime) {}

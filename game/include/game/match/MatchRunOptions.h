@@ -13,6 +13,9 @@ struct MatchRunOptions {
     bool printSummaries = false;
     // Autoplay: matches to play in this run (the result screen retries until then).
     int autoplayMatches = 1;
+    // The catalogue map the run's matches are played on (selected at start-up); empty: the
+    // saved selection.
+    std::string mapId;
 
     // Matches that reached their result in this run.
     int matchesEnded = 0;

@@ -36,6 +36,22 @@ struct BonusMiniFishPopupData {
     std::function<void()> OnClose;
 };
 
+// GUI_SnowBallTutorialHandler: the card's Go runs OnClickGo before the card hides.
+struct SnowBallTutorialData {
+    std::function<void()> OnClickGo;
+};
+
+// GUI_ChoseBladeSnowBallHandler: Play runs the chosen level's action, or OnClickNormal with
+// none chosen; onSuccess and OnFail follow a ticket purchase.
+struct ChoseBladeSnowBallData {
+    std::function<void()> OnClickChoseBladeLv1;
+    std::function<void()> OnClickChoseBladeLv2;
+    std::function<void()> OnClickChoseBladeLv3;
+    std::function<void()> OnClickNormal;
+    std::function<void()> onSuccess;
+    std::function<void()> OnFail;
+};
+
 // GUI_EndlessTutorialHandler: element 0 is the state, element 1 this record.
 enum class EndlessTutorialState { GamePlay = 0, GameOver = 1 };
 struct EndlessTutorialData {

@@ -5,6 +5,7 @@
 
 #include "data/config/GamePlayConfig.h"
 #include "data/config/MapData.h"
+#include "data/config/SnowBallDataConfig.h"
 #include "game/flow/GameMode.h"
 
 struct MatchSetup {
@@ -16,6 +17,7 @@ struct MatchSetup {
     int levelEndless = 0;
     float speedScale = 1;         // UserDataService.GetScaleSpeed, the same for every fish
     GamePlayConfig config;        // the match tuning
+    SnowBallData snowBall;        // the snowball map's tuning
 
     bool IsEndless() const { return mode == GameMode::EndlessOnline || mode == GameMode::EndlessOffline; }
     ::MapMode mapMode() const { return map.MapMode; }
