@@ -15,6 +15,7 @@
 #include "engine/Settings.h"
 #include "engine/Tween.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TemplateRefs.h"
 #include "framework/gui/GUIBase.h"
 #include "framework/events/MessageBus.h"
 #include "framework/gui/GUIManagerBase.h"
