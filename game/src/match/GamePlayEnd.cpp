@@ -20,6 +20,7 @@
 #include "framework/events/MessageBus.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
+#include "game/flow/AutoplayRoad.h"
 #include "game/flow/GameService.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/hud/UITimeSkillBlade.h"
@@ -58,6 +59,20 @@ void RetryAfterMatch() {
         if (GUIManagerBase* gui = Gui()) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler, {});
         gs->RestartGamePlayWithNewSkin();
     }
+}
+
+// Autoplay's next match without the autoplay road (test runs): the retry, except that the
+// saved selection is played again even where the retry would go home (an offline offer
+// check), so a run plays all its matches.
+void AutoplayNextMatch() {
+    GameService* gs = Flow();
+    UserData* user = User();
+    if (!gs || !user || gs->TutorialSession() > 0) {
+        RetryAfterMatch();
+        return;
+    }
+    ClearMatchIfLive();
+    gs->PlayGame(user->PlayerName, user->FishIdSelected, user->BladeIdSelected, user->MapIdSelected);
 }
 
 void HomeAfterMatch() {
@@ -241,6 +256,12 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         ClearAll();
     }
 
+    // With --autoplay the road presses the result screen's buttons; a run without the road
+    // answers its own result screen while matches remain.
+    MatchRunOptions& run = MatchRunOptions::Current();
+    if (run.autoplay && run.matchesEnded < run.autoplayMatches &&
+        !engine::GameObject::FindObjectOfType<AutoplayRoad>())
+        AutoplayNextMatch();
 }
 
 bool GamePlayManager::IsShowRevive() {
