@@ -26,6 +26,8 @@
 #include "meta/home/MapRelicMessage.h"
 #include "meta/popups/RevivePopup.h"
 #include "meta/progression/ProgressionBoot.h"
+#include "meta/results/EndGameEndless.h"
+#include "meta/results/EndGameV2.h"
 #include "meta/tutorials/EndlessTutorial.h"
 #include "meta/tutorials/NpcTutorial.h"
 #include "meta/tutorials/TutorialCoin.h"
@@ -62,6 +64,9 @@ void RegisterMetaScreens() {
     GUIScreens::RegisterView<NpcTutorial>(GUIName::GUI_NpcTutorialHandler, "NpcTutorial");
     // Companion fish of the endless modes.
     GUIScreens::RegisterView<BonusMiniFishPopup>(GUIName::GUI_BonusMiniFishHandler, "BonusMiniFishPopup");
+    // Result screens and the progression panel they embed.
+    GUIScreens::RegisterView<EndGameV2>(GUIName::GUI_EndGameV2Handler, "EndGameV2");
+    GUIScreens::RegisterView<EndGameEndless>(GUIName::GUI_EndGameEndlessHandler, "EndGameEndless");
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();
