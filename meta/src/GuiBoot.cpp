@@ -16,6 +16,8 @@
 #include "meta/home/ChoseFish.h"
 #include "meta/popups/RevivePopup.h"
 #include "meta/progression/ProgressionBoot.h"
+#include "meta/shop/ShopManager.h"
+#include "meta/shop/ShopScreen.h"
 #include "meta/tutorials/EndlessTutorial.h"
 #include "sdk/china/QmGmUI.h"
 #include "sdk/china/RequestNotificationPopup.h"
@@ -38,6 +40,9 @@ void RegisterMetaScreens() {
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();
+    // The shop and its pack shelf.
+    GUIScreens::RegisterView<ShopScreen>(GUIName::GUI_ShopHandler, "ShopScreen");
+    RegisterShopManager();
     // The progression ladders serve the whole run.
     RegisterProgressionManagers();
 }

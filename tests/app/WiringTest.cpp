@@ -34,7 +34,6 @@ namespace {
 const std::vector<std::string> kNotBuiltYet = {
     "MultiplayerPort",
     "PopupSchedulePort",
-    "ShopPort",
 };
 
 class WiringTest : public BootedGameTest {
