@@ -437,9 +437,20 @@ void ShopScreen::InitIAPItem() {
         card->gameObject()->SetActive(show);
         if (show) {
             card->Init(this);
+            // Two columns from the top of the shelf.
+            if (auto* rt = engine::ui::RectTransform::Of(card->gameObject())) {
+                rt->SetAnchorMin({0.5f, 1});
+                rt->SetAnchorMax({0.5f, 1});
+                rt->SetPivot({0.5f, 1});
+                rt->SetAnchoredPosition({shown % 2 == 0 ? -275.0f : 275.0f, -20.0f - (shown / 2) * 195.0f});
+            }
             ++shown;
         }
     }
+    if (engine::GameObject* sv = scrollViewIAP.Get())
+        if (auto* rect = sv->GetComponent<engine::ui::ScrollRect>())
+            if (auto* content = rect->content.Get())
+                content->SetSizeDelta({1100, 40.0f + ((shown + 1) / 2) * 195.0f});
     SetActive(OutOfPack, shown == 0);
     if (listToggle.size() > 2)
         if (engine::ui::Toggle* t = listToggle[2].Get()) t->gameObject()->SetActive(d && d->UserData()->IsUnlockIAP);
