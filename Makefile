@@ -1,11 +1,13 @@
 # make run  : install what is missing, build, start the game
 # make test : install what is missing, build, run every test
 # make fuzz : build the fuzz programs with clang in build-fuzz, run each FUZZ_SECONDS
+# make server    : run the room service in the foreground (PORT, HOST, REDIS_URL from the environment)
+# make bench-net : load benchmark of the room service on loopback
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test bench fuzz clean server bench-net
 
 all: build
 
@@ -29,6 +31,12 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+server: deps
+	@cd server && exec node src/index.js
+
+bench-net: deps
+	@node bench/net/room_load.js
 
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash scripts/fuzz.sh

@@ -2,6 +2,7 @@
 
 #include "arena/fish/FishSpawner.h"
 #include "arena/visuals/FishArtProvider.h"
+#include "arena/visuals/FishPreviewProvider.h"
 #include "data/ports/GameServicePort.h"
 #include "data/ports/LadderPort.h"
 #include "data/ports/LeaderboardPort.h"
@@ -16,6 +17,7 @@
 #include "framework/util/SceneName.h"
 #include "game/flow/GameBoot.h"
 #include "game/ports/FishArtPort.h"
+#include "game/ports/FishPreviewPort.h"
 #include "game/ports/FishSpawnPort.h"
 #include "game/ports/MultiplayerPort.h"
 #include "game/ports/PopupSchedulePort.h"
@@ -45,6 +47,11 @@ FishArtProvider& ArtProvider() {
     return art;
 }
 
+FishPreviewProvider& Previews() {
+    static FishPreviewProvider previews;
+    return previews;
+}
+
 TutorialService& Tutorials() {
     static TutorialService tutorials;
     return tutorials;
@@ -60,10 +67,11 @@ void KnowPorts() {
 
 void Boot(const BootOptions&) {
     KnowPorts<AudioSwitchesPort, GameServicePort, SdkPort, MatchPort, LadderPort, ShopPort, PopupSchedulePort,
-              LeaderboardPort, MultiplayerPort, FishSpawnPort, FishArtPort, TutorialPort>();
+              LeaderboardPort, MultiplayerPort, FishSpawnPort, FishArtPort, FishPreviewPort, TutorialPort>();
     engine::Port<SdkPort>::Provide(&Sdk());
     engine::Port<FishSpawnPort>::Provide(&Spawner());
     engine::Port<FishArtPort>::Provide(&ArtProvider());
+    engine::Port<FishPreviewPort>::Provide(&Previews());
     engine::Port<TutorialPort>::Provide(&Tutorials());
     RegisterGameScenes();
     if (!LocalizationSettings::IsInitialized()) LocalizationSettings::Initialize();
@@ -79,5 +87,6 @@ void Unboot() {
     engine::Port<SdkPort>::Withdraw(&Sdk());
     engine::Port<FishSpawnPort>::Withdraw(&Spawner());
     engine::Port<FishArtPort>::Withdraw(&ArtProvider());
+    engine::Port<FishPreviewPort>::Withdraw(&Previews());
     engine::Port<TutorialPort>::Withdraw(&Tutorials());
 }

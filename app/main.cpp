@@ -1,10 +1,12 @@
 // skewersea: command line, back-end choice, the frame loop.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "Boot.h"
 #include "engine/Device.h"
@@ -16,6 +18,8 @@
 #include "engine/platform/Platform.h"
 #include "game/flow/AutoplayRoad.h"
 #include "game/match/MatchRunOptions.h"
+#include "online/RoomAutoplay.h"
+#include "online/net/ZentrelRegion.h"
 
 namespace {
 
@@ -28,6 +32,9 @@ struct Options {
     bool autoplay = false;
     std::string matchLog;
     int matches = 1;
+    std::string room;
+    int players = 2;
+    std::string roomService;
     std::string map;
 };
 
@@ -59,6 +66,10 @@ int main(int argc, char** argv) {
     cli.add_option("--matches", opt.matches,
                    "With --autoplay: matches to play; a headless run without --frames stops after them")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--room", opt.room, "With --autoplay: meet in the room CODE (joined, or created when absent)");
+    cli.add_option("--players", opt.players, "With --room: the host presses Play once N players are in")
+        ->check(CLI::Range(1, 8));
+    cli.add_option("--room-service", opt.roomService, "Room service address for this run, e.g. ws://127.0.0.1:2567");
     cli.add_option("--map", opt.map, "Select the catalogue map ID for the run's matches (e.g. xmas, the snowball map)");
     try {
         cli.parse(argc, argv);
@@ -108,15 +119,36 @@ int main(int argc, char** argv) {
     run.mapId = opt.map;
     run.printSummaries = headless;
 
+    RoomAutoplay::Options& roomRun = RoomAutoplay::Current();
+    if (!opt.roomService.empty()) ZentrelRegion::SetRunEndpoint(opt.roomService);
+    if (opt.autoplay && !opt.room.empty()) {
+        roomRun.room = opt.room;
+        roomRun.players = opt.players;
+        RoomAutoplay::Prepare();
+    }
+
     BootOptions boot;
     boot.headless = headless;
     Boot(boot);
-    // Autoplay presses the screens' buttons as a player would.
-    if (opt.autoplay) AutoplayRoad::Create();
+    // Autoplay presses the screens' buttons as a player would (the room run has its own road).
+    if (opt.autoplay && roomRun.room.empty()) AutoplayRoad::Create();
 
     int rc = 0;
     int frames = opt.frames;
-    if (headless && opt.autoplay && frames < 0) {
+    if (headless && !roomRun.room.empty() && frames < 0) {
+        // Until the room match has launched (a cap keeps a stuck run from spinning forever).
+        const int cap = 60 * 60 * 10;
+        // Frames keep pace with real time: the other players and the service run on it.
+        for (int i = 0; i < cap && !roomRun.launched && !eng.IsQuitting(); ++i) {
+            eng.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        if (!roomRun.launched) {
+            std::cerr << "skewersea: the room match of room " << roomRun.room << " did not launch within " << cap
+                      << " frames\n";
+            rc = 1;
+        }
+    } else if (headless && opt.autoplay && frames < 0) {
         // Until the matches are played (a cap keeps a stuck run from spinning forever).
         const int cap = 60 * 60 * 10 * opt.matches;
         for (int i = 0; i < cap && run.matchesEnded < opt.matches && !eng.IsQuitting(); ++i) eng.Frame();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need.
-# Does nothing when everything is present.
+# Then the room service's npm packages (server/). Does nothing when everything is present.
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +12,7 @@ PACKAGES=(
   libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libwebsocketpp-dev libasio-dev
+  nodejs redis-server
   fonts-dejavu-core fonts-noto-cjk
   xvfb xauth
   clang libclang-rt-dev
@@ -24,12 +25,23 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+# npm ships inside some Node.js builds; Debian's own package is wanted only when it is absent.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${SUDO[@]}" apt-get update -qq
+  "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-echo "Installing: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
-export DEBIAN_FRONTEND=noninteractive
-"${SUDO[@]}" apt-get update -qq
-"${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The room service's npm packages, from its lock file, when missing or older than the lock.
+server="$(cd "$(dirname "$0")/.." && pwd)/server"
+if [ -f "$server/package-lock.json" ]; then
+  stamp="$server/node_modules/.package-lock.json"
+  if [ ! -f "$stamp" ] || [ "$server/package-lock.json" -nt "$stamp" ]; then
+    echo "Installing the room service's packages (npm ci)"
+    (cd "$server" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+fi

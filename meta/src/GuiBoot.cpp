@@ -9,6 +9,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizationSettings.h"
+#include "meta/popups/BonusMiniFishPopup.h"
 #include "meta/popups/ChangeLanguage.h"
 #include "meta/popups/Loading.h"
 #include "meta/popups/LoadingAdsPopup.h"
@@ -37,6 +38,8 @@ void RegisterMetaScreens() {
     GUIScreens::RegisterView<HomeScreen>(GUIName::GUI_HomeHandler, "HomeScreen");
     GUIScreens::RegisterView<RevivePopup>(GUIName::GUI_ReviveHandler, "RevivePopup");
     GUIScreens::RegisterView<EndlessTutorial>(GUIName::GUI_EndlessTutorialHandler, "EndlessTutorial");
+    // Companion fish of the endless modes.
+    GUIScreens::RegisterView<BonusMiniFishPopup>(GUIName::GUI_BonusMiniFishHandler, "BonusMiniFishPopup");
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();

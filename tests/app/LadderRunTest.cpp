@@ -31,7 +31,7 @@ std::string RunApp(const std::string& args) {
 TEST(LadderRunTest, AutoplayMatchesMoveTheSavedLadderByTheirHeads) {
     auto dir = std::filesystem::temp_directory_path() / ("skewersea_ladder_run_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
-    std::string out = RunApp("--headless --autoplay --seed 7 --matches 5 --data-dir " + dir.string());
+    std::string out = RunApp("--headless --autoplay --seed 7 --matches 7 --data-dir " + dir.string());
 
     // The tutorial matches play offline and add nothing; every later match adds its heads,
     // one per kill.
@@ -41,7 +41,7 @@ TEST(LadderRunTest, AutoplayMatchesMoveTheSavedLadderByTheirHeads) {
         ++matches;
         if ((*it)[1] == "Online") heads += std::stoi((*it)[2]);
     }
-    ASSERT_EQ(matches, 5) << out;
+    ASSERT_EQ(matches, 7) << out;
 
     auto& settings = engine::Settings::Instance();
     if (settings.IsOpen()) settings.Close();

@@ -9,12 +9,20 @@
 #include <vector>
 
 #include "data/config/AssetReader.h"
+#include "data/devpanel/GameConfig.h"
 #include "data/config/GameConfigManager.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
 #include "engine/Settings.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/TemplateRefs.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "framework/gui/GUIScreens.h"
 #include "meta/progression/ProgressionMapEventManager.h"
 #include "meta/progression/ProgressionMapManager.h"
 #include "support/EngineFixture.h"
@@ -336,6 +344,21 @@ TEST_F(EventLadderTest, ALadderFileIsReadAndOwnedStepsAreSkipped) {
     EXPECT_EQ(Ladder().ActiveEventLadders().at(0).lastStepId, "skull");
 }
 
+TEST_F(EventLadderTest, TheShippedChristmasLadderNamesCatalogueItems) {
+    AssetReader::SetAssetsDirOverride({});
+    ASSERT_TRUE(LoadEvents({MapEvent::Christmax}));
+    const ProgressionMap* map = Events().FindLadder(MapEvent::Christmax);
+    ASSERT_TRUE(map);
+    auto& cat = GameConfigManager::Instance()->FishDataConfig;
+    for (const auto& step : map->ListProgressUnlockInOrder) {
+        bool known = (step.type == "fish" && cat.GetFishById(step.id)) || (step.type == "blade" && cat.GetBladeById(step.id)) ||
+                     (step.type == "trail" && cat.GetTrailById(step.id));
+        EXPECT_TRUE(known) << step.type << " " << step.id;
+    }
+    auto info = User().ListCurrentProgressionData.GetData(MapEvent::Christmax);
+    EXPECT_EQ(info.CurrentIDProgression, map->ListProgressUnlockInOrder.front().id);
+}
+
 TEST_F(EventLadderTest, MalformedOrMissingLadderFilesAreRefusedWithALog) {
     const std::vector<std::pair<const char*, std::string>> files = {
         {"not json", "{\"ListProgressUnlockInOrder\": [ {\"id\": "},
@@ -403,6 +426,76 @@ TEST_F(EventLadderTest, AnEventWithoutALadderIsLoggedNotThrown) {
     EXPECT_NO_THROW(Events().RefreshProgressStatus(true, MapEvent::Hidden));
     EXPECT_TRUE(User().ListCurrentProgressionData.ContainsKey(MapEvent::Hidden));
     EXPECT_TRUE(cap.Contains("Progression of Hidden is not loaded"));
+}
+
+// ---------------------------------------------------------------- developer panel
+
+class LadderDevPanelTest : public LadderTest {
+protected:
+    void SetUp() override {
+        LadderTest::SetUp();
+        engine::Platform::Init(engine::PlatformMode::Null);
+        GUIScreens::ClearRegistrations();
+        GameConfig::RegisterScreen();
+        gui = GUIScreens::Build();
+        engine::Port<LadderPort>::Provide(&Ladder());
+    }
+    void TearDown() override {
+        engine::Port<LadderPort>::Withdraw(&Ladder());
+        GUIScreens::ClearRegistrations();
+        LadderTest::TearDown();
+        engine::Platform::Shutdown();
+    }
+    GameConfig* Panel() {
+        gui->ShowGUI(GUIName::GUI_GameConfigHandler);
+        Frames(2);
+        GameConfig* p = gui->GetGUI<GameConfig>(GUIName::GUI_GameConfigHandler);
+        p->passwordInput->SetText("530164");
+        Press(p, "btnPassConfirm");
+        return p;
+    }
+    static void Press(GameConfig* p, const std::string& name) {
+        engine::GameObject* go = engine::ui::TemplateRefs::FindByName(p->gameObject(), name);
+        ASSERT_NE(go, nullptr) << name;
+        go->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    }
+    GUIManagerBase* gui = nullptr;
+};
+
+TEST_F(LadderDevPanelTest, TheStepShortcutCatchesUpAndMovesOn) {
+    UseLadder({{"1", "swordy", "fish", 10, 0, 0}, {"2", "ironsword", "blade", 10, 0, 0},
+               {"3", "skull", "trail", 10, 0, 0}, {"4", "angler", "fish", 12, 0, 0}});
+    Ladder().Init();
+    GameConfig* p = Panel();
+    p->CurrentProgressionLevel->SetText("4");
+    Press(p, "btnSetProgressionLevel");
+    EXPECT_EQ(p->CurrentProgressionLevel->text(), "Input is too big");
+    p->CurrentProgressionLevel->SetText("2");
+    Press(p, "btnSetProgressionLevel");
+    EXPECT_EQ(User().CurrentIndexProgression, 3);
+    EXPECT_EQ(User().CurrentIDProgression, "angler");
+    EXPECT_EQ(User().TargetFragmentProgression, 12);
+    EXPECT_TRUE(Contains(User().listFishPassProgression, "swordy"));
+    EXPECT_TRUE(Contains(User().listBladePassProgression, "ironsword"));
+}
+
+TEST_F(LadderDevPanelTest, UnlockAllFinishesTheMainAndTheEventLadders) {
+    UseLadder({{"1", "swordy", "fish", 10, 0, 0}, {"2", "ironsword", "blade", 10, 0, 0}});
+    Ladder().Init();
+    ASSERT_TRUE(Events().LoadLadderText(
+        MapEvent::Christmax,
+        R"({"ListProgressUnlockInOrder":[{"id":"cutlass","type":"blade","fragmentRequire":5},{"id":"skull","type":"trail","fragmentRequire":8}]})",
+        "test"));
+    engine::log::Capture cap;
+    GameConfig* p = Panel();
+    Press(p, "btnUnlockAll");
+    EXPECT_TRUE(Ladder().isFinishProgressMap);
+    EXPECT_FALSE(Ladder().isCatchUp);
+    EXPECT_TRUE(cap.Contains("Out of new content"));
+    EXPECT_EQ(Events().ListProgressMapFinished, std::vector<MapEvent>{MapEvent::Christmax});
+    auto info = User().ListCurrentProgressionData.GetData(MapEvent::Christmax);
+    EXPECT_EQ(info.CurrentIndexProgression, 1);
+    EXPECT_EQ(info.CurrentIDProgression, "skull");
 }
 
 }  // namespace

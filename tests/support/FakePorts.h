@@ -16,6 +16,7 @@
 #include "engine/Port.h"
 #include "framework/ports/AudioSwitchesPort.h"
 #include "game/ports/FishArtPort.h"
+#include "game/ports/FishPreviewPort.h"
 #include "game/ports/FishSpawnPort.h"
 #include "game/ports/MultiplayerPort.h"
 #include "game/ports/PopupSchedulePort.h"
@@ -112,4 +113,5 @@ inline void ResetPorts() {
     engine::Port<PopupSchedulePort>::Reset();
     engine::Port<FishSpawnPort>::Reset();
     engine::Port<FishArtPort>::Reset();
+    engine::Port<FishPreviewPort>::Reset();
 }

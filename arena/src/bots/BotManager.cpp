@@ -5,6 +5,8 @@
 
 #include "arena/bots/BotController.h"
 #include "arena/fish/ArenaMatch.h"
+#include "arena/golden/GoldenFishController.h"
+#include "arena/visuals/FishRenderer.h"
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
@@ -138,7 +140,11 @@ void BotManager::OnGameStateChanged(GameState state) {
         }
         isBotCreating = false;
     }
-    // The golden-fish spawner is a later module.
+    if (CurrentMapData.MapMode == MapMode::GoldenFish) {
+        auto* golden = gameObject()->GetComponent<GoldenFishController>();
+        if (!golden) golden = gameObject()->AddComponent<GoldenFishController>();
+        golden->Init(CurrentMapData);
+    }
     if (!CurrentMapData.BossAppearInterval.empty()) bossWaves_ = StartCoroutine(IStartBossAppearInterval());
 }
 
@@ -582,6 +588,40 @@ BotController* BotManager::CreateBotEvent() {
     bot->isEventBot = true;
     RegisterBot(bot, data.Id);
     return bot;
+}
+
+BotController* BotManager::InstanceRuinsGiant(engine::Transform* parent, Vector2 position) {
+    const FishDataConfig& cat = Catalogue();
+    auto fish = cat.GetBossById("sheikBigBoss");
+    auto blade = BladeOrDefault("enchanted");
+    if (!fish || !blade) {
+        engine::log::Error("InstanceRuinsGiant:: no \"sheikBigBoss\" or blade record");
+        return nullptr;
+    }
+    FishBase data;
+    data.IsBoss = true;
+    data.Name = RuinsGiantName;
+    data.FishData = std::move(*fish);
+    data.BladeData = std::move(*blade);
+    data.TrailData = cat.GetTrailById("skull");
+    BotLevelBase level = LevelAt(BotLevels().BotLevels, 1);
+    BotController* giant = TakeBot(data.Name, "InstanceBot is nulll !! : bot");
+    if (!giant) return nullptr;
+    giant->transform().SetParent(parent, false);
+    giant->isClone = false;
+    giant->isEventBot = false;
+    giant->InitBot(level, data, position);
+    // It faces across the map: toward +x from the left side, toward -x from the right.
+    giant->transform().SetLocalScale({position.x < 0 ? RuinsGiantScale : -RuinsGiantScale, RuinsGiantScale, 1});
+    giant->CurBladeLevel = 3;
+    if (::FishRenderer* fr = giant->FishRenderer()) {
+        fr->CreateBlade(data.BladeData.AssetId, 3, false);
+        fr->SetFishState(FishState::Rush);
+        fr->currentAngles = -90;
+    }
+    if (auto* a = giant->agent.Get()) a->SetEnabled(false);
+    giant->SetIsAI(false);
+    return giant;
 }
 
 void BotManager::MoveBotAwayfromPlayer() {

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena/companions/MinifishBehavior.h"
 #include "arena/fish/ArenaMatch.h"
+#include "arena/fish/FishRemains.h"
 #include "arena/fish/FishSnowBall.h"
+#include "arena/golden/GoldenFish.h"
 #include "arena/visuals/FishArt.h"
+#include "arena/visuals/FishBody.h"
+#include "arena/visuals/FishDragonController.h"
 #include "arena/visuals/FishRenderer.h"
 #include "data/config/GameConfigManager.h"
 #include "engine/Log.h"
@@ -18,6 +23,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "framework/util/TagName.h"
+#include "game/flow/GameService.h"
 #include "game/match/Collectable.h"
 #include "game/match/EnvironmentManager.h"
 #include "game/hud/UIGamePlay.h"
@@ -206,14 +212,29 @@ void FishBehavior::InitMiniFish() {
         Data.ListMiniFishId = std::vector<std::string>{};
         return;
     }
-    // The companion fish are a later module: their pools ("<id>_Asset") are not declared
-    // yet, so every id is skipped as the empty-pool rule says.
     auto& pm = engine::PoolManager::Instance();
+    GamePlayManager* gm = ArenaMatch::Manager();
+    engine::Transform* holder = gm ? &gm->transform() : nullptr;
+    Vector2 at = transform().position();
     for (const auto& id : *Data.ListMiniFishId) {
-        if (!pm.HasPool(id + "_Asset")) continue;
+        engine::GameObject* go = pm.HasPool(id + "_Asset") ? pm.Get(id + "_Asset", holder) : nullptr;
+        auto* mini = go ? go->GetComponent<MinifishBehavior>() : nullptr;
+        if (!mini) {
+            if (go) pm.Return(go);
+            continue;
+        }
+        go->transform().SetParent(holder, false);
+        mini->Init(this, id);
+        mini->SetPosition(at + engine::Random::Global().InsideUnitCircle() * 2.0f);
+        go->SetActive(true);
     }
     CheckPassiveSkillMiniFishAtInit(false);
     CheckSkillList();
+}
+
+int FishBehavior::LimitMiniFish() {
+    auto* gs = GameService::IsInstanceValid() ? GameService::Instance() : nullptr;
+    return gs && gs->FirebaseRemoteConfig ? gs->FirebaseRemoteConfig->LimitMiniFishEndlessMode : FirebaseConfig{}.LimitMiniFishEndlessMode;
 }
 
 void FishBehavior::Revive(float timeImportal) {
@@ -468,7 +489,8 @@ void FishBehavior::OnWordCollider2D(engine::Collider2D* collider) {
     auto* victim = collider->GetComponentInParent<FishBehavior>();
     if (victim == this) return;
     if (!victim || victim->isDead) {
-        // The golden fish is a later module; its contact hook stays empty until then.
+        if (!victim)
+            if (auto* golden = collider->GetComponentInParent<GoldenFish>()) OnCollideGoldenFish(golden);
         return;
     }
     if (victim->CheckPassiveSkillWhenAttacked(this) || !victim->CanCatch()) {
@@ -521,6 +543,7 @@ void FishBehavior::UpdateKill(FishBehavior* fishKilled) {
         if (fr) fr->AddHead(fishKilled->Data.FishData.AssetId);
     }
     if (fishKilled->Data.CoinPlus > 0) CollectCoin(fishKilled->Data.CoinPlus, fishKilled->transform().position());
+    if (CurKill == 5) EvolveDragonBody();
     UpdateCombo();
     UpdatePoint(PointOfCombo());
     CheckPassiveSkillPerKill(fishKilled->Data);
@@ -536,6 +559,19 @@ void FishBehavior::UpdateKill(FishBehavior* fishKilled) {
     }
     CheckTargetMiniFish(fishKilled);
     if (fr) fr->PlayBite();
+}
+
+void FishBehavior::EvolveDragonBody() {
+    engine::Transform* bodyTransform = GetFishBody();
+    auto* dragon = bodyTransform ? bodyTransform->gameObject()->GetComponent<FishDragonController>() : nullptr;
+    auto* body = bodyTransform ? bodyTransform->gameObject()->GetComponent<::FishBody>() : nullptr;
+    if (!dragon || !body) return;
+    // The faster speeds apply from the next speed change (rush start or end, revive).
+    Data.FishData.MoveSpeed += 2;
+    Data.FishData.RushSpeed += 10;
+    Data.FishData.MaxEnergy += 5;
+    body->isActiveDragonFishSkill = true;
+    MatchLog::Write("dragon_evolve", {{"id", Data.Id}});
 }
 
 void FishBehavior::UpdateCombo() {
@@ -634,12 +670,32 @@ void FishBehavior::AddFishHeadCache(int curKill, const std::vector<std::string>&
 void FishBehavior::CheckTargetMiniFish(FishBehavior* fishKilled) {
     if (fishKilled->isPlayer)
         if (GamePlayManager* gm = ArenaMatch::Manager(); gm && gm->IsShowRevive()) return;
-    // Companions change owner here once the companion module lands; the victim has none yet.
+    // The victim's companions change sides up to the cap; the rest go back to their pools.
+    std::vector<engine::Ref<MinifishBehavior>> taken;
+    taken.swap(fishKilled->ListMiniFish);
+    int limit = LimitMiniFish();
+    for (const auto& ref : taken) {
+        MinifishBehavior* mini = ref.Get();
+        if (!mini) continue;
+        if (static_cast<int>(ListMiniFish.size()) < limit) SetNewParentForMinifish(mini);
+        else RecycleMiniFish(mini);
+    }
+    if (!taken.empty())
+        MatchLog::Write("minifish_taken", {{"killer", Data.Id}, {"victim", fishKilled->Data.Id},
+                                           {"count", static_cast<int>(ListMiniFish.size())}});
     CheckPassiveSkillMiniFishAtInit(true);
     CheckSkillList();
 }
 
-void FishBehavior::RecycleMiniFish(MinifishBehavior*) {}
+void FishBehavior::SetNewParentForMinifish(MinifishBehavior* minifish) {
+    if (minifish) minifish->NewParent(this);
+}
+
+void FishBehavior::RecycleMiniFish(MinifishBehavior* minifish) {
+    if (!minifish) return;
+    minifish->StopUpdate();
+    engine::PoolManager::Instance().Return(minifish->gameObject());
+}
 
 void FishBehavior::ReviveAndResetCurrentBladeProgress() {
     if (!isPlayer) return;
@@ -649,44 +705,22 @@ void FishBehavior::ReviveAndResetCurrentBladeProgress() {
 }
 
 void FishBehavior::ShowFishRemain() {
-    auto& pm = engine::PoolManager::Instance();
     engine::Transform* parent = transform().parent();
     Vector3 local = transform().localPosition();
-    Vector3 world = transform().position();
-    if (ArenaMatch::Setup().mapMode() != MapMode::SnowBall) {
-        int count = Data.IsBoss ? std::clamp(CurKill, 5, 12) : std::clamp(CurKill, 3, 10);
-        int w = 360 / count;
-        for (int i = 0; i < count; ++i) {
-            std::string pool = "fishMeat" + std::to_string(engine::Random::Global().Range(1, 4));
-            if (!pm.HasPool(pool)) continue;
-            engine::GameObject* piece = pm.Get(pool, parent);
-            if (!piece) continue;
-            piece->transform().SetParent(parent, false);
-            piece->transform().SetLocalPosition(local);
-            piece->transform().SetLocalScale({1, 1, 1});
-            piece->SetActive(true);
-            if (auto* sushi = piece->GetComponent<SushiCollect>()) {
-                // The drift picks its landing point in the arena; without one the piece stays.
-                if (EnvironmentManager::IsInstanceValid())
-                    sushi->InitWithDriftDelay(world, 1, static_cast<float>(w * i), static_cast<float>(w * (i + 1)));
-                else
-                    sushi->Init(Collectable::TypeCollect::sushi);
-            }
-        }
-    }
-    const char* bonePool = Data.IsBoss ? FishArt::BossBonePool : FishArt::BonePool;
-    if (pm.HasPool(bonePool))
-        if (engine::GameObject* bone = pm.Get(bonePool, parent)) {
-            bone->transform().SetParent(parent, false);
-            bone->transform().SetLocalPosition(local);
-            bone->transform().SetLocalScale({1, 1, 1});
-            bone->SetActive(true);
-        }
+    if (ArenaMatch::Setup().mapMode() != MapMode::SnowBall)
+        FishRemains::ScatterMeat(parent, local, transform().position(),
+                                 Data.IsBoss ? std::clamp(CurKill, 5, 12) : std::clamp(CurKill, 3, 10));
+    FishRemains::PlaceBone(Data.IsBoss ? FishArt::BossBonePool : FishArt::BonePool, parent, local);
     ReturnToPool();
 }
 
 void FishBehavior::ReturnToPool() {
     if (auto* a = agent.Get()) a->SetEnabled(false);
+    // Companions nobody took go back with their fish.
+    std::vector<engine::Ref<MinifishBehavior>> left;
+    left.swap(ListMiniFish);
+    for (const auto& ref : left)
+        if (MinifishBehavior* mini = ref.Get(); mini && mini->Parent() == this) RecycleMiniFish(mini);
     StopAllCoroutines();
     engine::tweens().Kill(&transform(), false);
     if (::FishRenderer* fr = fishRenderer.Get()) fr->ReturnToPool();

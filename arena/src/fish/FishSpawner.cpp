@@ -108,3 +108,30 @@ MatchFish* FishSpawner::CreatePlayer(const PlayerSpawnInfo& info) {
 void FishSpawner::MoveBotAwayfromPlayer() {
     if (BotManager* m = BotManager::Live()) m->MoveBotAwayfromPlayer();
 }
+
+MatchFish* FishSpawner::InstanceRuinsGiant(engine::Transform* parent, engine::Vector2 position) {
+    BotManager* m = BotManager::Live();
+    return m ? m->InstanceRuinsGiant(parent, position) : nullptr;
+}
+
+void FishSpawner::MakeKillable(MatchFish* fish) {
+    if (auto* f = dynamic_cast<FishBehavior*>(fish)) {
+        f->RunPassiveSkill(SkillEnum::ImmortalForever, false);
+        f->RemovePassiveSkill(SkillEnum::ImmortalForever);
+        f->SetShieldActive(false);
+    }
+}
+
+void FishSpawner::HoldBladeLevel(MatchFish* fish, int level) {
+    if (auto* f = dynamic_cast<FishBehavior*>(fish)) f->CurBladeLevel = level;
+}
+
+MatchFish* FishSpawner::SpawnBoss() {
+    BotManager* m = BotManager::Live();
+    return m ? m->SpawnBoss() : nullptr;
+}
+
+int FishSpawner::KillBossCount() {
+    BotManager* m = BotManager::Live();
+    return m ? m->killBossCount : 0;
+}

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena/bots/BotManager.h"
+#include "arena/companions/MinifishBehavior.h"
 #include "arena/fish/ArenaMatch.h"
 #include "arena/fish/FishSnowBall.h"
+#include "arena/golden/GoldenFish.h"
 #include "arena/visuals/FishRenderer.h"
 #include "data/config/GameConfigManager.h"
 #include "data/player/PlayerPrefsHelper.h"
@@ -17,6 +20,7 @@
 #include "framework/util/Utils.h"
 #include "game/match/CameraController.h"
 #include "game/match/GamePlayManager.h"
+#include "game/match/MatchLog.h"
 #include "game/match/MatchRunOptions.h"
 
 using engine::Vector2;
@@ -197,8 +201,34 @@ void PlayerController::UpgradeFishSword() {
     PlaySound("bladeUpgrade");
 }
 
+void PlayerController::OnCollideGoldenFish(GoldenFish* goldenFish) {
+    if (!goldenFish || goldenFish->IsDead()) return;
+    goldenFish->Killed();
+    MatchLog::Write("golden_booster", {{"id", goldenFish->Id()}, {"booster", static_cast<int>(goldenFish->boosterType)}});
+    switch (goldenFish->boosterType) {
+        case GoldenFish::GoldenFishBooster::IncreaseBlade50Percent10s: RunPassiveSkill(SkillEnum::GainBlade50Percent10s, true); break;
+        case GoldenFish::GoldenFishBooster::X2SpeedAndEnergy10s: RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, true); break;
+        case GoldenFish::GoldenFishBooster::Immortal10s: RunPassiveSkill(SkillEnum::Immortal10s, true); break;
+        case GoldenFish::GoldenFishBooster::None: break;
+    }
+    if (AudioController::IsInstanceValid()) AudioController::Instance()->HapticKill();
+    PlaySound(KillSound(bladeID, SoundKillSnow, ArenaMatch::Setup().mapMode() == MapMode::SnowBall));
+}
+
+void PlayerController::SetNewParentForMinifish(MinifishBehavior* minifish) {
+    FishBehavior::SetNewParentForMinifish(minifish);
+    if (minifish) listMiniFishId.push_back(minifish->MiniFishID());
+}
+
 void PlayerController::UpdateKill(FishBehavior* victim) {
     FishBehavior::UpdateKill(victim);
+    // Ruins map: every boss this fish kills counts toward the challenge.
+    if (victim->Data.IsBoss && ArenaMatch::Setup().mapMode() == MapMode::Ruins)
+        if (BotManager* bots = BotManager::Live()) {
+            ++bots->killBossCount;
+            engine::log::Info("kill count = {}", bots->killBossCount);
+            MatchLog::Write("ruins_boss_killed", {{"count", bots->killBossCount}});
+        }
     if (CanUpdateManager()) {
         const std::string& art = victim->Data.FishData.AssetId;
         if (!victim->Data.IsBoss) ++listFishHeadCollected[art];

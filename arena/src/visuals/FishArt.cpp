@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena/companions/MinifishBehavior.h"
+#include "arena/golden/GoldenFish.h"
 #include "arena/visuals/Blade.h"
 #include "arena/visuals/CheckActiveGlowBlade.h"
 #include "arena/visuals/FishAnimator.h"
 #include "arena/visuals/FishBody.h"
 #include "arena/visuals/FishBone.h"
+#include "arena/visuals/FishDragonController.h"
 #include "arena/visuals/FishCrown.h"
 #include "arena/visuals/FishName.h"
 #include "arena/visuals/FishTrail.h"
@@ -23,6 +26,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "framework/util/TagName.h"
 #include "game/hud/Existing.h"
 
@@ -100,6 +104,12 @@ BodyPlan PlanFor(const std::string& shape, Color main) {
     } else if (shape == "fish_boss") {
         p.length = 3.4f, p.height = 2.1f, p.tail = BodyPlan::Tail::Fork, p.dorsal = BodyPlan::Fin::Spikes;
         p.brow = true, p.horns = true, p.teeth = true, p.eyeSize = 0.36f;
+    } else if (shape == "fish_dragon") {
+        p.length = 3.0f, p.height = 1.3f, p.tail = BodyPlan::Tail::Crescent, p.dorsal = BodyPlan::Fin::Spikes;
+        p.pointed = true, p.horns = true, p.eyeSize = 0.3f;
+    } else if (shape == "fish_dragon_lv3") {
+        p.length = 3.8f, p.height = 2.0f, p.tail = BodyPlan::Tail::Fork, p.dorsal = BodyPlan::Fin::Spikes;
+        p.pointed = true, p.horns = true, p.teeth = true, p.brow = true, p.gills = true, p.eyeSize = 0.36f;
     } else if (shape == "fish_mini") {
         p.length = 1.2f, p.height = 0.8f, p.eyeSize = 0.26f;
     } else {  // fish_round and anything unknown
@@ -355,6 +365,89 @@ GameObject* FishArt::BuildBody(const std::string& name, const std::string& art) 
     horn->particleShape = Shape::RegularPolygon(5, {1, 1}, Color::White());
     horn->sortingOrder = 30;
     body->EffectBlade = horn;
+    if (d.shape == "fish_dragon") AddDragonForms(go, body, anim, d);
+    return go;
+}
+
+void FishArt::AddDragonForms(GameObject* go, FishBody* body, GameObject* lv1, const ArtDescriptor& d) {
+    // The level-3 form: a larger, fiercer body in the same colours, hidden until the evolution.
+    auto* lv3 = Node(go, "Anim_lv3");
+    BodyPlan big = PlanFor("fish_dragon_lv3", d.colors[0]);
+    FishAnimator* lv3Animator = BuildBodyParts(lv3, big, d.colors[0], d.colors[1]);
+    Sprite(lv3, "wing", Poly({{-0.6f, 0.2f}, {-1.4f, 1.5f}, {0.2f, 0.5f}}, Shade(d.colors[1], 1.2f), Shade(d.colors[0], 0.45f), 0.06f),
+           1, {0, big.height * 0.3f, 0});
+    lv3->SetActive(false);
+    auto* fx = Node(go, "levelUp_Effect");
+    Sprite(fx, "ring", Shape::Ring(2.6f, 2.2f, Color::FromHex("#FFE36AC0")), 25);
+    auto* sparks = Bubbles(fx, "sparks", {}, Color::FromHex("#FF8C42"), 40);
+    sparks->particleShape = Shape::RegularPolygon(5, {1, 1}, Color::White());
+    sparks->speedMin = 1.5f, sparks->speedMax = 4;
+    sparks->radius = 1.2f;
+    sparks->sortingOrder = 26;
+    fx->SetActive(false);
+    auto* dragon = go->AddComponent<FishDragonController>();
+    dragon->fishDragon_lv1 = lv1;
+    dragon->fishDragon_lv3 = lv3;
+    dragon->levelUp_Effect = fx;
+    dragon->blade_parent = body->BladeParent;
+    dragon->crown_parent = body->CrownParent;
+    dragon->animatorLv1 = body->animator;
+    dragon->animatorLv3 = lv3Animator;
+}
+
+GameObject* FishArt::BuildGoldenFish(const std::string& name, const std::string& art) {
+    ArtDescriptor d = ArtDescriptor::Parse(art);
+    auto* go = NewPoolObject(name);
+    go->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto* golden = go->AddComponent<GoldenFish>();
+    if (auto* cfg = Existing<GameConfigManager>()) {
+        std::string id = name.size() > 4 && name.ends_with("Body") ? name.substr(0, name.size() - 4) : name;
+        if (const GoldenFishAsset* a = cfg->FishAssetsConfig.FindGoldenFishAssetById(id))
+            golden->boosterType = static_cast<GoldenFish::GoldenFishBooster>(std::clamp(a->Booster, 0, 3));
+    }
+    auto* root = Node(go, "root");
+    // A warm halo and sparkles behind the body so a golden fish reads as treasure.
+    auto* halo = Sprite(root, "halo", Shape::Circle(3.4f, Color::FromHex("#FFD70070")).WithRadialGradient(Color::FromHex("#FFF3A0A0"), Color::FromHex("#FFD70000")),
+                        -3);
+    halo->gameObject()->SetName("GoldenHalo");
+    auto* sparkle = Bubbles(root, "sparkle", {}, Color::FromHex("#FFF6C0"), 10);
+    sparkle->particleShape = Shape::RegularPolygon(4, {1, 1}, Color::White());
+    sparkle->radius = 1.2f;
+    sparkle->sortingOrder = 12;
+    GameObject* body = BuildBody(name + "_renderer", art);
+    body->SetName("renderer");
+    body->transform().SetParent(&root->transform(), false);
+    body->transform().SetLocalRotation(90);
+    body->SetActive(true);
+    Sprite(body, "shine", Shape::Ellipse({1.2f, 0.35f}, Color{1, 1, 1, 0.55f}), 8, {0.1f, 0.35f, 0}, 8);
+    golden->root = root;
+    golden->fishRenderer = body;
+    golden->animator = body->GetComponent<FishBody>();
+    // The off-screen sign: a gold coin with an arrow.
+    auto* sign = Node(go, "SignTran");
+    auto* coin = Sprite(sign, "coin", Shape::Circle(0.7f, d.colors[0]).WithOutline(Shade(d.colors[0], 0.5f), 0.08f), 50);
+    coin->SetSortingLayer("Effect");
+    auto* star = Sprite(sign, "star", Shape::RegularPolygon(5, {0.5f, 0.5f}, Color::White()), 51);
+    star->SetSortingLayer("Effect");
+    sign->SetActive(false);
+    golden->SignTran = sign;
+    return go;
+}
+
+GameObject* FishArt::BuildMiniFish(const std::string& name, const std::string& art) {
+    auto* go = NewPoolObject(name);
+    auto* mini = go->AddComponent<MinifishBehavior>();
+    auto* root = Node(go, "Root");
+    GameObject* body = BuildBody(name + "_body", art);
+    body->SetName("FishBody");
+    body->transform().SetParent(&root->transform(), false);
+    body->transform().SetLocalRotation(90);
+    // A companion is never hit: its body is no target for blades.
+    body->SetTag("Untagged");
+    if (auto* c = body->GetComponent<engine::CircleCollider2D>()) c->SetEnabled(false);
+    body->SetActive(true);
+    mini->Root = root;
+    mini->FishBody = body;
     return go;
 }
 
@@ -551,7 +644,9 @@ Color FishArt::FlagColor(const std::string& countryCode) {
 }
 
 GameObject* FishArt::BuildPart(const std::string& kind, const std::string& poolName, const std::string& art, int level) {
-    if (kind == "Body" || kind == "BossBody" || kind == "GoldenFish" || kind == "MiniFish") return BuildBody(poolName, art);
+    if (kind == "GoldenFish") return BuildGoldenFish(poolName, art);
+    if (kind == "MiniFish") return BuildMiniFish(poolName, art);
+    if (kind == "Body" || kind == "BossBody") return BuildBody(poolName, art);
     if (kind == "Head") return BuildHead(poolName, art);
     if (kind == "Blade") return BuildBlade(poolName, art, level);
     if (kind == "Trail") return BuildTrail(poolName, art);

@@ -5,6 +5,7 @@
 
 #include "VisualContext.h"
 #include "arena/visuals/FishAnimator.h"
+#include "arena/visuals/FishDragonController.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -227,6 +228,7 @@ engine::Routine FishBody::PlayHornEffect(float time) {
 
 void FishBody::ReturnToPool() {
     isDestroy = true;
+    if (auto* dragon = GetComponent<FishDragonController>()) dragon->ResetToLevel1();
     OnCollider2D = nullptr;
     engine::PoolManager::Instance().Return(gameObject());
     ResetEffect();

@@ -55,19 +55,6 @@ void ResetLocal(engine::Transform& t, Vector3 pos = {}) {
     t.SetLocalScale({1, 1, 1});
 }
 
-// Signed shortest turn from a to b, in (-180, 180].
-float DeltaAngle(float a, float b) {
-    float d = std::fmod(b - a, 360.0f);
-    if (d > 180) d -= 360;
-    if (d <= -180) d += 360;
-    return d;
-}
-
-float Wrap360(float a) {
-    float r = std::fmod(a, 360.0f);
-    return r < 0 ? r + 360 : r;
-}
-
 // Critically damped approach (the usual smooth-damp), per axis.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
     smoothTime = std::max(0.0001f, smoothTime);
@@ -486,9 +473,7 @@ void FishRenderer::ReturnUsernameToPool() {
 }
 
 void FishRenderer::TurnToward(float maxDegrees) {
-    float delta = DeltaAngle(rootAngles.z, currentAngles);
-    float step = std::clamp(delta, -std::max(0.0f, maxDegrees), std::max(0.0f, maxDegrees));
-    rootAngles.z = Wrap360(rootAngles.z + step);
+    rootAngles.z = visuals::TurnAngle(rootAngles.z, currentAngles, maxDegrees);
     // Written only on a change: a rotation dirties the whole look below the root.
     if (auto* root = Root.Get(); root && root->transform().localRotation() != rootAngles.z)
         root->transform().SetLocalEulerAngles(rootAngles);
@@ -496,7 +481,7 @@ void FishRenderer::TurnToward(float maxDegrees) {
 }
 
 void FishRenderer::ApplyRenderer() {
-    float y = (rootAngles.z > 0 && rootAngles.z < 180) ? 180.0f : 0.0f;
+    float y = visuals::FacesLeft(rootAngles.z) ? 180.0f : 0.0f;
     Vector3 want{0, y, 90};
     auto* art = Renderer.Get();
     if (!art) return;

@@ -193,6 +193,8 @@ void GamePlayManager::ReadSetup() {
         setup.config = cfg->GamePlayConfig;
         setup.snowBall = cfg->SnowBallDataConfig.SnowBallDatas;
         std::string mapId = data ? data->GetMapIdSelected() : (gs ? gs->CurrentSession.MapId : std::string());
+        // A room match is played on the room's map, not on the player's own selection.
+        if (setup.mode == GameMode::Multiplayer && gs && !gs->CurrentSession.MapId.empty()) mapId = gs->CurrentSession.MapId;
         if (MapData* map = cfg->FishDataConfig.GetMapById(mapId)) setup.map = *map;
         else throw std::runtime_error("no catalogue map \"" + mapId + "\" for the match");
     }

@@ -11,6 +11,7 @@
 #include "game/match/CameraController.h"
 #include "game/match/CoinGameplayManager.h"
 #include "game/match/GamePlayManager.h"
+#include "game/match/MapRuinsMode.h"
 #include "game/ports/FishSpawnPort.h"
 
 namespace {
@@ -47,6 +48,7 @@ GamePlayManager* GamePlayScene::Build() {
                               std::pair{"MapSkillEventManager", ::MapMode::SkillEvent}}) {
         engine::GameObject* go = engine::GameObject::Create(name, &root->transform());
         go->AddComponent<MapModeSlot>()->mode = mode;
+        if (mode == ::MapMode::Ruins) go->AddComponent<MapRuinsMode>();
         go->SetActive(false);
     }
 

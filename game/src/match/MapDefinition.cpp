@@ -114,6 +114,10 @@ bool MapDefinition::Validate(std::string_view source) {
     check.Number("CoinBotPos", CoinBotPos, -C, C);
     check.Number("NavCellSize", NavCellSize, -C, C);
     check.Number("AgentRadius", AgentRadius, -C, C);
+    if (RuinsEntryPoints.size() > 12)
+        check.Fail("RuinsEntryPoints", fmt::format("holds {} numbers, more than 12", RuinsEntryPoints.size()));
+    for (std::size_t k = 0; k < RuinsEntryPoints.size() && k < 12; ++k)
+        check.Number("RuinsEntryPoints[" + std::to_string(k) + "]", RuinsEntryPoints[k], -C, C);
     if (Barriers.size() > kMaxBarriers)
         check.Fail("Barriers", fmt::format("holds {} barriers, more than {}", Barriers.size(), kMaxBarriers));
     if (Layers.size() > kMaxLayers)

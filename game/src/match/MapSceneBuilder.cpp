@@ -16,6 +16,7 @@
 #include "game/match/EnvirMoving.h"
 #include "game/match/EnvirParallax.h"
 #include "game/match/EnvironmentManager.h"
+#include "game/match/EnvironmentRuins.h"
 #include "game/match/MovingFishBG.h"
 #include "game/match/ParallaxMap.h"
 
@@ -154,6 +155,30 @@ void BuildLayer(GameObject* root, EnvironmentManager* env, const MapLayerDef& l,
         c->parallaxEffect = l.Parallax;
     }
 }
+// The ruins entry points and the three side warnings (a red sign with a mark).
+void BuildRuinsPoints(GameObject* root, const MapDefinition& def) {
+    auto* ruins = root->AddComponent<EnvironmentRuins>();
+    engine::Ref<GameObject>* anchors[6] = {&ruins->Pos1, &ruins->Pos2, &ruins->Pos3, &ruins->Pos4, &ruins->Pos5, &ruins->Pos6};
+    for (int i = 0; i < 6; ++i) {
+        auto* a = GameObject::Create("Pos" + std::to_string(i + 1), &root->transform());
+        a->transform().SetPosition({def.RuinsEntryPoints[static_cast<size_t>(2 * i)], def.RuinsEntryPoints[static_cast<size_t>(2 * i + 1)], 0});
+        *anchors[i] = a;
+    }
+    engine::Ref<GameObject>* warnings[3] = {&ruins->warning1, &ruins->warning2, &ruins->warning3};
+    for (int i = 0; i < 3; ++i) {
+        auto* w = GameObject::Create("warning" + std::to_string(i + 1), &root->transform());
+        AddSprite(w, Shape::Polygon({{-1.1f, -0.95f}, {1.1f, -0.95f}, {0, 1.05f}}, Hex("#E63946")).WithOutline(Hex("#FFF3B0"), 0.15f),
+                  "Effect", 20);
+        auto* bar = GameObject::Create("mark", &w->transform());
+        bar->transform().SetLocalPosition({0, 0.05f, 0});
+        AddSprite(bar, Shape::RoundedRectangle({0.22f, 0.8f}, 0.1f, Hex("#FFFFFF")), "Effect", 21);
+        auto* dot = GameObject::Create("dot", &w->transform());
+        dot->transform().SetLocalPosition({0, -0.6f, 0});
+        AddSprite(dot, Shape::Circle(0.24f, Hex("#FFFFFF")), "Effect", 21);
+        w->SetActive(false);
+        *warnings[i] = w;
+    }
+}
 }  // namespace
 
 std::vector<std::string> MapSceneBuilder::MapAssetIds() {
@@ -239,6 +264,10 @@ void MapSceneBuilder::Build(engine::Scene&, const MapDefinition& given) {
         for (const Vector2& p : pts) world.push_back(go->transform().TransformPoint(p));
         worldBarriers.push_back(std::move(world));
     }
+
+    if (def.RuinsEntryPoints.size() == 12) BuildRuinsPoints(root, def);
+    else if (!def.RuinsEntryPoints.empty())
+        engine::log::Error("MapSceneBuilder:: map \"{}\" has {} ruins entry numbers, not 12", def.Id, def.RuinsEntryPoints.size());
 
     // The navigation mesh over the playable rectangle.
     auto* nav = root->AddComponent<engine::NavMeshSurface2D>();

@@ -5,11 +5,15 @@
 #include "arena/visuals/FishArt.h"
 #include "data/config/GameConfigManager.h"
 #include "engine/GameObject.h"
+#include "engine/Port.h"
 #include "engine/Transform.h"
+#include "engine/draw/RenderTexture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/gui/GUIGradientImage.h"
 #include "framework/gui/GUIWidgets.h"
+#include "game/ports/FishPreviewPort.h"
 
 namespace {
 std::string FishArtOf(const std::string& id) {
@@ -50,6 +54,7 @@ void FishPreview::Init(const std::string& fish, const std::string& blade) {
     std::vector<engine::GameObject*> old;
     for (engine::Transform* child : root.children()) old.push_back(child->gameObject());
     for (engine::GameObject* go : old) engine::DestroyImmediate(go);
+    if (ShowRendered(fish, blade)) return;
 
     const ArtDescriptor body = ArtDescriptor::Parse(FishArtOf(fish));
     const ArtDescriptor edge = ArtDescriptor::Parse(BladeArtOf(blade));
@@ -69,4 +74,19 @@ void FishPreview::Init(const std::string& fish, const std::string& blade) {
     Part(p, "FinSide", {-30, -30}, {110, 60}, 20, Darker(dark, 0.9f), dark, Shape::Ellipse);
     Part(p, "EyeWhite", {110, 40}, {70, 70}, 0, {1, 1, 1, 1}, {0.9f, 0.95f, 1, 1}, Shape::Ellipse);
     Part(p, "Pupil", {120, 40}, {34, 34}, 0, {0.05f, 0.1f, 0.2f, 1}, {0.05f, 0.1f, 0.2f, 1}, Shape::Ellipse);
+}
+
+bool FishPreview::ShowRendered(const std::string& fish, const std::string& blade) {
+    FishPreviewPort& port = engine::Port<FishPreviewPort>::Get();
+    if (!stage_) stage_ = port.CreateFishPreview(nullptr);
+    engine::GameObject* stage = stage_.Get();
+    if (!stage) return false;
+    port.InitFishPreview(stage, fish, blade, "");
+    std::shared_ptr<engine::draw::RenderTexture> texture = port.FishPreviewTexture(stage);
+    if (!texture) return false;
+    auto* rt = GUIWidgets::MakeRect(&transform(), "FishTexture", {80, -20}, {960, 960});
+    auto* image = rt->gameObject()->AddComponent<engine::ui::RawImage>();
+    image->textureId = texture->id();
+    image->raycastTarget = false;
+    return true;
 }

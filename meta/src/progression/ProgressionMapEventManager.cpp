@@ -1,6 +1,8 @@
 #include "meta/progression/ProgressionMapEventManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "data/config/AssetReader.h"
 #include "data/player/UserDataService.h"
@@ -135,13 +137,14 @@ void ProgressionMapEventManager::SetupNextProgress(int nextIndex, MapEvent mapev
     // walk through it instead of going round for ever.
     const int ordered = map ? static_cast<int>(map->ListProgressUnlockInOrder.size()) : 0;
     const int loop = map ? static_cast<int>(map->ListProgressLoop.size()) : 0;
-    const int lastTry = nextIndex + std::max(0, ordered - nextIndex) + loop;
-    for (int index = nextIndex;; ++index) {
+    const int64_t lastTry = int64_t{nextIndex} + std::max(0, ordered - nextIndex) + loop;
+    for (int64_t at = nextIndex;; ++at) {
+        const int index = static_cast<int>(std::min<int64_t>(at, std::numeric_limits<int>::max()));
         ProgressionUserInfo& info = EnsureEntry(u, mapevent);
         info.CurrentIndexProgression = index;
         info.CurrentFragmentProgression = 0;
         std::optional<ProgressUnlockItem> step = GetCurrentProgressItem(info, mapevent);
-        if (!step || index > lastTry) {
+        if (!step || at > lastTry || at > std::numeric_limits<int>::max()) {
             engine::log::Info("Is it the end? {}", MapEventName(mapevent));
             FinishProgressMap(mapevent);
             SaveUnforced(*s);
@@ -226,6 +229,10 @@ void ProgressionMapEventManager::RefreshProgressStatus(bool isMoveToNextProgress
     if (Has(ListProgressMapFinished, mapevent) && !s->CheckNewData()) {
         engine::log::Error("Out of new content");
         FinishProgressMap(mapevent);
+        return;
+    }
+    if (info.CurrentIndexProgression == std::numeric_limits<int>::max()) {
+        engine::log::Error("Progression of {}: the saved position cannot move on", MapEventName(mapevent));
         return;
     }
     SetupNextProgress(info.CurrentIndexProgression + 1, mapevent);

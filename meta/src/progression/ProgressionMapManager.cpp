@@ -1,5 +1,8 @@
 #include "meta/progression/ProgressionMapManager.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "data/config/GameConfigManager.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
@@ -87,7 +90,7 @@ std::optional<ProgressUnlockItem> ProgressionMapManager::CurrentProgressItem() {
         engine::log::Info("_currentProgressUnlockItem::level: {}", index + 1);
     }
     ProgressUnlockItem answer = cachedItem_;
-    int level = index + 1;
+    const int64_t level = int64_t{index} + 1;
     const ProgressionMap& m = *progressMap;
     if (m.minLevelCoin > 0 && level > m.minLevelCoin && level % m.minLevelCoin == m.stepLevelCoin) {
         answer.coinPlus = m.coinPlusLoop;
@@ -210,6 +213,10 @@ void ProgressionMapManager::RefreshProgressStatus(bool isMoveToNextProgress) {
     if (!s->IsCompleteProgress()) return;
     PassCurrentItem(*u);
     if (!isMoveToNextProgress) return;
+    if (u->CurrentIndexProgression == std::numeric_limits<int>::max()) {
+        engine::log::Error("ProgressionMapManager: the saved position {} cannot move on", u->CurrentIndexProgression);
+        return;
+    }
     std::string key = fmt::format("{0}_{1}", "progress_level_up", u->CurrentIndexProgression + 1);
     if (PlayerPrefsHelper::GetInt(key, 0) == 0) {
         PlayerPrefsHelper::SetInt(key, 1);

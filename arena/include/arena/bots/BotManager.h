@@ -32,6 +32,8 @@ public:
     // Hard ceilings: every fish of the spawner alive at once, and the clones among them.
     static constexpr int kMaxFishAlive = 60;
     static constexpr int kMaxClones = 8;
+    static constexpr const char* RuinsGiantName = "Big Boss Sheik";
+    static constexpr float RuinsGiantScale = 4;
 
     engine::Event<void(FishBehavior*)> OnSpawnBotAction;
     int CurBot = 0;
@@ -63,6 +65,9 @@ public:
     BotController* SpawnBoss();
     BotController* CreateCloneBoss(FishBehavior* boss);
     BotController* CreateBotEvent();
+    // The ruins map's giant: "sheikBigBoss" with the blade "enchanted" and the trail
+    // "skull", the second bot level, placed under parent facing across the map.
+    BotController* InstanceRuinsGiant(engine::Transform* parent, engine::Vector2 position);
     void MoveBotAwayfromPlayer();
     NameInfo GetBotName();
     std::string GetBossName();

@@ -157,7 +157,7 @@ public:
     virtual void UpdateKill(FishBehavior* fishKilled);
     virtual void UpdateBladeLevel(int level) {}
     virtual void ResetFishEvent();
-    virtual void SetNewParentForMinifish(MinifishBehavior* minifish) {}
+    virtual void SetNewParentForMinifish(MinifishBehavior* minifish);
     virtual void UpdateCombo();
     void Killed(MatchFish* killer) override;
     virtual void UpgradeFishSword();
@@ -260,7 +260,11 @@ public:
                           int curBladeLevel);
     void CheckTargetMiniFish(FishBehavior* fishKilled);
     void RecycleMiniFish(MinifishBehavior* minifish);
+    // The most companions one fish carries (remote configuration LimitMiniFishEndlessMode).
+    static int LimitMiniFish();
     void ShowFishRemain();
+    // The fifth kill of a fish on the dragon body: faster, more energy, the level-3 form.
+    void EvolveDragonBody();
     bool HasSkill(SkillEnum skill) const;
     // Passive skill helpers (arena/src/skills).
     void RunPassiveSkillWhenRush(SkillEnum skill, float deltaTime);

@@ -14,6 +14,11 @@ public:
     void BuildMatchObjects(engine::GameObject& gamePlayRoot) override;
     MatchFish* CreatePlayer(const PlayerSpawnInfo& info) override;
     void MoveBotAwayfromPlayer() override;
+    MatchFish* InstanceRuinsGiant(engine::Transform* parent, engine::Vector2 position) override;
+    void MakeKillable(MatchFish* fish) override;
+    void HoldBladeLevel(MatchFish* fish, int level) override;
+    MatchFish* SpawnBoss() override;
+    int KillBossCount() override;
 
     // A fish object: body, scan collider, agent, the fish component and its visual root.
     static engine::GameObject* BuildFishObject(bool isPlayer);

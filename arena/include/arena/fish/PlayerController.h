@@ -37,8 +37,10 @@ public:
     void UpdateEnergy(float value) override;
     void CollectSushi(Collectable* collectable) override;
     void CollectCoin(int coinValue, engine::Vector3 position) override;
+    void OnCollideGoldenFish(GoldenFish* goldenFish) override;
     void UpdateKill(FishBehavior* fishKilled) override;
     void UpdateBladeLevel(int level) override;
+    void SetNewParentForMinifish(MinifishBehavior* minifish) override;
     void Killed(MatchFish* killer) override;
     void UpgradeFishSword() override;
     void UpdatePoint(int point) override;

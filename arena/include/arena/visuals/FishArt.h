@@ -11,6 +11,7 @@
 namespace engine {
 class GameObject;
 }
+class FishBody;
 
 struct ArtDescriptor {
     std::string shape;
@@ -29,6 +30,11 @@ public:
 
     // Body of a fish or boss (boss shapes are larger, with spikes).
     static engine::GameObject* BuildBody(const std::string& name, const std::string& art);
+    // A golden fish: its body under a turning root, a halo, sparkles and the off-screen
+    // sign; the booster comes from the golden fish's art record.
+    static engine::GameObject* BuildGoldenFish(const std::string& name, const std::string& art);
+    // A companion: its small body under a turning root, never a blade's target.
+    static engine::GameObject* BuildMiniFish(const std::string& name, const std::string& art);
     // A skewered head.
     static engine::GameObject* BuildHead(const std::string& name, const std::string& art);
     // A blade of level 1..3 with its trigger colliders.
@@ -44,6 +50,9 @@ public:
     // the match's pool build calls this through its art port.
     static engine::GameObject* BuildPart(const std::string& kind, const std::string& poolName,
                                          const std::string& art, int level);
+
+    // The dragon body's level-3 form, its level-up effect and its controller.
+    static void AddDragonForms(engine::GameObject* go, FishBody* body, engine::GameObject* lv1, const ArtDescriptor& d);
 
     // Declares the pools the renderer and the remains need beyond the match launch's:
     // "playerName", "crown", "sharkBone", "redBossBone" (an existing pool is kept).

@@ -47,8 +47,11 @@ ENGINE_JSON_FIELDS(MinigameAsset, Id, Img);
 
 struct GoldenFishAsset {
     std::string Id, FishBody;
+    // The booster the player's blade takes from it: None 0, Immortal10s 1,
+    // X2SpeedAndEnergy10s 2, IncreaseBlade50Percent10s 3.
+    int Booster = 0;
 };
-ENGINE_JSON_FIELDS(GoldenFishAsset, Id, FishBody);
+ENGINE_JSON_FIELDS(GoldenFishAsset, Id, FishBody, Booster);
 
 struct ItemChrismasAsset {
     std::string Id, ItemImage;

@@ -11,4 +11,6 @@ struct ShopPort {
     virtual void InitActiveDailyPackage() {}
     // ShopManager.ClassifyActivePack()
     virtual void ClassifyActivePack() {}
+    // The shop screen shows its trail page (isShowTraiShop): menu previews show the trail.
+    virtual bool IsShowTraiShop() { return false; }
 };

@@ -27,6 +27,7 @@ struct RoomPlayer {
     std::string userId;    // the service's id of the player, published to everyone
     std::string nickName;
     bool isMaster = false;
+    bool isInactive = false;  // dropped, and may still take its seat back
     engine::Json properties = engine::Json::object();
 };
 
@@ -51,10 +52,18 @@ const char* ToString(ClientState state);
 class RoomClient {
 public:
     using Done = std::function<void(bool ok, std::string error)>;
+    // The service `make run` starts on this machine (server/, PORT 2567).
+    static constexpr const char* kLoopbackEndpoint = "ws://127.0.0.1:2567";
     // A connect or matchmaking request that gets no answer within this time fails.
     static constexpr float kRequestTimeoutSeconds = 10.0f;
     // After an unexpected drop the client tries to take its seat back for this long.
     static constexpr float kReconnectSeconds = 10.0f;
+
+    // Error codes of LastErrorCode besides the service's own (HTTP-like, e.g. 522 no such room).
+    static constexpr int kErrorNotSent = -1;      // not connected, or another request is under way
+    static constexpr int kErrorEmptyName = -2;    // a join by name without a name
+    static constexpr int kErrorTimedOut = -3;     // no answer within the time-out
+    static constexpr int kErrorUnreachable = -4;  // nothing answered at the address
 
     RoomClient();
     ~RoomClient();
@@ -64,11 +73,15 @@ public:
     // Service address, e.g. "ws://127.0.0.1:2567". Checks that the service answers; fails
     // (false + reason) when nothing answers within the time-out.
     void Connect(const std::string& endpoint, Done done);
-    // Leaves the room and the lobby and forgets the service; OnDisconnected does not run.
+    // Leaves the room (OnLeftRoom) and the lobby and forgets the service; OnDisconnected runs.
     void Disconnect();
     bool IsConnected() const;
     ClientState State() const;
     const std::string& Endpoint() const;
+    // The code of the last request that failed (see the kError constants), 0 after a success.
+    int LastErrorCode() const;
+    void SetRequestTimeoutSeconds(float seconds);
+    void SetReconnectSeconds(float seconds);
 
     // The name shown to the other players; published with the next join, or at once when in a room.
     void SetNickName(const std::string& nickName);
@@ -96,6 +109,7 @@ public:
     bool IsRoomOpen() const;
     bool IsRoomVisible() const;
     std::vector<RoomPlayer> Players() const;  // in actor order
+    // Valid until the next Poll or request.
     const RoomPlayer* FindPlayer(int actorNumber) const;
     const RoomPlayer* LocalPlayer() const;
     engine::Json RoomProperties() const;
@@ -119,7 +133,7 @@ public:
     void LoadLevel(const std::string& sceneName);  // master only; everyone gets OnLoadLevel
 
     double ServerTime() const;  // the service's clock in seconds, synchronised
-    int Ping() const;           // last round trip in ms
+    int Ping() const;           // last round trip in ms (at least 1 once measured, 0 before)
 
     // Delivers what the worker received; the engine calls it every frame.
     void Poll();
@@ -142,7 +156,7 @@ public:
     struct Impl;
 
 private:
-    std::unique_ptr<Impl> impl_;
+    std::shared_ptr<Impl> impl_;  // shared: a Poll keeps it alive if a callback destroys the client
 };
 
 }  // namespace engine::net

@@ -57,6 +57,9 @@ struct MapDefinition {
     float CoinBotPos = -50;
     float NavCellSize = 0.5f;
     float AgentRadius = 0.8f;
+    // Ruins maps: the giant boss's six entry points x0, y0, ... x5, y5, two per height
+    // band from the top (left, then right); empty on other maps.
+    std::vector<float> RuinsEntryPoints;
 
     // Limits a map must keep before it reaches physics and navigation (the authored maps
     // stay far inside them).
@@ -85,4 +88,4 @@ struct MapDefinition {
 };
 ENGINE_JSON_FIELDS(MapDefinition, Id, Left, Right, Top, Bottom, PaddingLeft, PaddingRight, PaddingTop, PaddingBottom,
                    CameraSize, WaterTop, WaterBottom, FloorColor, Barriers, Layers, CoinDropSpeed, CoinBotPos,
-                   NavCellSize, AgentRadius);
+                   NavCellSize, AgentRadius, RuinsEntryPoints);

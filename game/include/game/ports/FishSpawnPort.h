@@ -11,6 +11,9 @@
 #include "engine/Math.h"
 #include "engine/Port.h"
 
+namespace engine {
+class Transform;
+}
 class MatchFish;
 
 // The player's fish record as the match fills it (the arena builds its FishBase from it).
@@ -39,4 +42,18 @@ struct FishSpawnPort {
     virtual MatchFish* CreatePlayer(const PlayerSpawnInfo& info) { return nullptr; }
     // RevivePlayer: the bot spawner moves its bots away from the player.
     virtual void MoveBotAwayfromPlayer() {}
+
+    // ---- the ruins map's boss challenge ----
+    // The giant of a sweep ("Big Boss Sheik"), taken from the bot pool under `parent` at
+    // `position`, facing across the map, its blade at level 3, not steered by its AI;
+    // null when no bot can be taken.
+    virtual MatchFish* InstanceRuinsGiant(engine::Transform* parent, engine::Vector2 position) { return nullptr; }
+    // The giant of the reward sweep loses its immortality.
+    virtual void MakeKillable(MatchFish* fish) {}
+    // Keeps a fish's blade at a level (the giant during its sweep).
+    virtual void HoldBladeLevel(MatchFish* fish, int level) {}
+    // One ordinary boss of the map (the bot spawner's SpawnBoss); null when none.
+    virtual MatchFish* SpawnBoss() { return nullptr; }
+    // Bosses the player killed on a ruins map (the bot spawner's killBossCount).
+    virtual int KillBossCount() { return 0; }
 };

@@ -11,4 +11,8 @@ struct MultiplayerPort {
     virtual bool InLobby() { return false; }
     // Leaves the lobby, removing the home listener first so no disconnect callback fires.
     virtual void Disconnect() {}
+    // The online buttons: the lobby over the menus (GameService.StartLobby).
+    virtual void StartLobby() {}
+    // After a room match: "Main", then the lobby (GameService.SceneToLobby).
+    virtual void SceneToLobby() {}
 };

@@ -1,0 +1,166 @@
+#include "arena/visuals/FishRenderTexture.h"
+
+#include "arena/visuals/FishArt.h"
+#include "arena/visuals/FishBody.h"
+#include "arena/visuals/FishPreviewProvider.h"
+#include "data/config/GameConfigManager.h"
+#include "data/ports/ShopPort.h"
+#include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/Log.h"
+#include "engine/Port.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/RenderTexture.h"
+#include "engine/physics/Collider2D.h"
+#include "framework/util/Utils.h"
+#include "game/hud/Existing.h"
+
+namespace {
+// Stages stand 200 units apart, far beyond every map.
+engine::Vector3 NextStagePosition() {
+    static int stages = 0;
+    int n = stages++ % 64;
+    return {20000.0f + 200.0f * static_cast<float>(n), 20000.0f, 0};
+}
+
+// Preview parts only show: no contacts.
+void Quiet(engine::GameObject* go) {
+    go->WalkImpl(true, [](const engine::GameObject* g) {
+        for (auto* c : const_cast<engine::GameObject*>(g)->GetComponents<engine::Collider2D>()) c->SetEnabled(false);
+        return false;
+    });
+}
+}  // namespace
+
+FishRenderTexture* FishRenderTexture::Create(engine::Transform* parent, int width, int height) {
+    auto* stage = engine::GameObject::Create("FishRenderTexture", parent);
+    stage->transform().SetPosition(NextStagePosition());
+    auto* preview = stage->AddComponent<FishRenderTexture>();
+    auto* fish = engine::GameObject::Create("FishParent", &stage->transform());
+    // The fish sits left of centre so its blade fits beside it.
+    fish->transform().SetLocalPosition({-1.5f, 0, 0});
+    preview->FishParent = fish;
+    preview->BladeParent = engine::GameObject::Create("BladeParent", &stage->transform());
+    auto* camGo = engine::GameObject::Create("FishCamera", &stage->transform());
+    camGo->transform().SetLocalPosition({0, 0, 0});
+    auto* cam = camGo->AddComponent<engine::draw::Camera>();
+    cam->orthographicSize = kViewSize;
+    cam->cullingMask = static_cast<uint32_t>(engine::Layers::Mask(Layer));
+    cam->backgroundColor = engine::Color::Clear();
+    cam->depth = -10;
+    cam->targetTexture = engine::draw::RenderTexture::Create(width, height);
+    preview->FishCamera = camGo;
+    Utils::SetLayerAllChild(stage, Layer, true);
+    return preview;
+}
+
+engine::draw::Camera* FishRenderTexture::Camera() const {
+    auto* go = FishCamera.Get();
+    return go ? go->GetComponent<engine::draw::Camera>() : nullptr;
+}
+
+std::shared_ptr<engine::draw::RenderTexture> FishRenderTexture::Texture() const {
+    engine::draw::Camera* cam = Camera();
+    return cam ? cam->targetTexture : nullptr;
+}
+
+void FishRenderTexture::Init(const std::string& fishId, const std::string& bladeId, const std::string& trailId) {
+    if (!fishId.empty()) ChangeFish(fishId);
+    if (!bladeId.empty()) ChangeBlade(bladeId, true);
+    if (!trailId.empty()) ChangeTrail(trailId);
+}
+
+void FishRenderTexture::Put(engine::GameObject* go, engine::Transform* under) {
+    go->transform().SetParent(under, false);
+    Utils::ResetTransform(go->transform());
+    go->SetActive(true);
+    Quiet(go);
+    Utils::SetLayerAllChild(go, Layer, true);
+}
+
+FishBody* FishRenderTexture::FindBody() {
+    if (!fishBody)
+        if (auto* go = fishGo.Get()) fishBody = go->GetComponent<FishBody>();
+    return fishBody.Get();
+}
+
+void FishRenderTexture::ChangeFish(const std::string& fishId, FishState) {
+    if (auto* old = fishGo.Get()) engine::Destroy(old);
+    fishGo = nullptr;
+    fishBody = nullptr;
+    auto* cfg = Existing<GameConfigManager>();
+    const FishAsset* art = cfg ? cfg->FishAssetsConfig.FindFishAssetById(fishId) : nullptr;
+    const FishData* entry = cfg ? cfg->FishDataConfig.GetFishShopById(fishId) : nullptr;
+    if (!art || !entry) {
+        engine::log::Error("FishRenderTexture:: no fish or art \"{}\"", fishId);
+        return;
+    }
+    engine::GameObject* parent = FishParent.Get() ? FishParent.Get() : gameObject();
+    engine::GameObject* body = FishArt::BuildBody(art->Id + "Preview", art->Body);
+    Put(body, &parent->transform());
+    // The catalogue's preview scale is a percentage.
+    float scale = entry->ShopData ? static_cast<float>(entry->ShopData->FishScaleChoseFish) / 100.0f : 1.0f;
+    if (scale <= 0) scale = 1;
+    parent->transform().SetLocalScale({scale, scale, scale});
+    fishGo = body;
+    if (FishBody* look = FindBody()) {
+        look->Init();
+        look->SetupOldEffect();
+        look->SetState(FishState::Idle);
+        look->HideEffect(true);
+    }
+    Utils::SetLayerAllChild(body, Layer, true);
+}
+
+void FishRenderTexture::ChangeBlade(const std::string& bladeId, bool) {
+    if (auto* old = bladeGo.Get()) engine::Destroy(old);
+    bladeGo = nullptr;
+    FishBody* body = FindBody();
+    auto* cfg = Existing<GameConfigManager>();
+    const BladeData* blade = cfg ? cfg->FishDataConfig.GetBladeShopById(bladeId) : nullptr;
+    const BladeAsset* art = cfg ? cfg->FishAssetsConfig.FindBladeAssetById(blade ? blade->AssetId : bladeId) : nullptr;
+    if (!body || !art) {
+        engine::log::Error("FishRenderTexture:: no body or blade art \"{}\"", bladeId);
+        return;
+    }
+    engine::GameObject* go = FishArt::BuildBlade(art->Id + "_1", art->Lv1, 1);
+    Put(go, body->GetBladeParent());
+    bladeGo = go;
+}
+
+void FishRenderTexture::ChangeTrail(const std::string& trailId) {
+    if (auto* old = trailGo.Get()) engine::Destroy(old);
+    trailGo = nullptr;
+    FishBody* body = FindBody();
+    auto* cfg = Existing<GameConfigManager>();
+    const TrailData* trail = cfg ? cfg->FishDataConfig.GetTrailShopById(trailId) : nullptr;
+    const TrailAsset* art = cfg ? cfg->FishAssetsConfig.FindTrailAssetById(trail ? trail->AssetId : trailId) : nullptr;
+    if (!body || !art) {
+        engine::log::Error("FishRenderTexture:: no body or trail art \"{}\"", trailId);
+        return;
+    }
+    engine::GameObject* go = FishArt::BuildTrail(art->Id + "Trail", art->Trail);
+    Put(go, body->GetTrailParent());
+    trailGo = go;
+    go->SetActive(engine::Port<ShopPort>::Get().IsShowTraiShop());
+}
+
+// ---------------------------------------------------------------- the menus' port
+
+namespace {
+FishRenderTexture* PreviewOf(engine::GameObject* go) { return go ? go->GetComponent<FishRenderTexture>() : nullptr; }
+}  // namespace
+
+engine::GameObject* FishPreviewProvider::CreateFishPreview(engine::Transform* parent) {
+    return FishRenderTexture::Create(parent)->gameObject();
+}
+
+void FishPreviewProvider::InitFishPreview(engine::GameObject* preview, const std::string& fishId,
+                                          const std::string& bladeId, const std::string& trailId) {
+    if (FishRenderTexture* p = PreviewOf(preview)) p->Init(fishId, bladeId, trailId);
+}
+
+std::shared_ptr<engine::draw::RenderTexture> FishPreviewProvider::FishPreviewTexture(engine::GameObject* preview) {
+    FishRenderTexture* p = PreviewOf(preview);
+    return p ? p->Texture() : nullptr;
+}

@@ -1,0 +1,134 @@
+#include "online/RoomAutoplay.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "OnlineUi.h"
+#include "data/player/PlayerPrefsHelper.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "game/flow/AutoplayRoad.h"
+#include "online/flow/RoomMatchLaunch.h"
+#include "online/net/MultiplayerManager.h"
+#include "online/screens/LobbyScreen.h"
+#include "online/screens/RoomScreen.h"
+
+namespace {
+// The screen's element of that name when it can be pressed.
+engine::GameObject* Element(int id, const std::string& name) {
+    auto* gui = GUIManagerBase::instance();
+    GUIHandlerBase* h = gui ? gui->Handler(id) : nullptr;
+    return AutoplayRoad::FindPressable(h ? h->guiObject.Get() : nullptr, {name});
+}
+// A pointer press and release at the element's centre, handled by the UI in the next frame.
+void Press(engine::GameObject* element) {
+    auto* rect = element ? engine::ui::RectTransform::Of(element) : nullptr;
+    if (!rect) return;
+    engine::Vector2 at = rect->GetScreenRect().center();
+    auto& ui = engine::ui::UISystem::Instance();
+    using Kind = engine::ui::PointerInput::Kind;
+    for (Kind k : {Kind::Move, Kind::Down, Kind::Up}) ui.InjectPointer({k, at, 0, 0, {}});
+}
+bool Ready(const online::RoomPlayer& p) {
+    auto it = p.properties.find(ServerCallback::HashtableReadyStatus);
+    return it != p.properties.end() && it->is_boolean() && it->get<bool>();
+}
+}  // namespace
+
+RoomAutoplay::Options& RoomAutoplay::Current() {
+    static Options options;
+    return options;
+}
+
+void RoomAutoplay::Prepare() {
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", std::max(PlayerPrefsHelper::GetInt("USER_PLAYED_COUNT", 0), 10));
+    PlayerPrefsHelper::Save();
+}
+
+void RoomAutoplay::OnLaunched() {
+    Options& o = Current();
+    if (o.launched) return;
+    o.launched = true;
+    step = Step::Launched;
+    auto* m = MultiplayerManager::TryInstance();
+    ServerCallback* s = m ? m->Server.Get() : nullptr;
+    std::cout << "room match launched: room " << o.room << ", map " << RoomMatchLaunch::kRoomMatchMap << ", players "
+              << (s ? s->ListPlayerInRoom.size() : 0) << ", host " << (m && m->IsRoomMaster() ? "yes" : "no")
+              << std::endl;
+}
+
+void RoomAutoplay::Update() {
+    Options& o = Current();
+    if (o.room.empty() || step == Step::Launched) return;
+    auto* m = MultiplayerManager::TryInstance();
+    auto* launch = RoomMatchLaunch::TryInstance();
+    if (!m || !launch) return;
+    if (!subscribed) {
+        launch->OnRoomMatchLoaded.AddUnique(ENGINE_DELEGATE(void(), this, OnLaunched));
+        subscribed = true;
+    }
+    double now = engine::Time::realtimeSinceStartup();
+    if (now < nextTry) return;
+    nextTry = now + 0.5;
+    auto shown = [](int id) { return online::ui::IsShowed(id); };
+    switch (step) {
+        case Step::Home:
+            if (!shown(GUIName::GUI_ChoseFishHandler)) return;
+            // The home screen's online door when it has one; the flow's own door otherwise.
+            engine::log::Info("RoomAutoplay:: home; going online");
+            if (engine::GameObject* door = Element(GUIName::GUI_ChoseFishHandler, "PlayOnlineGO"))
+                Press(door);
+            else
+                m->StartLobby();
+            step = Step::Lobby;
+            return;
+        case Step::Lobby: {
+            // The service did not answer: the message is acknowledged, and the road starts again from home.
+            if (shown(GUIName::GUI_MessagePopupHandler)) {
+                engine::log::Info("RoomAutoplay:: the service did not answer; pressing OK and starting again");
+                Press(Element(GUIName::GUI_MessagePopupHandler, "btnOk"));
+                step = Step::Home;
+                nextTry = now + 2;
+                return;
+            }
+            ServerCallback* s = m->Server.Get();
+            if (!shown(GUIName::GUI_LobbyHandler) || shown(GUIName::GUI_LoadingAdsHandler) || !s || !s->IsReadyForRequests())
+                return;
+            auto* gui = GUIManagerBase::instance();
+            if (auto* lobby = gui ? gui->GetGUI<LobbyScreen>(GUIName::GUI_LobbyHandler) : nullptr) {
+                engine::log::Info("RoomAutoplay:: joining or creating room {}", o.room);
+                lobby->JoinOrCreateByCode(o.room);
+                step = Step::Room;
+            }
+            return;
+        }
+        case Step::Room: {
+            if (shown(GUIName::GUI_LobbyHandler) && !shown(GUIName::GUI_LoadingAdsHandler) && !shown(GUIName::GUI_RoomHandler)) {
+                step = Step::Lobby;  // the attempt failed: try again
+                return;
+            }
+            if (!shown(GUIName::GUI_RoomHandler) || launch->IsLaunching()) return;
+            ServerCallback* s = m->Server.Get();
+            if (!s) return;
+            if (!m->IsRoomMaster()) {
+                if (!m->GetPlayerIsReady()) Press(Element(GUIName::GUI_RoomHandler, "ToggleReady"));
+                return;
+            }
+            const auto& players = s->ListPlayerInRoom;
+            bool allReady = std::all_of(players.begin(), players.end(), Ready);
+            if (static_cast<int>(players.size()) >= o.players && allReady) {
+                engine::log::Info("RoomAutoplay:: {} players in room {}, pressing Play", players.size(), o.room);
+                Press(Element(GUIName::GUI_RoomHandler, "btnPlay"));
+                nextTry = now + 2;
+            }
+            return;
+        }
+        case Step::Launched:
+            return;
+    }
+}

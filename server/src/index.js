@@ -1,0 +1,17 @@
+// The room service. Settings come from the environment:
+//   PORT (2567), HOST (127.0.0.1: loopback only), PUBLIC_ADDRESS (HOST:PORT, the address
+//   clients of other processes are sent to for rooms held here), REDIS_URL (unset: one
+//   process with in-memory presence; set: processes sharing matchmaking through Redis).
+import { startServer } from "./server.js";
+
+const port = Number(process.env.PORT || 2567);
+const host = process.env.HOST || "127.0.0.1";
+
+startServer({ port, host, publicAddress: process.env.PUBLIC_ADDRESS, redisUrl: process.env.REDIS_URL })
+  .then(({ address, redis }) => {
+    console.log(`room service listening on ws://${address} (${redis ? "Redis presence" : "in-memory presence"})`);
+  })
+  .catch((e) => {
+    console.error(`room service failed to start: ${e.message}`);
+    process.exit(1);
+  });
