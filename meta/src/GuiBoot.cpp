@@ -11,6 +11,13 @@
 #include "framework/services/LocalizationSettings.h"
 #include "meta/popups/BonusMiniFishPopup.h"
 #include "meta/popups/ChangeLanguage.h"
+#include "meta/popups/CoinCollectSuccessPopup.h"
+#include "meta/popups/DailyCollectCoinPopup.h"
+#include "meta/popups/MermaidMessage.h"
+#include "meta/popups/PauseGame.h"
+#include "meta/popups/QuitGamePopup.h"
+#include "meta/popups/Rating.h"
+#include "meta/popups/SettingPopup.h"
 #include "meta/popups/Loading.h"
 #include "meta/popups/LoadingAdsPopup.h"
 #include "meta/popups/MessagePopup.h"
@@ -20,6 +27,8 @@
 #include "meta/shop/ShopManager.h"
 #include "meta/shop/ShopScreen.h"
 #include "meta/tutorials/EndlessTutorial.h"
+#include "meta/tutorials/NpcTutorial.h"
+#include "meta/tutorials/TutorialCoin.h"
 #include "sdk/china/QmGmUI.h"
 #include "sdk/china/RequestNotificationPopup.h"
 
@@ -38,6 +47,16 @@ void RegisterMetaScreens() {
     GUIScreens::RegisterView<HomeScreen>(GUIName::GUI_HomeHandler, "HomeScreen");
     GUIScreens::RegisterView<RevivePopup>(GUIName::GUI_ReviveHandler, "RevivePopup");
     GUIScreens::RegisterView<EndlessTutorial>(GUIName::GUI_EndlessTutorialHandler, "EndlessTutorial");
+    // Settings, pause and quit, rating, away-time coins, the mermaid and the coin and NPC guides.
+    GUIScreens::RegisterView<SettingPopup>(GUIName::GUI_SettingHandler, "SettingPopup");
+    GUIScreens::RegisterView<PauseGame>(GUIName::GUI_PauseGameHandler, "PauseGame");
+    GUIScreens::RegisterView<QuitGamePopup>(GUIName::GUI_QuitGameHandler, "QuitGamePopup");
+    GUIScreens::RegisterView<Rating>(GUIName::GUI_RatingHandler, "Rating");
+    GUIScreens::RegisterView<DailyCollectCoinPopup>(GUIName::GUI_DailyCollectCoinHandler, "DailyCollectCoinPopup");
+    GUIScreens::RegisterView<CoinCollectSuccessPopup>(GUIName::GUI_CoinCollectSuccessHandler, "CoinCollectSuccessPopup");
+    GUIScreens::RegisterView<MermaidMessage>(GUIName::GUI_MermaidMessageHandler, "MermaidMessage");
+    GUIScreens::RegisterView<TutorialCoin>(GUIName::GUI_TutorialCoinHandler, "TutorialCoin");
+    GUIScreens::RegisterView<NpcTutorial>(GUIName::GUI_NpcTutorialHandler, "NpcTutorial");
     // Companion fish of the endless modes.
     GUIScreens::RegisterView<BonusMiniFishPopup>(GUIName::GUI_BonusMiniFishHandler, "BonusMiniFishPopup");
     GameConfig::RegisterScreen();
