@@ -29,6 +29,7 @@
 #include "meta/shop/GUI_ItemCard.h"
 #include "meta/shop/ShopManager.h"
 #include "meta/shop/ShopScreen.h"
+#include "meta/tutorials/TutorialCoin.h"
 #include "sdk/grants/IAPManager.h"
 #include "support/BootFixture.h"
 
@@ -340,6 +341,30 @@ TEST_F(ShopTest, MegaPackGrantsItsContentAtPurchaseOnlyOnce) {
     EXPECT_EQ(Record().listFishUnlocked, fishBefore) << "the receipt grants nothing more";
     Frames(60 * 6);
     EXPECT_FALSE(GUIManagerBase::instance()->IsShowed(kShop)) << "the receipt closes the shop after 5 s";
+}
+
+TEST_F(ShopTest, CoinTutorialLeadsToTheSailfishCardWhoseCoinPurchaseEndsIt) {
+    BootToHome();
+    Record().CoinBalance = 0;
+    auto* gui = GUIManagerBase::instance();
+    gui->ShowGUI(GUIName::GUI_TutorialCoinHandler);
+    Frames(5);
+    auto* tutorial = gui->GetGUI<TutorialCoin>(GUIName::GUI_TutorialCoinHandler);
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->OnClickBtnShop();
+    Frames(30);
+    ASSERT_TRUE(gui->IsShowed(kShop));
+    ShopScreen* shop = gui->GetGUI<ShopScreen>(kShop);
+    GUI_ItemCard* card = shop->CardFor(TutorialCoin::kFishId);
+    ASSERT_NE(card, nullptr) << "the grid is scrolled to the tutorial's fish";
+    EXPECT_EQ(card->gameObject()->name(), "sailfish");
+    EXPECT_EQ(card->ShownPanel(), GUI_ItemCard::CoinLock);
+    // The desktop channel's price table sets the coin price; the player has just that.
+    Record().CoinBalance = std::stoi(card->CoinAmountUnlock->text);
+    ASSERT_TRUE(card->OnClickCoinUnlock());
+    EXPECT_EQ(Record().CoinBalance, 0);
+    EXPECT_TRUE(tutorial->isDoneStep3);
+    EXPECT_TRUE(UserDataService::Instance()->IsFishUnlocked("sailfish"));
 }
 
 class ShopScreenshotTest : public ShopTest {

@@ -23,6 +23,7 @@
 #include "meta/home/ChoseFish.h"
 #include "meta/home/FishPreview.h"
 #include "meta/shop/ShopScreen.h"
+#include "meta/tutorials/TutorialCoin.h"
 #include "sdk/ads/QmAdsManager.h"
 
 namespace {
@@ -228,6 +229,7 @@ int GUI_ItemCard::DiamondPrice() const { return kind == ItemKind::Trail ? ValueR
 
 void GUI_ItemCard::Init(const std::string& id, int index, std::function<void(int)> onSelect) {
     Id = id;
+    gameObject()->SetName(id);  // screens that point at a card find it by its item id
     Index = index;
     _valueReuireUnlock = UnlockType() == CardUnlock::Progression ? 1 : ValueRequireUnlock();
     ReloadObject();
@@ -433,8 +435,8 @@ bool GUI_ItemCard::OnClickCoinUnlock() {
     MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
     OnClickSelected();
     GUIManagerBase* gui = GUIManagerBase::instance();
-    if (kind == ItemKind::Fish && Id == "sailfish" && gui && gui->IsShowed(GUIName::GUI_TutorialCoinHandler))
-        engine::log::Info("GUI_ItemCard: sailfish bought during the coin tutorial");
+    if (kind == ItemKind::Fish && Id == TutorialCoin::kFishId && gui && gui->IsShowed(GUIName::GUI_TutorialCoinHandler))
+        if (auto* tutorial = gui->GetGUI<TutorialCoin>(GUIName::GUI_TutorialCoinHandler)) tutorial->Step3();
     if (kind == ItemKind::Trail)
         QmEventMgr::Action(QMClient::QMMessage::PackageUpdate{false});
     else

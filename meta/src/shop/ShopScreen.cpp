@@ -32,6 +32,7 @@
 #include "meta/shop/GUI_IAPItem.h"
 #include "meta/shop/GUI_ItemCard.h"
 #include "meta/shop/ShopManager.h"
+#include "meta/tutorials/TutorialCoin.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/QmAdsManager.h"
 
@@ -183,6 +184,9 @@ bool ShopScreen::Show(const GUIParams& parameters) {
             data.reset();
     }
     Listen(true);
+    // The coin tutorial walks the player to the fish it pays for.
+    if (GUIManagerBase* gui = Gui(); gui && gui->IsShowed(GUIName::GUI_TutorialCoinHandler))
+        focusItemId = TutorialCoin::kFishId;
     if (UserDataService* d = Service()) {
         fishIdSelected = d->UserData()->FishIdSelected;
         bladeIdSelected = d->UserData()->BladeIdSelected;
