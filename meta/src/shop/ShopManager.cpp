@@ -96,17 +96,17 @@ void ShopManager::AddRandomPackage(const std::vector<PackageIAP>& list, bool hav
     const int n = static_cast<int>(list.size());
     if (haveFixPack) {
         if (n == 1) add(list[0]);
-        if (n >= 2) add(list[engine::Random::Global().Range(0, n)]);
+        if (n >= 2) add(list[drawRandom.Range(0, n)]);
         return;
     }
     if (n < 3) {
         for (const PackageIAP& p : list) add(p);
         return;
     }
-    const int first = engine::Random::Global().Range(0, n);
+    const int first = drawRandom.Range(0, n);
     add(list[first]);
     int second = first;
-    while (second == first) second = engine::Random::Global().Range(0, n);
+    while (second == first) second = drawRandom.Range(0, n);
     add(list[second]);
 }
 

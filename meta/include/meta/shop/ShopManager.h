@@ -11,6 +11,7 @@
 #include "data/config/PackageIAP.h"
 #include "data/ports/ShopPort.h"
 #include "engine/Component.h"
+#include "engine/Random.h"
 
 class ShopManager : public engine::Component, public ShopPort {
 public:
@@ -26,6 +27,9 @@ public:
     std::vector<PackageIAP> fishPackageList;
     std::vector<PackageIAP> bladePackageList;
     std::vector<PackageIAP> fixPackageList;
+    // The day's draws have a generator of their own, so a draw never shifts the seeded
+    // sequence the match replays.
+    engine::Random drawRandom;
 
     void ClassifyActivePack() override;
     void InitActiveDailyPackage() override;
