@@ -42,8 +42,6 @@ struct MatchPick {
     const char* fish;
     const char* blade;
     const char* map;
-    // The player cannot be caught: the match runs its whole clock whatever the revive offers.
-    bool immortalPlayer = false;
 };
 
 GamePlayManager* BootAndLaunch(const std::filesystem::path& dir, const MatchPick& pick) {
@@ -67,8 +65,6 @@ GamePlayManager* BootAndLaunch(const std::filesystem::path& dir, const MatchPick
             },
             5000))
         return nullptr;
-    // A paying player revives after every death, so the match runs its whole clock.
-    UserDataService::Instance()->userData->isPayUser = true;
     GameService::Instance()->PlayGame("me", pick.fish, pick.blade, pick.map);
     FramesUntil(
         [] {
@@ -94,8 +90,9 @@ void RunMatches(benchmark::State& state, const MatchPick& pick) {
             break;
         }
         Ref<GamePlayManager> ref(gm);
-        if (pick.immortalPlayer)
-            if (auto* player = dynamic_cast<FishBehavior*>(gm->Player())) player->AddSkillEvent(SkillEnum::ImmortalForever, true);
+        // The player cannot be caught, so the match runs its whole clock: nobody answers the
+        // revive popup here.
+        if (auto* player = dynamic_cast<FishBehavior*>(gm->Player())) player->AddSkillEvent(SkillEnum::ImmortalForever, true);
         state.ResumeTiming();
         frames = 0;
         while (ref && !ref->IsClearAll() && frames < 60 * 200) {
@@ -117,7 +114,7 @@ BENCHMARK(BM_AutoplayMatch120s)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The skill-event map with a rush-spawning player fish: darts, waves, trails and gift boxes
 // fill the sea during the events.
 void BM_AutoplaySkillEventMatch120s(benchmark::State& state) {
-    RunMatches(state, {"snowqueen", "woodsword", "skillreef", true});
+    RunMatches(state, {"snowqueen", "woodsword", "skillreef"});
 }
 BENCHMARK(BM_AutoplaySkillEventMatch120s)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -22,6 +22,8 @@
 #include "meta/popups/LoadingAdsPopup.h"
 #include "meta/popups/MessagePopup.h"
 #include "meta/home/ChoseFish.h"
+#include "meta/home/MapOcean.h"
+#include "meta/home/MapRelicMessage.h"
 #include "meta/popups/RevivePopup.h"
 #include "meta/progression/ProgressionBoot.h"
 #include "meta/shop/ShopManager.h"
@@ -47,6 +49,9 @@ void RegisterMetaScreens() {
     GUIScreens::RegisterView<HomeScreen>(GUIName::GUI_HomeHandler, "HomeScreen");
     GUIScreens::RegisterView<RevivePopup>(GUIName::GUI_ReviveHandler, "RevivePopup");
     GUIScreens::RegisterView<EndlessTutorial>(GUIName::GUI_EndlessTutorialHandler, "EndlessTutorial");
+    // The ocean map and its relic door.
+    GUIScreens::RegisterView<MapOcean>(GUIName::GUI_MapOceanHandler, "MapOcean");
+    GUIScreens::RegisterView<MapRelicMessage>(GUIName::GUI_MapRelicMessageHandler, "MapRelicMessage");
     // Settings, pause and quit, rating, away-time coins, the mermaid and the coin and NPC guides.
     GUIScreens::RegisterView<SettingPopup>(GUIName::GUI_SettingHandler, "SettingPopup");
     GUIScreens::RegisterView<PauseGame>(GUIName::GUI_PauseGameHandler, "PauseGame");
