@@ -28,6 +28,8 @@
 #include "meta/progression/ProgressionBoot.h"
 #include "meta/results/EndGameEndless.h"
 #include "meta/results/EndGameV2.h"
+#include "meta/shop/ShopManager.h"
+#include "meta/shop/ShopScreen.h"
 #include "meta/tutorials/EndlessTutorial.h"
 #include "meta/tutorials/NpcTutorial.h"
 #include "meta/tutorials/TutorialCoin.h"
@@ -70,6 +72,9 @@ void RegisterMetaScreens() {
     GameConfig::RegisterScreen();
     QmGmUI::RegisterScreen();
     RequestNotificationPopup::RegisterScreen();
+    // The shop and its pack shelf.
+    GUIScreens::RegisterView<ShopScreen>(GUIName::GUI_ShopHandler, "ShopScreen");
+    RegisterShopManager();
     // The progression ladders serve the whole run.
     RegisterProgressionManagers();
 }

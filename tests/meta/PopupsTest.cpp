@@ -267,7 +267,9 @@ TEST_F(PopupsTest, EachCoinTutorialOverTheResultScreenGrantsTwoHundredOnce) {
     Click(tut, "btnClose");
     Frames(30);
     EXPECT_FALSE(mgr->IsShowed(GUIName::GUI_TutorialCoinHandler));
-    // Shown again over the result screen: 200 more.
+    // Shown again over the result screen (the shop hid it): 200 more.
+    mgr->ShowGUI(GUIName::GUI_EndGameV2Handler);
+    Frames(30);
     Open<TutorialCoin>(GUIName::GUI_TutorialCoinHandler);
     EXPECT_EQ(Record().CoinBalance, start + 2 * TutorialCoin::kCoinGift);
 }
