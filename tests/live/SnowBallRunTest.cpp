@@ -80,7 +80,7 @@ TEST_F(SnowBallRunTest, AFrameOfTheSnowballMatchIsSaved) {
     fs::path png = dir / "snowball_match.png";
     fs::remove(png);
     fs::path log = root / "match.jsonl";
-    ASSERT_EQ(Run("--seed 5 --frames 2150 --match-log " + log.string() + " --screenshot " + png.string()), 0);
+    ASSERT_EQ(Run("--seed 5 --frames 2150 --matches 3 --match-log " + log.string() + " --screenshot " + png.string()), 0);
     ASSERT_TRUE(fs::exists(png));
     EXPECT_GT(fs::file_size(png), 20000u) << "the sea, the fish, their balls and the display";
     bool playing = false;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "data/ports/InstantUnlockPort.h"
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
 #include "data/ports/LeaderboardPort.h"
@@ -90,7 +91,8 @@ bool EndGameEndless::Show(const GUIParams& parameter) {
     OpacityProgressXmas();
     StartPanel();
     HideInputs();
-    if (GameObject* g = InstUnlock.Get()) g->SetActive(false);
+    // The instant-unlock widget: shown from the ladder step the remote configuration names.
+    engine::Port<InstantUnlockPort>::Get().ShowInstantUnlock(InstUnlock.Get());
     if (GameObject* g = iap_NoAds.Get(); g && user && user->IsNoAds) g->SetActive(false);
     RunAnimEndgame();
     if (user) {

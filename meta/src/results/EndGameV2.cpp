@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/ports/InstantUnlockPort.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
@@ -66,8 +67,8 @@ bool EndGameV2::Show(const GUIParams& parameter) {
             group->alpha = 0;
             group->interactable = false;
         }
-    // The instant-unlock widget hides itself under the built-in remote defaults.
-    if (GameObject* g = InstUnlock.Get()) g->SetActive(false);
+    // The instant-unlock widget: shown from the ladder step the remote configuration names.
+    engine::Port<InstantUnlockPort>::Get().ShowInstantUnlock(InstUnlock.Get());
     if (GameObject* g = iap_NoAds.Get(); g && user && user->IsNoAds) g->SetActive(false);
     RunAnimEndgame();
     if (data)
