@@ -11,13 +11,24 @@
 #include "framework/services/LocalizationSettings.h"
 #include "meta/popups/BonusMiniFishPopup.h"
 #include "meta/popups/ChangeLanguage.h"
+#include "meta/popups/CoinCollectSuccessPopup.h"
+#include "meta/popups/DailyCollectCoinPopup.h"
+#include "meta/popups/MermaidMessage.h"
+#include "meta/popups/PauseGame.h"
+#include "meta/popups/QuitGamePopup.h"
+#include "meta/popups/Rating.h"
+#include "meta/popups/SettingPopup.h"
 #include "meta/popups/Loading.h"
 #include "meta/popups/LoadingAdsPopup.h"
 #include "meta/popups/MessagePopup.h"
 #include "meta/home/ChoseFish.h"
+#include "meta/home/MapOcean.h"
+#include "meta/home/MapRelicMessage.h"
 #include "meta/popups/RevivePopup.h"
 #include "meta/progression/ProgressionBoot.h"
 #include "meta/tutorials/EndlessTutorial.h"
+#include "meta/tutorials/NpcTutorial.h"
+#include "meta/tutorials/TutorialCoin.h"
 #include "sdk/china/QmGmUI.h"
 #include "sdk/china/RequestNotificationPopup.h"
 
@@ -36,6 +47,19 @@ void RegisterMetaScreens() {
     GUIScreens::RegisterView<HomeScreen>(GUIName::GUI_HomeHandler, "HomeScreen");
     GUIScreens::RegisterView<RevivePopup>(GUIName::GUI_ReviveHandler, "RevivePopup");
     GUIScreens::RegisterView<EndlessTutorial>(GUIName::GUI_EndlessTutorialHandler, "EndlessTutorial");
+    // The ocean map and its relic door.
+    GUIScreens::RegisterView<MapOcean>(GUIName::GUI_MapOceanHandler, "MapOcean");
+    GUIScreens::RegisterView<MapRelicMessage>(GUIName::GUI_MapRelicMessageHandler, "MapRelicMessage");
+    // Settings, pause and quit, rating, away-time coins, the mermaid and the coin and NPC guides.
+    GUIScreens::RegisterView<SettingPopup>(GUIName::GUI_SettingHandler, "SettingPopup");
+    GUIScreens::RegisterView<PauseGame>(GUIName::GUI_PauseGameHandler, "PauseGame");
+    GUIScreens::RegisterView<QuitGamePopup>(GUIName::GUI_QuitGameHandler, "QuitGamePopup");
+    GUIScreens::RegisterView<Rating>(GUIName::GUI_RatingHandler, "Rating");
+    GUIScreens::RegisterView<DailyCollectCoinPopup>(GUIName::GUI_DailyCollectCoinHandler, "DailyCollectCoinPopup");
+    GUIScreens::RegisterView<CoinCollectSuccessPopup>(GUIName::GUI_CoinCollectSuccessHandler, "CoinCollectSuccessPopup");
+    GUIScreens::RegisterView<MermaidMessage>(GUIName::GUI_MermaidMessageHandler, "MermaidMessage");
+    GUIScreens::RegisterView<TutorialCoin>(GUIName::GUI_TutorialCoinHandler, "TutorialCoin");
+    GUIScreens::RegisterView<NpcTutorial>(GUIName::GUI_NpcTutorialHandler, "NpcTutorial");
     // Companion fish of the endless modes.
     GUIScreens::RegisterView<BonusMiniFishPopup>(GUIName::GUI_BonusMiniFishHandler, "BonusMiniFishPopup");
     GameConfig::RegisterScreen();
