@@ -15,6 +15,8 @@
 #include "data/player/PlayerPrefsHelper.h"
 #include "game/flow/GameService.h"
 #include "minigames/common/MiniGameRoad.h"
+#include "minigames/common/OfferPlayMiniGame.h"
+#include "support/ScreenFixture.h"
 #include "minigames/minigame1/LevelControler.h"
 #include "minigames/minigame1/PointBase.h"
 #include "sdk/ads/AdsManager.h"
@@ -26,7 +28,9 @@ constexpr const char* kReward = "puffer";
 
 class Minigame1RoadTest : public BootedGameTest {
 protected:
-    Minigame1RoadTest() : BootedGameTest("minigame1") {}
+    explicit Minigame1RoadTest(engine::PlatformMode m = engine::PlatformMode::Null)
+        : BootedGameTest("minigame1"), mode(m) {}
+    engine::PlatformMode mode;
 
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene()->name(); }
     static bool Showed(int id) {
@@ -38,7 +42,7 @@ protected:
     void SetUp() override {
         BootedGameTest::SetUp();
         engine::PlatformConfig c;
-        c.mode = engine::PlatformMode::Null;
+        c.mode = mode;
         c.width = 1280;
         c.height = 720;
         ASSERT_TRUE(engine::Platform::Init(c));  // the input pump for the scripted taps
@@ -138,6 +142,41 @@ TEST_F(Minigame1RoadTest, SkipByVideoCompletesThePendingGameAndOpensTheReward) {
     ASSERT_TRUE(FramesUntil([] { return Showed(GUIName::GUI_OfferMiniGameRewardHandler); }, 300));
     EXPECT_TRUE(Service()->IsMiniGameComplete(kGame));
     EXPECT_TRUE(Service()->IsFishPassProgresison(kReward));
+}
+
+class Minigame1ScreenshotTest : public Minigame1RoadTest {
+protected:
+    Minigame1ScreenshotTest() : Minigame1RoadTest(engine::PlatformMode::Offscreen) {}
+    static void HideAll() {
+        for (int id : {GUIName::GUI_OfferPlayMiniGameHandler, GUIName::GUI_OfferMiniGameRewardHandler,
+                       GUIName::GUI_OfferRetryMiniGameHandler})
+            if (Showed(id)) GUIManagerBase::instance()->HideGUI(id);
+        Frames(30);
+    }
+};
+
+TEST_F(Minigame1ScreenshotTest, TheBoardInPlayAndThePopups) {
+    BootToHome();
+    EnterGame();
+    Frames(90);
+    EXPECT_TRUE(SaveTestScreenshot("minigame1_play"));
+
+    OfferPlayMiniGame::Data offer;
+    offer.ProgressionInfo.CurrentIDProgression = "Minigame3_1";
+    GUIManagerBase::instance()->ShowGUI(GUIName::GUI_OfferPlayMiniGameHandler, {offer});
+    Frames(90);
+    EXPECT_TRUE(Showed(GUIName::GUI_OfferPlayMiniGameHandler));
+    EXPECT_TRUE(SaveTestScreenshot("minigame_popup41_offer"));
+    HideAll();
+
+    MiniGameRoad::OpenReward({});
+    Frames(90);
+    EXPECT_TRUE(SaveTestScreenshot("minigame_popup42_reward"));
+    HideAll();
+
+    MiniGameRoad::OpenRetry({});
+    Frames(120);
+    EXPECT_TRUE(SaveTestScreenshot("minigame_popup43_retry"));
 }
 
 }  // namespace

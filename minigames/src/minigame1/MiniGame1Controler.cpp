@@ -112,7 +112,10 @@ void MiniGame1Controler::ChangeFish(const std::string& fishId, const std::string
     const FishData* fish = cfg->FishDataConfig.GetFishShopById(fishId);
     const FishAsset* art = fish ? cfg->FishAssetsConfig.FindFishAssetById(fish->AssetId.empty() ? fishId : fish->AssetId)
                                 : nullptr;
-    if (!fish || !art || !fish->ShopData) return;
+    if (!fish || !art || !fish->ShopData) {
+        engine::log::Error("Mini-game 1: no art or catalogue entry for fish '{}'", fishId);
+        return;
+    }
     holder->transform().SetLocalScale({1, 1, 1});
     engine::GameObject* body = FishArt::BuildBody(fishId, art->Body);
     if (!body) return;
