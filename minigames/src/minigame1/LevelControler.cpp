@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arena/visuals/FishBody.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
@@ -18,6 +19,11 @@ constexpr engine::Color kBeatable{0.1131f, 0.9192f, 0.091f, 1};
 constexpr engine::Color kTooStrong{1, 0, 0, 1};
 
 engine::TweenManager& Tweens() { return engine::TweenManager::Instance(); }
+
+void SetBodyState(MiniGame1Controler* c, FishState state) {
+    engine::GameObject* body = c ? c->fishGo.Get() : nullptr;
+    if (auto* visual = body ? body->GetComponent<FishBody>() : nullptr) visual->SetState(state);
+}
 
 void Sfx(const char* name) {
     if (auto* audio = AudioController::TryInstance()) audio->PlaySFX(name);
@@ -142,6 +148,7 @@ void LevelControler::MovePlayer() {
     if (!player || !render) return;
     _canClick = false;
     countFlip = 0;
+    SetBodyState(Mini1Control.Get(), FishState::Rush);
     engine::Sequence& seq = Tweens().NewSequence();
     const engine::Vector3 from = player->transform().position();
     const engine::Vector3 target{noteCiked.x, noteCiked.y, 0};
@@ -169,6 +176,7 @@ void LevelControler::Arrive() {
     if (engine::GameObject* render = _fishRender.Get()) Tweens().LocalRotate(render->transform(), 0, _rotateDuration);
     GetcurNoteInfo();
     CheckPoint();
+    SetBodyState(Mini1Control.Get(), FishState::Idle);
 }
 
 PointBase* LevelControler::GetCurNote(engine::Vector3 pos) {

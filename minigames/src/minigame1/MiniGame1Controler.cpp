@@ -1,6 +1,7 @@
 #include "minigames/minigame1/MiniGame1Controler.h"
 
 #include "arena/visuals/FishArt.h"
+#include "arena/visuals/FishBody.h"
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
@@ -123,6 +124,12 @@ void MiniGame1Controler::ChangeFish(const std::string& fishId, const std::string
     body->transform().SetLocalPosition({0, 0, 0});
     body->transform().SetLocalScale({1, 1, 1});
     holder->transform().SetLocalScale({2.5f, 2.5f, 1});
+    body->SetActive(true);
+    if (auto* visual = body->GetComponent<FishBody>()) {
+        visual->Init();
+        visual->HideEffect(true);
+        visual->SetState(FishState::Idle, true);
+    }
     fishGo = body;
     const BladeData* blade = cfg->FishDataConfig.GetBladeShopById(bladeId);
     const BladeAsset* bladeArt =
@@ -131,6 +138,7 @@ void MiniGame1Controler::ChangeFish(const std::string& fishId, const std::string
     const bool plasma = bladeId == "plasma";
     engine::GameObject* model = FishArt::BuildBlade(bladeId, plasma ? bladeArt->Lv3 : bladeArt->Lv1, plasma ? 3 : 1);
     if (!model) return;
+    model->SetActive(true);
     engine::Transform* anchor = body->transform().Find("BladeParent");
     model->transform().SetParent(anchor ? anchor : &body->transform(), false);
     model->transform().SetLocalPosition({0, 0, 0});
