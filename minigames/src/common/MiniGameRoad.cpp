@@ -23,17 +23,17 @@ std::map<std::string, engine::Ref<engine::GameObject>>& LosePanels() {
     return panels;
 }
 
-std::string PendingId() {
-    UserDataService* s = UserDataService::TryInstance();
-    return s && s->UserData() ? s->UserData()->CurMiniGame : std::string();
-}
-
 void Show(int screen, const GUIParams& params) {
     if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->ShowGUI(screen, params);
     else engine::log::Error("MiniGameRoad:: no screen manager for screen {}", screen);
 }
 
 }  // namespace
+
+std::string PendingId() {
+    UserDataService* s = UserDataService::TryInstance();
+    return s && s->UserData() ? s->UserData()->CurMiniGame : std::string();
+}
 
 std::string AdPlacement(int gameNumber) { return "minigame" + std::to_string(gameNumber); }
 
@@ -127,15 +127,5 @@ void HideLosePanelOf(const std::string& miniGameId) {
 }
 
 std::string SceneOf(const std::string& miniGameId) { return miniGameId.substr(0, miniGameId.find('_')); }
-
-void StartFromDevPanel(const std::string& miniGameId, int level) {
-    UserDataService* s = UserDataService::TryInstance();
-    if (s && s->UserData()) {
-        s->UserData()->CurMiniGame = miniGameId;
-        s->UserData()->CurrMiniGameLevel = level;
-        if (!s->IsMiniGamePassProgression(miniGameId)) s->PassProgressMinigame(miniGameId);
-    }
-    engine::Port<GameServicePort>::Get().PlayMiniGame(miniGameId);
-}
 
 }  // namespace MiniGameRoad

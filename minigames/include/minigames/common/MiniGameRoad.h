@@ -19,6 +19,8 @@ std::string AdPlacement(int gameNumber);
 // at least AdsFirstShow matches played), else at once.
 void MiniGameAdGate(int gameNumber, std::function<void()> then);
 
+// The pending mini-game id (UserData.CurMiniGame), "" without player data.
+std::string PendingId();
 // The record of the pending mini-game (UserData.CurMiniGame), or nothing.
 const MiniGameData* CurrentRecord();
 
@@ -52,9 +54,5 @@ void HideLosePanelOf(const std::string& miniGameId);
 
 // The scene a mini-game id loads: the part before the first "_" ("Minigame3_1" → "Minigame3").
 std::string SceneOf(const std::string& miniGameId);
-
-// Sets the pending game (CurMiniGame, CurrMiniGameLevel, passed on the ladder) and loads its
-// scene: what the developer panel's buttons do.
-void StartFromDevPanel(const std::string& miniGameId, int level);
 
 }  // namespace MiniGameRoad

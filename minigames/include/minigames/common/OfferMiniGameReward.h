@@ -62,7 +62,6 @@ public:
     void BindRefs();
 
 protected:
-    void Awake() override;
     void Update() override;
 
 private:

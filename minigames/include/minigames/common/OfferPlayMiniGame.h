@@ -40,6 +40,5 @@ public:
     void BindRefs();
 
 protected:
-    void Awake() override;
     void Update() override;
 };

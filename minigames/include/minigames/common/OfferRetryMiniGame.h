@@ -36,7 +36,6 @@ public:
     void BindRefs();
 
 protected:
-    void Awake() override;
     void Update() override;
 
 private:

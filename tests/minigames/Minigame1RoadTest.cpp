@@ -1,0 +1,182 @@
+// Mini-game 1 played headless in the booted game with scripted taps: a win ends at the reward
+// popup with the step's item passed, a loss at the retry popup, the interstitial gate runs
+// before either popup, and the skip by video counts as a win.
+#include <gtest/gtest.h>
+
+#include "data/config/GameConfigManager.h"
+#include "data/player/UserDataService.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/draw/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "data/player/PlayerPrefsHelper.h"
+#include "game/flow/GameService.h"
+#include "minigames/common/MiniGameRoad.h"
+#include "minigames/common/OfferPlayMiniGame.h"
+#include "support/ScreenFixture.h"
+#include "minigames/minigame1/LevelControler.h"
+#include "minigames/minigame1/PointBase.h"
+#include "sdk/ads/AdsManager.h"
+#include "support/BootFixture.h"
+
+namespace {
+constexpr const char* kGame = "Minigame1_1";
+constexpr const char* kReward = "puffer";
+
+class Minigame1RoadTest : public BootedGameTest {
+protected:
+    explicit Minigame1RoadTest(engine::PlatformMode m = engine::PlatformMode::Null)
+        : BootedGameTest("minigame1"), mode(m) {}
+    engine::PlatformMode mode;
+
+    static std::string ActiveScene() { return engine::SceneManager::GetActiveScene()->name(); }
+    static bool Showed(int id) {
+        auto* gui = GUIManagerBase::instance();
+        return gui && gui->IsShowed(id);
+    }
+    static UserDataService* Service() { return UserDataService::Instance(); }
+
+    void SetUp() override {
+        BootedGameTest::SetUp();
+        engine::PlatformConfig c;
+        c.mode = mode;
+        c.width = 1280;
+        c.height = 720;
+        ASSERT_TRUE(engine::Platform::Init(c));  // the input pump for the scripted taps
+    }
+    void TearDown() override {
+        BootedGameTest::TearDown();
+        engine::Platform::Shutdown();
+    }
+
+    void BootToHome() {
+        PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+        PlayerPrefsHelper::SetInt("IsFinishMinigame1Tutorial", 1);
+        PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+        Boot(BootOptions{true});
+        ASSERT_TRUE(FramesUntil(
+            [] {
+                auto* gs = engine::GameObject::FindObjectOfType<GameService>();
+                return gs && gs->startupFinished;
+            },
+            2000));
+        // The step's reward on this run: a fish.
+        MiniGameData* game = GameConfigManager::Instance()->FishDataConfig.GetMiniGameById(kGame);
+        ASSERT_NE(game, nullptr);
+        game->IDReward = kReward;
+        game->ReWardType = ItemType::Fish;
+        UserData& u = *Service()->UserData();
+        u.CurMiniGame = kGame;
+        u.CurrMiniGameLevel = 1;
+        Service()->PassProgressMinigame(kGame);
+    }
+
+    void EnterGame() {
+        GameService::Instance()->PlayMiniGame(kGame);
+        ASSERT_TRUE(FramesUntil([] { return ActiveScene() == "Minigame1"; }, 400));
+        ASSERT_TRUE(FramesUntil([] { return Board() && Board()->_canClick; }, 400));
+    }
+
+    static LevelControler* Board() { return engine::GameObject::FindObjectOfType<LevelControler>(); }
+
+    // A click on the node's screen position, as the player taps it.
+    static void Tap(const std::string& node) {
+        engine::GameObject* go = engine::GameObject::Find(node);
+        ASSERT_NE(go, nullptr) << node;
+        engine::draw::Camera* cam = engine::draw::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        engine::Vector3 screen = cam->WorldToScreenPoint(go->transform().position());
+        engine::Input::InjectClick({screen.x, screen.y});
+    }
+
+    static void TapAndSettle(const std::string& node) {
+        Tap(node);
+        ASSERT_TRUE(FramesUntil([] { return !Board()->_canClick; }, 30)) << node;
+        FramesUntil([] { return Board() && Board()->_canClick; }, 600);
+    }
+};
+
+TEST_F(Minigame1RoadTest, WinningPassesTheRewardThroughTheGateAndTheRewardPopup) {
+    BootToHome();
+    EnterGame();
+    AdsManager* ads = AdsManager::Instance();
+    TapAndSettle("shrimp");
+    EXPECT_EQ(Board()->playerScore, 18);
+    TapAndSettle("double");
+    EXPECT_EQ(Board()->playerScore, 36);
+    ads->CooldownIntervalAds = 100;
+    const int before = ads->countAds;
+    Tap("boss");
+    ASSERT_TRUE(FramesUntil([] { return Showed(GUIName::GUI_OfferMiniGameRewardHandler); }, 1200));
+    EXPECT_EQ(ads->countAds, before + 1);  // the interstitial came before the popup
+    EXPECT_TRUE(Service()->IsMiniGameComplete(kGame));
+    EXPECT_TRUE(Service()->IsFishPassProgresison(kReward));
+    EXPECT_FALSE(Showed(GUIName::GUI_OfferRetryMiniGameHandler));
+}
+
+TEST_F(Minigame1RoadTest, LosingOpensTheRetryPopupAndKeepsTheGamePending) {
+    BootToHome();
+    EnterGame();
+    AdsManager* ads = AdsManager::Instance();
+    ads->CooldownIntervalAds = 100;
+    const int before = ads->countAds;
+    Tap("shark");
+    ASSERT_TRUE(FramesUntil([] { return Showed(GUIName::GUI_OfferRetryMiniGameHandler); }, 1200));
+    EXPECT_EQ(ads->countAds, before + 1);
+    EXPECT_FALSE(Service()->IsMiniGameComplete(kGame));
+    EXPECT_FALSE(Showed(GUIName::GUI_OfferMiniGameRewardHandler));
+    EXPECT_TRUE(GameService::Instance()->CheckMiniGame());
+    // After a loss the board takes no taps.
+    Tap("start");
+    Frames(5);
+    EXPECT_FALSE(Board()->_canClick);
+}
+
+TEST_F(Minigame1RoadTest, SkipByVideoCompletesThePendingGameAndOpensTheReward) {
+    BootToHome();
+    EnterGame();
+    MiniGameRoad::Skip(true, [] { MiniGameRoad::Home(); });
+    ASSERT_TRUE(FramesUntil([] { return Showed(GUIName::GUI_OfferMiniGameRewardHandler); }, 300));
+    EXPECT_TRUE(Service()->IsMiniGameComplete(kGame));
+    EXPECT_TRUE(Service()->IsFishPassProgresison(kReward));
+}
+
+class Minigame1ScreenshotTest : public Minigame1RoadTest {
+protected:
+    Minigame1ScreenshotTest() : Minigame1RoadTest(engine::PlatformMode::Offscreen) {}
+    static void HideAll() {
+        for (int id : {GUIName::GUI_OfferPlayMiniGameHandler, GUIName::GUI_OfferMiniGameRewardHandler,
+                       GUIName::GUI_OfferRetryMiniGameHandler})
+            if (Showed(id)) GUIManagerBase::instance()->HideGUI(id);
+        Frames(30);
+    }
+};
+
+TEST_F(Minigame1ScreenshotTest, TheBoardInPlayAndThePopups) {
+    BootToHome();
+    EnterGame();
+    Frames(90);
+    EXPECT_TRUE(SaveTestScreenshot("minigame1_play"));
+
+    OfferPlayMiniGame::Data offer;
+    offer.ProgressionInfo.CurrentIDProgression = "Minigame3_1";
+    GUIManagerBase::instance()->ShowGUI(GUIName::GUI_OfferPlayMiniGameHandler, {offer});
+    Frames(90);
+    EXPECT_TRUE(Showed(GUIName::GUI_OfferPlayMiniGameHandler));
+    EXPECT_TRUE(SaveTestScreenshot("minigame_popup41_offer"));
+    HideAll();
+
+    MiniGameRoad::OpenReward({});
+    Frames(90);
+    EXPECT_TRUE(SaveTestScreenshot("minigame_popup42_reward"));
+    HideAll();
+
+    MiniGameRoad::OpenRetry({});
+    Frames(120);
+    EXPECT_TRUE(SaveTestScreenshot("minigame_popup43_retry"));
+}
+
+}  // namespace
