@@ -1,6 +1,7 @@
 #include "online/net/BotOnlineController.h"
 
 #include "engine/Log.h"
+#include "game/match/GamePlayManager.h"
 #include "online/net/MultiplayerManager.h"
 #include "online/net/OnlineFishRelay.h"
 #include "online/net/PlayerOnlineManager.h"
@@ -25,6 +26,7 @@ void BotOnlineController::Update() {
 void BotOnlineController::InitBot(const BotLevelBase& level, const FishBase& data, engine::Vector2 position) {
     BotID = data.Id;
     BotController::InitBot(level, data, position);
+    if (auto* gpm = GamePlayManager::TryInstance()) gpm->AddPlayer(BotID, this);
     if (!relay::IsMaster()) return;
     FishBaseMultiplayer rec = data.GetFishBaseForMultiplayer();
     rec.CacheLocalPosition = position;
@@ -40,7 +42,7 @@ void BotOnlineController::InitOnlineBot(const std::string& recordJson, const std
     if (!rec || !level) return;
     FishBase b = online::wire::GetFishBase(*rec);
     BotID = b.Id;
-    BotController::InitBot(*level, b, {rec->CacheLocalPosition.x, rec->CacheLocalPosition.y});
+    InitBot(*level, b, {rec->CacheLocalPosition.x, rec->CacheLocalPosition.y});
 }
 
 void BotOnlineController::Move(engine::Vector2 direction, std::optional<float> angle) {

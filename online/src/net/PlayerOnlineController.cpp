@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "game/match/GamePlayManager.h"
 #include "online/net/MultiplayerManager.h"
 #include "online/net/OnlineFishRelay.h"
 
@@ -99,6 +100,12 @@ void PlayerOnlineController::InitOnlinePlayer(const std::string& recordJson) {
     if (auto* r = fishRenderer.Get()) r->MultiplayerSync(this, IsMine());
     relay::Raise(MM::FinishRendererOwnerEventCode, engine::Json::array({OwnerUserId}), ReceiverGroup::MasterClient);
     if (auto* m = MM::TryInstance()) m->SetFinishLoading();
+    if (auto* gpm = GamePlayManager::TryInstance()) {
+        if (IsMine())
+            gpm->RegisterPlayerAsMainPlayer(this);
+        else
+            gpm->AddPlayer(OwnerUserId, this);
+    }
 }
 
 void PlayerOnlineController::OnDirectionReponse(const FishMoveMessage& m) {

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/flow/GameService.h"
+#include "game/match/EnvironmentManager.h"
 #include "game/match/GamePlayManager.h"
 #include "online/net/MultiplayerManager.h"
 
@@ -190,7 +191,9 @@ void PlayerOnlineManager::Init(int botRequestNumber) {
     engine::log::Error("Call Init Here, reset all Data");
     isFinishLoading = isFinishGame = false;
     NumberOfBotNeed = botRequestNumber;
+    if (auto* env = engine::GameObject::FindObjectOfType<EnvironmentManager>()) positionList = env->GetListPosition(10, 2);
     PlayerList.clear();
+    playerRecords.clear();
     ListPlayerTransferCompleted.clear();
     ListPlayerRendererCompleted.clear();
     ListPlayerInitBotCompleted.clear();
@@ -244,7 +247,13 @@ PlayerOnlineManager::InitState PlayerOnlineManager::PollHandshake() {
                     positionList.pop_front();
                 }
                 if (SpawnPlayer)
-                    if (OnlineFish* f = SpawnPlayer(p, rec)) PlayerList[p.userId] = f;
+                    if (OnlineFish* f = SpawnPlayer(p, rec)) {
+                        PlayerList[p.userId] = f;
+                        playerRecords[p.userId] = online::wire::FishRecordJson(rec);
+                        // The fish is its player's from here; the master reports the hand-over.
+                        Room()->Raise(MM::FinishTransferOwnerEventCode, engine::Json::array({p.userId}),
+                                      ReceiverGroup::MasterClient);
+                    }
             }
             engine::log::Error("Init State 2");
             return initState;
@@ -254,7 +263,8 @@ PlayerOnlineManager::InitState PlayerOnlineManager::PollHandshake() {
                 engine::log::Error("Init State 3");
                 for (auto& [id, f] : PlayerList) {
                     (void)f;
-                    Room()->Raise(MM::InitPlayerRendererEventCode, engine::Json::array({id}), ReceiverGroup::All);
+                    Room()->Raise(MM::InitPlayerRendererEventCode, engine::Json::array({id, playerRecords[id]}),
+                                  ReceiverGroup::All);
                 }
             }
             return initState;
@@ -440,6 +450,8 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
             auto rec = StringAt(d, 1);
             if (!id || !rec) return refuse("expected [id, record]");
             auto it = PlayerList.find(*id);
+            if (it == PlayerList.end() && MakeLocalPlayer && IsRoomPlayer(*id))
+                if (OnlineFish* made = MakeLocalPlayer(*id)) it = PlayerList.insert_or_assign(*id, made).first;
             if (it != PlayerList.end() && it->second) it->second->InitOnlinePlayer(*rec);
             return;
         }
@@ -447,7 +459,9 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
             auto rec = StringAt(d, 1), level = StringAt(d, 2);
             if (!id || !rec || !level) return refuse("expected [id, record, level]");
             if (Room()->IsMaster()) return;
-            if (OnlineFish* b = FindBot(*id)) b->InitOnlineBot(*rec, *level);
+            OnlineFish* b = FindBot(*id);
+            if (!b && MakeLocalBot) b = MakeLocalBot(*id);
+            if (b) b->InitOnlineBot(*rec, *level);
             return;
         }
         case 27: {

@@ -76,6 +76,11 @@ public:
     std::function<OnlineFish*(const online::RoomPlayer&, const FishBaseMultiplayer&)> SpawnPlayer;
     std::function<void(int botIndex)> SpawnBot;
     std::function<void(OnlineFish& bot, engine::Vector2 position)> InitBotOnMaster;
+    // Fish a client makes itself when the master's event 23 or 26 names one it lacks.
+    std::function<OnlineFish*(const std::string& ownerUserId)> MakeLocalPlayer;
+    std::function<OnlineFish*(const std::string& botId)> MakeLocalBot;
+    // The arena's networked fish for all of the above, and the map's spawn grid.
+    void UseArenaFish();
     // The ranking row of a fish; the match controller's unless a test sets it.
     std::function<void(const std::string& id, int point)> RefreshRanking;
 
@@ -124,6 +129,7 @@ private:
     void StartPingLoop();
 
     std::shared_ptr<OnlineRoomView> room;
+    std::map<std::string, std::string> playerRecords;  // the spawn records of event 23
     InitState initState = InitState::Idle;
     HandshakeWait wait;
     int botsSpawned = 0;
