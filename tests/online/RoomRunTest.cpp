@@ -49,7 +49,8 @@ TEST(RoomRunTest, TwoHeadlessGamesMeetInARoomByCodeAndBothLaunchOnAtlantic) {
     for (const std::string who : {"one", "two"}) {
         std::string out = ReadAll(dir / (who + ".out"));
         EXPECT_EQ(ReadAll(dir / (who + ".rc")), "0\n") << who << ":\n" << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
-        EXPECT_NE(out.find("room match launched: room 424242, map atlantic, players 2"), std::string::npos) << who;
+        EXPECT_NE(out.find("room match launched: room 424242, map atlantic, players 2"), std::string::npos)
+            << who << ":\n" << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
         if (out.find(", host yes") != std::string::npos) ++hosts;
     }
     EXPECT_EQ(hosts, 1);
@@ -90,9 +91,10 @@ TEST(RoomRunTest, TwoHeadlessGamesPlayAWholeRoomMatchAsTheMasterDecides) {
     for (const std::string who : {"one", "two"}) {
         std::string out = ReadAll(dir / (who + ".out"));
         EXPECT_EQ(ReadAll(dir / (who + ".rc")), "0\n") << who << ":\n" << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
-        EXPECT_NE(out.find("Init State 6"), std::string::npos) << who;
-        EXPECT_NE(out.find("room match ended: 1"), std::string::npos) << who;
-        EXPECT_EQ(out.find("Init Fail"), std::string::npos) << who;
+        std::string tail = out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
+        EXPECT_NE(out.find("Init State 6"), std::string::npos) << who << ":\n" << tail;
+        EXPECT_NE(out.find("room match ended: 1"), std::string::npos) << who << ":\n" << tail;
+        EXPECT_EQ(out.find("Init Fail"), std::string::npos) << who << ":\n" << tail;
     }
     std::vector<std::string> a = kills("one"), b = kills("two");
     std::size_t common = std::min(a.size(), b.size());
