@@ -35,6 +35,7 @@ struct Options {
     std::string room;
     int players = 2;
     std::string roomService;
+    bool roomPlay = false;
     std::string map;
 };
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     cli.add_option("--room", opt.room, "With --autoplay: meet in the room CODE (joined, or created when absent)");
     cli.add_option("--players", opt.players, "With --room: the host presses Play once N players are in")
         ->check(CLI::Range(1, 8));
+    cli.add_flag("--room-play", opt.roomPlay, "With --room: play the room match to its end after it launched");
     cli.add_option("--room-service", opt.roomService, "Room service address for this run, e.g. ws://127.0.0.1:2567");
     cli.add_option("--map", opt.map, "Select the catalogue map ID for the run's matches (e.g. xmas, the snowball map)");
     try {
@@ -147,6 +149,13 @@ int main(int argc, char** argv) {
             std::cerr << "skewersea: the room match of room " << roomRun.room << " did not launch within " << cap
                       << " frames\n";
             rc = 1;
+        } else if (opt.roomPlay) {
+            for (int i = 0; i < cap && run.matchesEnded < 1 && !eng.IsQuitting(); ++i) {
+                eng.Frame();
+                std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            }
+            std::cout << "room match ended: " << run.matchesEnded << std::endl;
+            if (run.matchesEnded < 1) rc = 1;
         }
     } else if (headless && opt.autoplay && frames < 0) {
         // Until the matches are played (a cap keeps a stuck run from spinning forever).

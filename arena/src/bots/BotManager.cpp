@@ -435,6 +435,8 @@ std::string BotManager::GetBossName() {
 
 BotController* BotManager::SpawnBoss() {
     const MatchSetup& setup = ArenaMatch::Setup();
+    // A room match's fish are the master's alone: no client spawns a boss of its own.
+    if (setup.mode == GameMode::Multiplayer) return nullptr;
     const GamePlayConfig& cfg = setup.config;
     const auto& bossLevels = BotLevels().BossLevels;
     int count = static_cast<int>(bossLevels.size());

@@ -48,6 +48,13 @@ GameObject* BuildMeat(const std::string& name, int variant) {
 }  // namespace
 
 GameObject* FishSpawner::BuildFishObject(bool isPlayer) {
+    return BuildFishObjectWith(isPlayer, [isPlayer](GameObject* go) {
+        if (isPlayer) go->AddComponent<PlayerController>();
+        else go->AddComponent<BotController>();
+    });
+}
+
+GameObject* FishSpawner::BuildFishObjectWith(bool isPlayer, const std::function<void(GameObject*)>& addController) {
     auto* go = GameObject::Create(isPlayer ? "Player" : "bot");
     go->SetTag(isPlayer ? TagName::Player : "Fish");
     go->SetLayer(ScanLayerIndex());
@@ -57,8 +64,7 @@ GameObject* FishSpawner::BuildFishObject(bool isPlayer) {
     scan->SetIsTrigger(true);
     auto* agent = go->AddComponent<engine::NavMeshAgent2D>();
     agent->updateRotation = false;
-    if (isPlayer) go->AddComponent<PlayerController>();
-    else go->AddComponent<BotController>();
+    addController(go);
     FishRenderer::Create(go, !isPlayer);
     return go;
 }

@@ -42,6 +42,7 @@
 #include "data/ports/SdkPort.h"
 #include "game/ports/FishSpawnPort.h"
 #include "game/ports/PopupSchedulePort.h"
+#include "game/ports/RoomMatchPort.h"
 #include "game/ports/TutorialPort.h"
 
 namespace match {
@@ -271,8 +272,8 @@ engine::Routine GamePlayManager::IStartGame() {
     co_await afterArena;
 
     if (setup.mode == GameMode::Multiplayer) {
-        engine::log::Error("room match: the room registry is not part of this build");
         if (auto* ui = UIGame.Get()) ui->OnDefaultGameplay();
+        engine::Port<RoomMatchPort>::Get().BeginRoomMatch(*gameObject());
     } else {
         if (!CoinManager) CoinManager = engine::GameObject::FindObjectOfType<CoinGameplayManager>();
         if (auto* coins = CoinManager.Get()) coins->Init();
@@ -530,6 +531,21 @@ void GamePlayManager::CreatePlayer() {
     if (auto* board = UIRanking.Get()) board->playerId = created->FishId();
     AddPlayer(created->FishId(), created);
     UpdatePlayerEnergy(created->GetCurEnergy(), created->GetMaxEnergy());
+}
+
+void GamePlayManager::RegisterPlayerAsMainPlayer(MatchFish* fish) {
+    if (!fish) return;
+    player = fish;
+    if (CameraController* cam = Existing<CameraController>()) {
+        cam->Player = fish->gameObject();
+        cam->FollowPlayer();
+    }
+    if (auto* board = UIRanking.Get()) board->playerId = fish->FishId();
+    AddPlayer(fish->FishId(), fish);
+    UpdatePlayerEnergy(fish->GetCurEnergy(), fish->GetMaxEnergy());
+    fish->gameObject()->SetActive(true);
+    fish->Move({1, 0}, 0.0f);
+    fish->SetFishState(FishState::Move);
 }
 
 void GamePlayManager::SetIconSkill() {

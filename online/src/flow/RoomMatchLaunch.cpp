@@ -1,5 +1,6 @@
 #include "online/flow/RoomMatchLaunch.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "OnlineUi.h"
@@ -16,7 +17,9 @@
 #include "framework/util/SceneName.h"
 #include "game/flow/GameService.h"
 #include "game/match/ArenaSetup.h"
+#include "game/match/GamePlayManager.h"
 #include "online/net/MultiplayerManager.h"
+#include "online/net/PlayerOnlineManager.h"
 #include "online/screens/RoomScreen.h"
 #include "online/screens/WaitingToPlayPopup.h"
 
@@ -40,6 +43,7 @@ std::optional<std::vector<NameInfo>> ParseBotNames(const engine::Json& element) 
 }  // namespace
 
 void RoomMatchLaunch::Awake() {
+    engine::Port<RoomMatchPort>::Provide(this);
     if (auto* m = GetComponent<MultiplayerManager>())
         if (auto* s = m->Server.Get()) {
             s->Link().OnLoadLevel.AddUnique(ENGINE_DELEGATE(void(const std::string&), this, OnServiceLoadLevel));
@@ -48,6 +52,7 @@ void RoomMatchLaunch::Awake() {
 }
 
 void RoomMatchLaunch::OnDestroy() {
+    engine::Port<RoomMatchPort>::Withdraw(this);
     if (!subscribed) return;
     if (auto* m = GetComponent<MultiplayerManager>())
         if (auto* s = m->Server.Get())
@@ -245,7 +250,24 @@ void RoomMatchLaunch::OnFinishLoadLevelMultiplayer(const RoomEvent& e) {
         return;
     }
     online::ui::CloseAll();
-    // The match's own online start (90 s, Playing) belongs to the room match host.
+    auto* host = engine::GameObject::FindObjectOfType<PlayerOnlineManager>();
+    if (host) host->SetFinishLoading();
+    if (auto* gpm = GamePlayManager::TryInstance())
+        if (gpm->CurState() == GameState::ReadyToPlay) gpm->SetCurState(GameState::Playing);
+}
+
+void RoomMatchLaunch::BeginRoomMatch(engine::GameObject& matchRoot) {
+    auto* go = engine::GameObject::Create("PlayerOnlineManager", &matchRoot.transform());
+    auto* host = go->AddComponent<PlayerOnlineManager>();
+    host->UseArenaFish();
+    MultiplayerManager* m = Facade();
+    ServerCallback* s = m ? m->Server.Get() : nullptr;
+    int players = s && s->Link().InRoom() ? static_cast<int>(s->Link().Players().size()) : 1;
+    host->Init(std::clamp(10 - players, 0, 10));
+}
+
+void RoomMatchLaunch::EndRoomMatch() {
+    if (auto* host = engine::GameObject::FindObjectOfType<PlayerOnlineManager>()) host->OnPlayerLeaveRoom();
 }
 
 void RoomMatchLaunch::OnServiceLoadLevel(const std::string& sceneName) { LoadRoomMatchScene(sceneName); }

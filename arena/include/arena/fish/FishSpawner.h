@@ -2,6 +2,8 @@
 // The arena's side of a match: builds the arena's match objects (the bot spawner, the fish
 // template pool, the remains pools) into the "GamePlay" root and creates the player's fish.
 // One plain object for the run; the application registers it as the FishSpawnPort.
+#include <functional>
+
 #include "engine/Object.h"
 #include "game/ports/FishSpawnPort.h"
 
@@ -25,6 +27,8 @@ public:
 
     // A fish object: body, scan collider, agent, the fish component and its visual root.
     static engine::GameObject* BuildFishObject(bool isPlayer);
+    // The same fish object with the controller `addController` puts on it (the networked fish).
+    static engine::GameObject* BuildFishObjectWith(bool isPlayer, const std::function<void(engine::GameObject*)>& addController);
     // The pools a match of fish needs: "bot", the remains "fishMeat1".."fishMeat3" and the
     // looks' own (an existing pool is kept).
     static void DeclarePools(int bots = 12);

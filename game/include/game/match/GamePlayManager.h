@@ -84,6 +84,8 @@ public:
 
     // ---- registry and ranking ----
     void AddPlayer(const std::string& id, MatchFish* fish);
+    // A room match's own fish becomes the match's player: camera, ranking row, HUD, first move.
+    void RegisterPlayerAsMainPlayer(MatchFish* fish);
     void RemovePlayer(const std::string& id);
     void NotifyPointChanged(const std::string& id, int point = 0, bool isRefresh = false);
     void RemoveAllPlayer();

@@ -7,10 +7,11 @@
 #include "engine/Delegate.h"
 #include "engine/Routine.h"
 #include "framework/util/SingletonMono.h"
+#include "game/ports/RoomMatchPort.h"
 #include "online/net/RoomEvent.h"
 #include "online/screens/LobbyScreen.h"
 
-class RoomMatchLaunch : public SingletonMono<RoomMatchLaunch> {
+class RoomMatchLaunch : public SingletonMono<RoomMatchLaunch>, public RoomMatchPort {
 public:
     static constexpr const char* kRoomMatchMap = "atlantic";
 
@@ -47,6 +48,10 @@ public:
     bool IsLaunching() const { return launching; }
     // A room match scene is up.
     static bool RoomMatchRunning();
+
+    // RoomMatchPort: the host of the room match joins the match scene and starts the handshake.
+    void BeginRoomMatch(engine::GameObject& matchRoot) override;
+    void EndRoomMatch() override;
 
 protected:
     void Awake() override;

@@ -1,0 +1,50 @@
+#pragma once
+// A networked fish of a room match as the match host drives it: the receiving side of the
+// events, each running the fish's own base operation (never the sending override).
+#include <string>
+
+#include "arena/fish/FishBase.h"
+#include "engine/Math.h"
+#include "online/net/OnlineWire.h"
+
+class OnlineFish {
+public:
+    virtual ~OnlineFish() = default;
+
+    // The player fish's owner user id, or the bot's view id as decimal text.
+    virtual std::string OnlineId() const = 0;
+    // This client owns (drives) the fish.
+    virtual bool IsMine() const = 0;
+    virtual bool IsOnlineDead() const = 0;
+
+    virtual void InitOnlinePlayer(const std::string& recordJson) {}
+    virtual void InitOnlineBot(const std::string& recordJson, const std::string& levelJson) {}
+    virtual void OnDirectionReponse(const FishMoveMessage& m) = 0;
+    virtual void OnRushReponse(const FishRushMessage& m) = 0;
+    virtual void OnlineFunctionKilled(OnlineFish* killer) = 0;
+    virtual void UpdatePointOnline(int point) = 0;
+    virtual void OnlineCheckPassiveSkill() = 0;
+    virtual void OnlineCheckPassiveSkillEquip(bool isRevive) = 0;
+    virtual void OnlineCheckPassiveSkillAlgae() = 0;
+    virtual void OnlineCheckPassiveSkillPerKill(const FishBase& fishKilled) = 0;
+    virtual void OnlineCheckPassiveSkillPerSushi() = 0;
+    virtual void OnlinecheckPassiveSkillWhenLevelUp() = 0;
+    virtual void OnlineSpawnDartFloating(const std::string& id, engine::Vector3 position, engine::Vector3 rotation) = 0;
+    virtual void OnlineSpawnDartForward(const std::string& id, engine::Vector3 position, engine::Vector3 rotation) = 0;
+    virtual void OnlineSpawnChillyWaveFloating(const std::string& id, engine::Vector3 position, engine::Vector3 rotation) = 0;
+    virtual void OnlineSwapBody(const std::string& newFishId) = 0;
+
+    int CurrentPing = 0;
+};
+
+namespace online {
+
+// The catch-up speed of a fish that received a move: positive when the fish is behind the
+// position the sender's move predicts for now, negative when ahead, 0 when on it.
+float DeadReckoningSpeed(const FishMoveMessage& m, double serverTimeNow, engine::Vector2 ownPosition);
+
+// Player fish catch up over 0.5 s, bots over 1 s.
+inline constexpr float kPlayerCatchUpTime = 0.5f;
+inline constexpr float kBotCatchUpTime = 1.0f;
+
+}  // namespace online

@@ -1,0 +1,566 @@
+#include "online/net/PlayerOnlineManager.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "game/flow/GameService.h"
+#include "game/match/EnvironmentManager.h"
+#include "game/match/GamePlayManager.h"
+#include "online/net/MultiplayerManager.h"
+
+using MM = MultiplayerManager;
+using online::ReceiverGroup;
+using online::RoomPlayer;
+using online::wire::StringAt;
+
+namespace {
+
+// The facade's link as the host's room view.
+class FacadeRoomView : public OnlineRoomView {
+public:
+    std::string LocalUserId() const override {
+        const ServerCallback* s = Server();
+        const RoomPlayer* me = s ? s->LocalPlayer() : nullptr;
+        return me ? me->userId : "";
+    }
+    bool IsMaster() const override {
+        const ServerCallback* s = Server();
+        return s && s->Link().IsMasterClient();
+    }
+    int MasterActor() const override {
+        const ServerCallback* s = Server();
+        return s ? s->Link().MasterClientActorNumber() : 0;
+    }
+    std::vector<RoomPlayer> Players() const override {
+        const ServerCallback* s = Server();
+        return s && s->Link().InRoom() ? s->Link().Players() : std::vector<RoomPlayer>{};
+    }
+    double ServerTime() const override {
+        const ServerCallback* s = Server();
+        return s ? s->Link().ServerTime() : 0;
+    }
+    int Ping() const override {
+        auto* m = MM::TryInstance();
+        return m ? m->GetPing() : 0;
+    }
+    void Raise(uint8_t code, const engine::Json& content, ReceiverGroup group) override {
+        if (auto* m = MM::TryInstance()) m->RaiseEventWithContent(code, content, group);
+    }
+    void SetMasterClient(int actor) override {
+        if (ServerCallback* s = Server()) s->Link().SetMasterClient(actor);
+    }
+    void LeaveRoom() override {
+        if (auto* m = MM::TryInstance()) m->ExistRoom();
+    }
+
+private:
+    static ServerCallback* Server() {
+        auto* m = MM::TryInstance();
+        return m ? m->Server.Get() : nullptr;
+    }
+};
+
+bool Contains(const std::vector<std::string>& list, const std::string& id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+bool InRoomMatch() {
+    GameService* gs = GameService::TryInstance();
+    return gs && gs->GameplayMode == GameMode::Multiplayer;
+}
+
+}  // namespace
+
+const std::vector<uint8_t>& PlayerOnlineManager::HandledCodes() {
+    static const std::vector<uint8_t> codes = {21, 22, 23, 25, 26, 27, 28, 31, 32, 34, 35, 36, 37, 38,
+                                               39, 40, 41, 42, 43, 44, 45, 61, 62};
+    return codes;
+}
+
+bool PlayerOnlineManager::SenderAllowed(uint8_t code, const engine::Json& content, int senderActor,
+                                        const OnlineRoomView& view) {
+    switch (code) {
+        case 23: case 24: case 26: case 27:
+        case 31: case 32: case 33: case 34: case 35: case 36: case 37: case 38: case 39:
+        case 40: case 41: case 42: case 43: case 61: case 62:
+            return senderActor == view.MasterActor();
+        case 25: case 28: case 44: case 45: {
+            auto id = StringAt(content, 0);
+            if (!id) return false;
+            for (const RoomPlayer& p : view.Players())
+                if (p.actorNumber == senderActor) return p.userId == *id;
+            return false;
+        }
+        default:
+            return true;  // 21 and 22: every client reports
+    }
+}
+
+OnlineRoomView* PlayerOnlineManager::Room() const {
+    if (!room) const_cast<PlayerOnlineManager*>(this)->room = std::make_shared<FacadeRoomView>();
+    return room.get();
+}
+
+// ---- enabling
+
+void PlayerOnlineManager::OnEnable() {
+    if (!InRoomMatch()) return;
+    auto* m = MM::TryInstance();
+    if (!m) return;
+    m->SetPlayerListener(ENGINE_DELEGATE(void(const std::vector<RoomPlayer>&), this, OnListPlayerUpdate));
+    if (ServerCallback* s = m->Server.Get()) {
+        s->Link().OnPlayerLeft.AddUnique(ENGINE_DELEGATE(void(const RoomPlayer&), this, OnPlayerLeftRoom));
+        s->Link().OnMasterClientSwitched.AddUnique(ENGINE_DELEGATE(void(int), this, OnMasterClientSwitched));
+    }
+    engine::Ref<PlayerOnlineManager> self(this);
+    for (uint8_t code : HandledCodes())
+        m->SetRaiseEventAction(code, [self](const RoomEvent& e) {
+            if (auto* h = self.Get()) h->HandleEvent(e);
+        });
+    handlersOn = true;
+}
+
+void PlayerOnlineManager::OnDisable() {
+    if (!handlersOn) return;
+    handlersOn = false;
+    auto* m = MM::TryInstance();
+    if (!m) return;
+    m->RemovePlayerListener(ENGINE_DELEGATE(void(const std::vector<RoomPlayer>&), this, OnListPlayerUpdate));
+    if (ServerCallback* s = m->Server.Get()) {
+        s->Link().OnPlayerLeft.Remove(ENGINE_DELEGATE(void(const RoomPlayer&), this, OnPlayerLeftRoom));
+        s->Link().OnMasterClientSwitched.Remove(ENGINE_DELEGATE(void(int), this, OnMasterClientSwitched));
+    }
+    for (uint8_t code : HandledCodes()) m->RemoveRaiseEventAction(code);
+}
+
+// ---- registries
+
+void PlayerOnlineManager::RegisterPlayer(const std::string& playerID, OnlineFish* fish) { PlayerList[playerID] = fish; }
+
+void PlayerOnlineManager::RegisterBot(const std::string& botID, OnlineFish* bot) {
+    for (auto& [id, b] : BotList)
+        if (id == botID) {
+            b = bot;
+            return;
+        }
+    BotList.emplace_back(botID, bot);
+    CheckTotalBotCount();
+}
+
+void PlayerOnlineManager::UnregisterPlayer(const std::string& playerID) { PlayerList.erase(playerID); }
+
+void PlayerOnlineManager::RemoveBot(const std::string& botID) {
+    std::erase_if(BotList, [&](const auto& e) { return e.first == botID; });
+}
+
+OnlineFish* PlayerOnlineManager::FindFish(const std::string& id) const {
+    auto it = PlayerList.find(id);
+    return it != PlayerList.end() ? it->second : FindBot(id);
+}
+
+OnlineFish* PlayerOnlineManager::FindBot(const std::string& id) const {
+    for (const auto& [bid, b] : BotList)
+        if (bid == id) return b;
+    return nullptr;
+}
+
+void PlayerOnlineManager::CheckTotalBotCount() {
+    if (static_cast<int>(BotList.size()) == NumberOfBotNeed)
+        Room()->Raise(MM::FinishBotInitCountEventCode, engine::Json::array({Room()->LocalUserId()}), ReceiverGroup::MasterClient);
+}
+
+void PlayerOnlineManager::OnListPlayerUpdate(const std::vector<RoomPlayer>& players) {
+    ListPlayerReadyToInit.clear();
+    for (const RoomPlayer& p : players) {
+        auto it = p.properties.find(ServerCallback::HashtableIsInGameplay);
+        if (it != p.properties.end() && it->is_boolean() && it->get<bool>() && !Contains(ListPlayerReadyToInit, p.userId))
+            ListPlayerReadyToInit.push_back(p.userId);
+    }
+}
+
+bool PlayerOnlineManager::IsRoomPlayer(const std::string& id) const {
+    for (const RoomPlayer& p : Room()->Players())
+        if (p.userId == id) return true;
+    return false;
+}
+
+// ---- handshake
+
+void PlayerOnlineManager::Init(int botRequestNumber) {
+    engine::log::Error("Call Init Here, reset all Data");
+    isFinishLoading = isFinishGame = false;
+    NumberOfBotNeed = botRequestNumber;
+    if (auto* env = engine::GameObject::FindObjectOfType<EnvironmentManager>()) positionList = env->GetListPosition(10, 2);
+    PlayerList.clear();
+    playerRecords.clear();
+    ListPlayerTransferCompleted.clear();
+    ListPlayerRendererCompleted.clear();
+    ListPlayerInitBotCompleted.clear();
+    botsSpawned = 0;
+    wait = {};
+    initState = InitState::WaitPlayers;
+    if (auto* m = MM::TryInstance()) m->SetPlayerInGameplay();
+    if (!Room()->IsMaster()) {
+        for (int i = 1; i <= 6; ++i) engine::log::Error("Init State {}", i);
+        initState = InitState::WaitFinish;
+    } else {
+        engine::log::Error("Init State 1");
+    }
+    if (isActiveAndEnabled()) {
+        StopCoroutine(handshake);
+        handshake = StartCoroutine(IWaitForAllPlayerInit());
+    }
+}
+
+void PlayerOnlineManager::Abandon(const char* why) {
+    engine::log::Error("Init Fail, Force all player to return to lobby ({})", why);
+    initState = InitState::Abandoned;
+    Room()->Raise(MM::HostLeaveEventCode, engine::Json::array(), ReceiverGroup::All);
+}
+
+PlayerOnlineManager::InitState PlayerOnlineManager::PollHandshake() {
+    using W = HandshakeWait::State;
+    auto step = [&](bool met, InitState next, const char* what) {
+        W s = wait.Poll(met);
+        if (s == W::Done) {
+            wait = {};
+            initState = next;
+            return true;
+        }
+        if (s == W::TimedOut) Abandon(what);
+        return false;
+    };
+    switch (initState) {
+        case InitState::WaitPlayers: {
+            std::vector<RoomPlayer> players = Room()->Players();
+            std::erase_if(players, [](const RoomPlayer& p) { return p.isInactive; });
+            bool all = std::all_of(players.begin(), players.end(),
+                                   [&](const RoomPlayer& p) { return Contains(ListPlayerReadyToInit, p.userId); });
+            if (!step(all && !players.empty(), InitState::WaitTransfer, "players in the match scene")) return initState;
+            std::sort(players.begin(), players.end(), [](auto& a, auto& b) { return a.actorNumber > b.actorNumber; });
+            for (const RoomPlayer& p : players) {
+                FishBaseMultiplayer rec = MM::TryInstance() ? MM::TryInstance()->GetFishBaseInfo(p) : FishBaseMultiplayer{};
+                if (rec.PlayerID.empty()) rec.PlayerID = p.userId;
+                if (!positionList.empty()) {
+                    rec.CacheLocalPosition = positionList.front();
+                    positionList.pop_front();
+                }
+                if (SpawnPlayer)
+                    if (OnlineFish* f = SpawnPlayer(p, rec)) {
+                        PlayerList[p.userId] = f;
+                        playerRecords[p.userId] = online::wire::FishRecordJson(rec);
+                        // The fish is its player's from here; the master reports the hand-over.
+                        Room()->Raise(MM::FinishTransferOwnerEventCode, engine::Json::array({p.userId}),
+                                      ReceiverGroup::MasterClient);
+                    }
+            }
+            engine::log::Error("Init State 2");
+            return initState;
+        }
+        case InitState::WaitTransfer:
+            if (step(ListPlayerTransferCompleted.size() >= PlayerList.size(), InitState::WaitRenderer, "ownership transfers")) {
+                engine::log::Error("Init State 3");
+                for (auto& [id, f] : PlayerList) {
+                    (void)f;
+                    Room()->Raise(MM::InitPlayerRendererEventCode, engine::Json::array({id, playerRecords[id]}),
+                                  ReceiverGroup::All);
+                }
+            }
+            return initState;
+        case InitState::WaitRenderer:
+            if (step(ListPlayerRendererCompleted.size() >= PlayerList.size(), InitState::SpawnBots, "fish renderers"))
+                engine::log::Error("Init State 4");
+            return initState;
+        case InitState::SpawnBots:
+            if (botsSpawned < NumberOfBotNeed) {
+                if (SpawnBot) SpawnBot(botsSpawned);
+                ++botsSpawned;
+                return initState;
+            }
+            engine::log::Error("Init State 5");
+            for (auto& [id, b] : BotList) {
+                engine::Vector2 at;
+                if (!positionList.empty()) {
+                    at = positionList.front();
+                    positionList.pop_front();
+                }
+                if (InitBotOnMaster && b) InitBotOnMaster(*b, at);
+            }
+            initState = InitState::WaitBots;
+            return initState;
+        case InitState::WaitBots: {
+            W s = wait.Poll(ListPlayerInitBotCompleted.size() >= PlayerList.size());
+            if (s == W::Waiting) return initState;
+            wait = {};
+            engine::log::Error("Finish all Info, close Loading screen and Play");
+            if (auto* m = MM::TryInstance()) m->RaiseEventCloseLoadingLevel();
+            else Room()->Raise(MM::HideLoadingGameplayEventCode, engine::Json::array(), ReceiverGroup::All);
+            StartPingLoop();
+            engine::log::Error("Init State 6");
+            initState = InitState::WaitFinish;
+            return initState;
+        }
+        case InitState::WaitFinish:
+            if (isFinishLoading) initState = InitState::Done;
+            return initState;
+        default:
+            return initState;
+    }
+}
+
+engine::Routine PlayerOnlineManager::IWaitForAllPlayerInit() {
+    co_await engine::NextFrame();
+    while (initState != InitState::Done && initState != InitState::Abandoned) {
+        InitState before = initState;
+        PollHandshake();
+        // Bots are spawned one a frame; every other step polls every 0.5 s.
+        if (before == InitState::SpawnBots) {
+            co_await engine::NextFrame();
+        } else {
+            co_await engine::WaitForSeconds(HandshakeWait::kPoll);
+        }
+    }
+}
+
+void PlayerOnlineManager::AddAck(std::vector<std::string>& list, const engine::Json& content) {
+    if (!content.is_array() || content.empty()) {
+        engine::log::Error("Failt to get Data");
+        return;
+    }
+    auto id = StringAt(content, 0);
+    if (!id || id->empty()) {
+        engine::log::Error("Parse Error");
+        return;
+    }
+    if (!IsRoomPlayer(*id) || Contains(list, *id)) return;
+    list.push_back(*id);
+    engine::log::Error("Finish Transfer Cross Device, UserID: {}", *id);
+}
+
+// ---- ping and master role
+
+std::optional<RoomPlayer> PlayerOnlineManager::FindBestPingPlayerOnline(const std::vector<std::string>& skip) const {
+    std::optional<RoomPlayer> best;
+    int bestPing = 0;
+    for (const RoomPlayer& p : Room()->Players()) {
+        if (Contains(skip, p.userId)) continue;
+        auto it = PlayerList.find(p.userId);
+        if (it == PlayerList.end() || !it->second) continue;
+        if (!best || it->second->CurrentPing < bestPing) {
+            best = p;
+            bestPing = it->second->CurrentPing;
+        }
+    }
+    return best;
+}
+
+bool PlayerOnlineManager::CheckHandOver() {
+    auto best = FindBestPingPlayerOnline();
+    auto mineIt = PlayerList.find(Room()->LocalUserId());
+    OnlineFish* mine = mineIt != PlayerList.end() ? mineIt->second : nullptr;
+    if (!best || !mine || best->userId == Room()->LocalUserId()) return false;
+    OnlineFish* theirs = PlayerList.at(best->userId);
+    if (mine->CurrentPing > 70 && mine->CurrentPing - theirs->CurrentPing > 30) {
+        Room()->SetMasterClient(best->actorNumber);
+        return true;
+    }
+    return false;
+}
+
+void PlayerOnlineManager::StartPingLoop() {
+    StopCoroutine(pingPlayer);
+    if (isActiveAndEnabled()) pingPlayer = StartCoroutine(IStartPingPlayer());
+}
+
+engine::Routine PlayerOnlineManager::IStartPingPlayer() {
+    double last = engine::Time::realtimeSinceStartup();
+    bool changed = false;
+    while (!changed) {
+        co_await engine::NextFrame();
+        if (engine::Time::realtimeSinceStartup() - last > 3) {
+            last = engine::Time::realtimeSinceStartup();
+            Room()->Raise(MM::FinishPlayerPing, engine::Json::array(), ReceiverGroup::All);
+            co_await engine::WaitForSeconds(2);
+            changed = CheckHandOver();
+        }
+    }
+}
+
+void PlayerOnlineManager::OnMasterClientSwitched(int) {
+    if (!Room()->IsMaster()) return;
+    // Bot ownership follows the master role in the network layer; the loop restarts here.
+    StartPingLoop();
+}
+
+void PlayerOnlineManager::OnPlayerLeftRoom(const RoomPlayer& player) {
+    engine::log::Error("Player With ID Leave Room: {}", player.userId);
+    engine::log::Error("Is Me new Master Client {}", Room()->IsMaster() ? "True" : "False");
+    if (isFinishLoading) {
+        PlayerList.erase(player.userId);
+        engine::log::Error("PlayerList Count: {}", PlayerList.size());
+        return;
+    }
+    engine::log::Error("Fire Event HostLeave");
+    Room()->Raise(MM::HostLeaveEventCode, engine::Json::array(), ReceiverGroup::All);
+}
+
+void PlayerOnlineManager::OnPlayerLeaveRoom() {
+    if (Room()->IsMaster() && isFinishLoading)
+        if (auto best = FindBestPingPlayerOnline({Room()->LocalUserId()})) Room()->SetMasterClient(best->actorNumber);
+    Room()->LeaveRoom();
+}
+
+bool PlayerOnlineManager::CheckWinCondition() {
+    if (PlayerList.size() + BotList.size() != 1 || PlayerList.size() != 1) return false;
+    OnlineFish* last = PlayerList.begin()->second;
+    if (!last || !last->IsMine()) return false;
+    isFinishGame = true;
+    if (auto* gpm = GamePlayManager::TryInstance()) gpm->SetTimeWin(1);
+    return true;
+}
+
+// ---- events
+
+void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
+    const engine::Json& d = e.CustomData;
+    if (!SenderAllowed(e.Code, d, e.Sender, *Room())) {
+        ++refusedEvents;
+        engine::log::Error("PlayerOnlineManager:: event {} from actor {} is not allowed from that sender; ignored", e.Code,
+                           e.Sender);
+        return;
+    }
+    if (!d.is_array() || d.empty()) {
+        if (e.Code == 21 || e.Code == 22) engine::log::Error("Failt to get Data");
+        if (e.Code != 27) return;
+    }
+    auto id = StringAt(d, 0);
+    auto refuse = [&](const char* why) {
+        ++refusedEvents;
+        engine::log::Error("PlayerOnlineManager:: event {} refused: {}", e.Code, why);
+    };
+    switch (e.Code) {
+        case 21: AddAck(ListPlayerTransferCompleted, d); return;
+        case 22: AddAck(ListPlayerRendererCompleted, d); return;
+        case 25:
+            engine::log::Error("Event Fired OnFinishGenerateBot");
+            if (id && !Contains(ListPlayerInitBotCompleted, *id)) ListPlayerInitBotCompleted.push_back(*id);
+            return;
+        case 23: {
+            auto rec = StringAt(d, 1);
+            if (!id || !rec) return refuse("expected [id, record]");
+            auto it = PlayerList.find(*id);
+            if (it == PlayerList.end() && MakeLocalPlayer && IsRoomPlayer(*id))
+                if (OnlineFish* made = MakeLocalPlayer(*id)) it = PlayerList.insert_or_assign(*id, made).first;
+            if (it != PlayerList.end() && it->second) it->second->InitOnlinePlayer(*rec);
+            return;
+        }
+        case 26: {
+            auto rec = StringAt(d, 1), level = StringAt(d, 2);
+            if (!id || !rec || !level) return refuse("expected [id, record, level]");
+            if (Room()->IsMaster()) return;
+            OnlineFish* b = FindBot(*id);
+            if (!b && MakeLocalBot) b = MakeLocalBot(*id);
+            if (b) b->InitOnlineBot(*rec, *level);
+            return;
+        }
+        case 27: {
+            auto it = PlayerList.find(Room()->LocalUserId());
+            if (it != PlayerList.end() && it->second)
+                Room()->Raise(MM::FinishPlayerPong, engine::Json::array({it->first, Room()->Ping()}), ReceiverGroup::All);
+            return;
+        }
+        case 28: {
+            if (!id || d.size() < 2 || !d[1].is_number_integer()) return refuse("expected [id, ping]");
+            auto it = PlayerList.find(*id);
+            if (it != PlayerList.end() && it->second) it->second->CurrentPing = d[1].get<int>();
+            return;
+        }
+        case 31: {
+            auto killerText = StringAt(d, 2);
+            if (!id || !killerText) return refuse("expected [victim, record, killer record]");
+            auto killerRec = online::wire::ParseFishRecord(*killerText, "event 31 killer");
+            OnlineFish* killer = killerRec ? FindFish(killerRec->PlayerID) : nullptr;
+            if (OnlineFish* victim = FindFish(*id)) {
+                victim->OnlineFunctionKilled(killer);
+                if (killer) {
+                    if (RefreshRanking) RefreshRanking(*id, 0);
+                    else if (auto* gpm = GamePlayManager::TryInstance()) gpm->NotifyPointChanged(*id, 0, true);
+                }
+            }
+            return;
+        }
+        case 32:
+            if (auto rec = StringAt(d, 1)) online::wire::ParseFishRecord(*rec, "event 32");
+            return;
+        case 34: {
+            auto recText = StringAt(d, 1);
+            if (!id || !recText || d.size() < 3 || !d[2].is_number_integer()) return refuse("expected [id, record, points]");
+            auto rec = online::wire::ParseFishRecord(*recText, "event 34");
+            if (!rec) return refuse("the fish record does not parse");
+            OnlineFish* f = FindFish(*id);
+            if (!f) return;
+            int point = static_cast<int>(rec->Point);
+            if (RefreshRanking) RefreshRanking(*id, point);
+            else if (auto* gpm = GamePlayManager::TryInstance()) gpm->NotifyPointChanged(*id, point, true);
+            f->UpdatePointOnline(d[2].get<int>());
+            return;
+        }
+        case 35: case 36: case 37: case 38: case 39: case 41: {
+            if (!id) return refuse("expected [id]");
+            OnlineFish* f = FindFish(*id);
+            if (!f) return;
+            if (e.Code == 35) f->OnlineCheckPassiveSkill();
+            else if (e.Code == 36) f->OnlineCheckPassiveSkillEquip(false);
+            else if (e.Code == 37) f->OnlineCheckPassiveSkillAlgae();
+            else if (e.Code == 39) f->OnlineCheckPassiveSkillPerSushi();
+            else if (e.Code == 41) f->OnlinecheckPassiveSkillWhenLevelUp();
+            else {
+                auto recText = StringAt(d, 1);
+                auto rec = recText ? online::wire::ParseFishRecord(*recText, "event 38") : std::nullopt;
+                if (!rec) return refuse("the killed fish's record does not parse");
+                f->OnlineCheckPassiveSkillPerKill(online::wire::GetFishBase(*rec));
+            }
+            return;
+        }
+        case 40: return;
+        case 42: {
+            if (!id || d.size() < 4 || !d[1].is_number_integer()) return refuse("expected [id, skill, position, rotation]");
+            auto pos = online::wire::ReadVec3(d[2]);
+            auto rot = online::wire::ReadVec3(d[3]);
+            if (!pos || !rot) return refuse("position or rotation is not a 3-vector");
+            OnlineFish* f = FindFish(*id);
+            int skill = d[1].get<int>();
+            if (skill != 5 && skill != 6 && skill != 21) {
+                engine::log::Error("Undefined Skill ID: {}", skill);
+                return;
+            }
+            if (!f) return;
+            if (skill == 5) f->OnlineSpawnDartFloating(*id, *pos, *rot);
+            else if (skill == 6) f->OnlineSpawnDartForward(*id, *pos, *rot);
+            else f->OnlineSpawnChillyWaveFloating(*id, *pos, *rot);
+            return;
+        }
+        case 43: {
+            auto fishId = StringAt(d, 1);
+            if (!id || !fishId) return refuse("expected [id, fish id]");
+            if (OnlineFish* f = FindFish(*id)) f->OnlineSwapBody(*fishId);
+            return;
+        }
+        case 44: case 61: {
+            FishMoveMessage m;
+            if (!m.ParseData(d)) return refuse("the move does not parse");
+            OnlineFish* f = e.Code == 44 ? (PlayerList.count(m.userId) ? PlayerList[m.userId] : nullptr) : FindBot(m.userId);
+            if (f) f->OnDirectionReponse(m);
+            return;
+        }
+        case 45: case 62: {
+            FishRushMessage m;
+            if (!m.ParseData(d)) return refuse("the rush does not parse");
+            OnlineFish* f = e.Code == 45 ? (PlayerList.count(m.userId) ? PlayerList[m.userId] : nullptr) : FindBot(m.userId);
+            if (f) f->OnRushReponse(m);
+            return;
+        }
+        default: return;
+    }
+}
