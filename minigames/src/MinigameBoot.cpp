@@ -1,3 +1,7 @@
 #include "minigames/MinigameBoot.h"
 
-void RegisterMinigames() {}
+#include "minigames/minigame2/MiniGame2.h"
+
+void RegisterMinigames() {
+    minigame2::Register();
+}
