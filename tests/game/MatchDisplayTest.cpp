@@ -36,6 +36,7 @@
 #include "game/hud/UIRanking.h"
 #include "game/hud/UITimeSkillBlade.h"
 #include "support/EngineFixture.h"
+#include "support/ScreenFixture.h"
 
 using engine::GameObject;
 
@@ -305,11 +306,7 @@ TEST_F(MatchDisplayTest, TheDisplayIsDrawnAndSaved) {
     ui->StartBossAppearEffect();
     ui->UpdateCombo(2);
     Frames(30);
-    auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    auto png = dir / "match_display.png";
-    ASSERT_TRUE(engine::Platform::SaveScreenshot(png));
-    EXPECT_GT(std::filesystem::file_size(png), 5000u);
+    EXPECT_TRUE(SaveTestScreenshot("match_display"));
     engine::Platform::Shutdown();
 }
 

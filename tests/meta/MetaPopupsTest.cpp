@@ -17,6 +17,7 @@
 #include "meta/popups/LoadingAdsPopup.h"
 #include "meta/popups/MessagePopup.h"
 #include "support/EngineFixture.h"
+#include "support/ScreenFixture.h"
 
 using namespace engine;
 
@@ -24,23 +25,11 @@ namespace {
 constexpr int kMessage = GUIName::GUI_MessagePopupHandler;
 constexpr int kLoading = GUIName::GUI_LoadingHandler;
 
-class MetaPopupsTest : public EngineTest {
+class MetaPopupsTest : public ScreenTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Platform::Init(PlatformMode::Null);
-        LocalizationSettings::Reset();
-        LocalizationSettings::Initialize();
-        LocalizationSettings::SelectLocale("en");
-        GUIScreens::ClearRegistrations();
-        RegisterMetaScreens();
-        mgr = GUIScreens::Build();
-    }
-    void TearDown() override {
-        QmEventMgr::ClearAll();
-        GUIScreens::ClearRegistrations();
-        EngineTest::TearDown();
-        Platform::Shutdown();
+        ScreenTest::SetUp();
+        BuildScreens();
     }
     MessagePopup* Popup() { return mgr->GetGUI<MessagePopup>(kMessage); }
     ui::Button* Button(const char* name) {
@@ -52,7 +41,6 @@ protected:
         d.MessageId = "ID_GUI_COMMON_NOAD_MESSAGE";
         return d;
     }
-    GUIManagerBase* mgr = nullptr;
 };
 }  // namespace
 

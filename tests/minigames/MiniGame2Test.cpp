@@ -2,7 +2,7 @@
 // reward popup, a ball dropped aside loses at the retry popup; placement and timing rules.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/physics/Physics2D.h"

@@ -23,6 +23,7 @@
 #include "online/leaderboard/LeaderboardManager.h"
 #include "online/leaderboard/LeaderboardPopup.h"
 #include "support/BootFixture.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
@@ -195,11 +196,7 @@ TEST_F(LeaderboardTest, ThePopupIsDrawnAndSaved) {
     Frames(2);
     lb->RefreshPlayerList();  // the table is filled: the popup lists it at once
     Frames(80);
-    auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    auto png = dir / "leaderboard_en.png";
-    ASSERT_TRUE(engine::Platform::SaveScreenshot(png));
-    EXPECT_GT(std::filesystem::file_size(png), 5000u);
+    EXPECT_TRUE(SaveTestScreenshot("leaderboard_en"));
     engine::Platform::Shutdown();
 }
 

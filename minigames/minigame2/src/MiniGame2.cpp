@@ -24,7 +24,7 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/services/AudioController.h"
-#include "minigames/MiniGameEnd.h"
+#include "minigames/common/MiniGameRoad.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -395,11 +395,12 @@ engine::Routine UiMiniGame2::WinSequence() {
     Sfx("win");
     co_await engine::WaitForSeconds(2);
     bool gateDone = false;
-    MiniGameEnd::AdGate(2, [&gateDone] { gateDone = true; });
+    MiniGameRoad::MiniGameAdGate(2, [&gateDone] { gateDone = true; });
     auto gate = engine::WaitUntil([&gateDone] { return gateDone; });
     co_await gate;
     if (victoryGo) victoryGo->SetActive(false);
-    openedScreen = MiniGameEnd::OpenReward(&UiMiniGame2::OnClickHome);
+    MiniGameRoad::OpenReward(&UiMiniGame2::OnClickHome);
+    openedScreen = GUIName::GUI_OfferMiniGameRewardHandler;
 }
 engine::Routine UiMiniGame2::LoseSequence() {
     co_await engine::WaitForSeconds(1);
@@ -407,12 +408,13 @@ engine::Routine UiMiniGame2::LoseSequence() {
     if (loseGo) loseGo->SetActive(true);
     co_await engine::WaitForSeconds(1);
     bool gateDone = false;
-    MiniGameEnd::AdGate(2, [&gateDone] { gateDone = true; });
+    MiniGameRoad::MiniGameAdGate(2, [&gateDone] { gateDone = true; });
     auto gate = engine::WaitUntil([&gateDone] { return gateDone; });
     co_await gate;
-    openedScreen = MiniGameEnd::OpenRetry(&UiMiniGame2::OnClickHome);
+    MiniGameRoad::OpenRetry(&UiMiniGame2::OnClickHome);
+    openedScreen = GUIName::GUI_OfferRetryMiniGameHandler;
 }
-void UiMiniGame2::OnClickHome() { MiniGameEnd::Home(); }
+void UiMiniGame2::OnClickHome() { MiniGameRoad::Home(); }
 
 // ---- manager ----
 
@@ -458,7 +460,7 @@ void MiniGame2Manager::HandleDecide() {
         return;
     }
     UpDateGameState(MiniGame2State::win);
-    MiniGameEnd::Complete();
+    MiniGameRoad::Complete();
 }
 Vector3 MiniGame2Manager::PointerWorld() const {
     Vector2 p = engine::Input::mousePosition();
