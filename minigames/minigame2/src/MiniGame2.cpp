@@ -468,15 +468,35 @@ Vector3 MiniGame2Manager::PointerWorld() const {
     Vector3 w = GPCamera2->ScreenToWorldPoint({p.x, p.y, 0});
     return {w.x, w.y, 0};
 }
+bool MiniGame2ShapeButton::Contains(Vector3 w) const {
+    Vector3 c = transform().position();
+    return std::abs(w.x - c.x) <= size.x / 2 && std::abs(w.y - c.y) <= size.y / 2;
+}
+MiniGame2Shape* MiniGame2Manager::PressButton(Vector3 w) {
+    if (CurSate != MiniGame2State::PlayerChoseShape || !LevelSript || !uiMiniGame2) return nullptr;
+    for (auto* b : uiMiniGame2->listButtons) {
+        auto* sb = b && b->activeInHierarchy() ? b->GetComponent<MiniGame2ShapeButton>() : nullptr;
+        if (!sb || !sb->Contains(w)) continue;
+        LevelSript->CreateShape(sb->ShapeNumber);
+        MiniGame2Shape* s = LevelSript->SelectedShapeGo;
+        if (!s || s->ShapeNumber != sb->ShapeNumber) return nullptr;
+        s->transform().SetPosition(w);
+        return s;
+    }
+    return nullptr;
+}
 void MiniGame2Manager::Update() {
-    // Press, drag and release on the chosen shape.
+    // Press on a shape button or on the chosen shape, drag, release.
     if (engine::Input::GetMouseButtonDown(0)) {
         Vector3 w = PointerWorld();
-        dragged = nullptr;
-        if (LevelSript && LevelSript->SelectedShapeGo && LevelSript->SelectedShapeGo->gameObject()->activeInHierarchy()) {
+        dragged = PressButton(w);
+        dragFromButton = dragged != nullptr;
+        if (!dragged && LevelSript && LevelSript->SelectedShapeGo &&
+            LevelSript->SelectedShapeGo->gameObject()->activeInHierarchy()) {
             auto* col = LevelSript->SelectedShapeGo->GetComponent<engine::Collider2D>();
             if (col && col->OverlapPoint({w.x, w.y})) dragged = LevelSript->SelectedShapeGo;
         }
+        pressStart = w;
         if (dragged) dragged->OnPress(w);
     } else if (dragged && engine::Input::GetMouseButton(0)) {
         dragged->OnDrag(PointerWorld());
@@ -484,6 +504,13 @@ void MiniGame2Manager::Update() {
     if (dragged && engine::Input::GetMouseButtonUp(0)) {
         MiniGame2Shape* s = dragged;
         dragged = nullptr;
-        s->OnRelease();
+        Vector3 d = PointerWorld() - pressStart;
+        if (dragFromButton && d.x * d.x + d.y * d.y < 0.25f) {
+            // A tap on a button only brings the shape out, ready to be dragged.
+            s->transform().SetPosition(LevelSript->SpawnShapePosition);
+            s->transform().SetLocalScale({1, 1, 1});
+        } else {
+            s->OnRelease();
+        }
     }
 }

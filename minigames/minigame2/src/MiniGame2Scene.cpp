@@ -1,6 +1,10 @@
 // Builds the shape-shield board from its level data: ground, the fish, the shield shapes,
 // the attackers' spawn point and the countdown display.
+#include "arena/visuals/FishArt.h"
+#include "arena/visuals/FishBody.h"
 #include "data/config/AssetReader.h"
+#include "data/config/GameConfigManager.h"
+#include "data/player/UserDataService.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -44,7 +48,47 @@ GameObject* Label(const char* name, engine::Transform* parent, Vector3 pos, floa
     t->SetSortingLayer("UI");
     return go;
 }
+// The fill of a shield shape of the given kind and size, used on the board and on its button.
+bool kindIsBall(const engine::json::Json& s) { return s.value("kind", "wall") == "ball"; }
+draw::Shape ShapeLook(const std::string& kind, Vector3 sz, engine::Color c) {
+    if (kind == "ball") return draw::Shape::Circle(sz.x * 2, c);
+    return draw::Shape::RoundedRectangle({sz.x, sz.y}, 0.15f, c);
+}
 }  // namespace
+
+bool DressFish(GameObject* fish, const std::string& fishId, const std::string& bladeId) {
+    const GameConfigManager* cfg = GameConfigManager::TryInstance();
+    if (!fish || !cfg) return false;
+    const FishDataConfig& cat = cfg->FishDataConfig;
+    const FishData* fd = cat.GetFishShopById(fishId);
+    if (!fd && !cat.FishDatas.empty()) fd = &cat.FishDatas.front();
+    const BladeData* bd = cat.GetBladeShopById(bladeId);
+    if (!bd && !cat.BladeDatas.empty()) bd = &cat.BladeDatas.front();
+    const FishAsset* art = fd ? cfg->FishAssetsConfig.FindFishAssetById(fd->AssetId.empty() ? fd->Id : fd->AssetId) : nullptr;
+    if (!art) return false;
+    GameObject* body = FishArt::BuildBody("FishLook", art->Body);
+    body->transform().SetParent(&fish->transform(), false);
+    body->transform().SetLocalPosition({});
+    // The board's own collider guards the fish; the look's stays out of the physics.
+    for (auto* c : body->GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(false);
+    body->SetActive(true);
+    auto* look = body->GetComponent<FishBody>();
+    if (look) {
+        look->Init();
+        look->SetState(FishState::Idle);
+        look->HideEffect(true);
+    }
+    const BladeAsset* blade = bd ? cfg->FishAssetsConfig.FindBladeAssetById(bd->AssetId.empty() ? bd->Id : bd->AssetId)
+                                 : nullptr;
+    if (blade && look) {
+        GameObject* b = FishArt::BuildBlade("FishBlade", blade->Lv1, 1);
+        b->transform().SetParent(look->GetBladeParent(), false);
+        b->transform().SetLocalPosition({});
+        for (auto* c : b->GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(false);
+        b->SetActive(true);
+    }
+    return true;
+}
 
 void BuildScene() {
     auto data = engine::json::LoadFile(AssetReader::AssetsDir() / "minigames" / "minigame2.json");
@@ -102,6 +146,15 @@ void BuildScene() {
     pc->fishBone = bone;
     pc->rb = fish->AddComponent<engine::Rigidbody2D>();
     fish->AddComponent<engine::CircleCollider2D>()->SetRadius(0.8f);
+    {
+        UserDataService* uds = UserDataService::TryInstance();
+        const UserData* u = uds ? uds->UserData() : nullptr;
+        if (DressFish(fish, u ? u->FishIdSelected : "", u ? u->BladeIdSelected : "")) {
+            pc->bodyRenderer->SetEnabled(false);
+            tail->SetActive(false);
+            eye->SetActive(false);
+        }
+    }
 
     auto* mgrGo = GameObject::Create("MiniGame2Manager");
     auto* mgr = mgrGo->AddComponent<MiniGame2Manager>();
@@ -142,14 +195,9 @@ void BuildScene() {
                 std::string kind = s.value("kind", "wall");
                 std::string col = s.value("color", "#3aa0ff");
                 auto* fill = GameObject::Create("Fill", &go->transform());
-                if (kind == "ball") {
-                    Sprite(fill, draw::Shape::Circle(sz.x * 2, engine::Color::FromHex(col.c_str())), "Pickup", 1);
-                    go->AddComponent<engine::CircleCollider2D>()->SetRadius(sz.x);
-                } else {
-                    Sprite(fill, draw::Shape::RoundedRectangle({sz.x, sz.y}, 0.15f, engine::Color::FromHex(col.c_str())),
-                           "Pickup", 1);
-                    go->AddComponent<engine::BoxCollider2D>()->SetSize({sz.x, sz.y});
-                }
+                Sprite(fill, ShapeLook(kind, sz, engine::Color::FromHex(col.c_str())), "Pickup", 1);
+                if (kind == "ball") go->AddComponent<engine::CircleCollider2D>()->SetRadius(sz.x);
+                else go->AddComponent<engine::BoxCollider2D>()->SetSize({sz.x, sz.y});
                 // The outline carries the placement tint: black fits, red overlaps.
                 sh->ShapeRender = Sprite(go, kind == "ball" ? draw::Shape::Circle(sz.x * 2 + 0.2f, engine::Color::Black())
                                                             : draw::Shape::Rectangle({sz.x + 0.2f, sz.y + 0.2f},
@@ -163,9 +211,31 @@ void BuildScene() {
         mgr->ListLevel.push_back(lvGo);
     }
 
-    // The display: shape buttons (keys 1..3 or taps), the countdown and the end banners.
+    // The display: a button per shield shape of the first level, the countdown and the end banners.
     auto* uiGo = GameObject::Create("UiMiniGame2");
     auto* ui = uiGo->AddComponent<UiMiniGame2>();
+    if (!d["levels"].empty() && d["levels"][0].contains("shapes") && d["levels"][0]["shapes"].is_array()) {
+        const Vector3 first = V(d, "buttons", {-12.5f, 6.2f, 0});
+        float x = first.x;
+        for (const auto& s : d["levels"][0]["shapes"]) {
+            auto* b = GameObject::Create("BtnShape", &uiGo->transform());
+            b->transform().SetPosition({x, first.y, 0});
+            auto* sb = b->AddComponent<MiniGame2ShapeButton>();
+            sb->ShapeNumber = int(F(s, "ShapeNumber", 0));
+            sb->size = {2.2f, 2.2f};
+            Sprite(b, draw::Shape::RoundedRectangle({2.2f, 2.2f}, 0.35f, engine::Color::FromHex("#fdf6e3"))
+                          .WithOutline(engine::Color::FromHex("#0a2450"), 0.12f), "UI");
+            Vector3 sz = V(s, "size", {1, 1, 0});
+            // The icon keeps the shape's proportions inside the button.
+            float fit = 1.5f / std::max(kindIsBall(s) ? sz.x * 2 : std::max(sz.x, sz.y), 0.1f);
+            auto* icon = GameObject::Create("Icon", &b->transform());
+            icon->transform().SetLocalScale({fit, fit, 1});
+            Sprite(icon, ShapeLook(s.value("kind", "wall"), sz, engine::Color::FromHex(s.value("color", "#3aa0ff").c_str()))
+                             .WithOutline(engine::Color::Black(), 0.08f / fit), "UI", 1);
+            ui->listButtons.push_back(b);
+            x += 2.6f;
+        }
+    }
     auto* popup = Label("popupCountdown", &uiGo->transform(), {0, 6, 0}, 1.6f, engine::Color::White());
     popup->SetActive(false);
     ui->popupCountdown = popup;

@@ -56,6 +56,15 @@ protected:
     void FixedUpdate() override;
 };
 
+// An on-screen shape button: pressing it brings its shape under the pointer, dragging on
+// carries the shape, letting go after a drag drops it.
+class MiniGame2ShapeButton final : public engine::Component {
+public:
+    int ShapeNumber = 0;
+    engine::Vector2 size{2, 2};
+    bool Contains(engine::Vector3 world) const;
+};
+
 class MiniGame2PlayerControl final : public engine::Component, public engine::ICollisionHandler2D {
 public:
     enum class Eyes { SadEye = 0, HappyEye = 1 };
@@ -198,6 +207,9 @@ public:
     MiniGame2State CurSate = MiniGame2State::InitPlayer;
     int curLevel = 1;
     MiniGame2Shape* dragged = nullptr;
+    // The press began on a shape button at pressStart.
+    bool dragFromButton = false;
+    engine::Vector3 pressStart{};
 
     void UpDateGameState(MiniGame2State newState);
     engine::Vector3 PointerWorld() const;
@@ -209,6 +221,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    MiniGame2Shape* PressButton(engine::Vector3 world);
     void HandleInitLevel();
     void HandleDecide();
 };
@@ -216,5 +229,8 @@ private:
 namespace minigame2 {
 // Builds the "Minigame2" scene from assets/minigames/minigame2.json.
 void BuildScene();
+// Dresses the fish in a catalogue fish and blade (the player's selection, else the first of
+// each); false when the catalogue has no art for them and the drawn fish stays.
+bool DressFish(engine::GameObject* fish, const std::string& fishId, const std::string& bladeId);
 void Register();
 }  // namespace minigame2
