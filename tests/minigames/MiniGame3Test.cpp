@@ -158,6 +158,29 @@ TEST_F(MiniGame3Test, DrawingStopsAtABlockedArea) {
     EXPECT_TRUE(lc->canDraw);
 }
 
+class MiniGame3Levels : public MiniGame3Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MiniGame3Levels, EveryLevelHasAStopBehindEachDoorAndIsWonWithDomes) {
+    // The scene starts on level 1; another level is chosen as a fresh start would.
+    if (GetParam() != mgr->CurrentLevel) {
+        mgr->CurrentLevel = GetParam();
+        mgr->UpdateMini3State(Mini3State::Init);
+    }
+    level = mgr->CurrentLevelScrt;
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->Level, GetParam());
+    ASSERT_EQ(level->LisCamPos.size(), level->listdoor.size() + 1);
+    ASSERT_EQ(level->botManager->ListBotInfor.size(), level->listdoor.size());
+    for (size_t room = 0; room < level->listdoor.size(); ++room) {
+        ASSERT_TRUE(FramesUntil([&] { return mgr->CurrentState == Mini3State::DrawShape; }, 60 * 20)) << room;
+        Stroke(Dome(level->LisCamPos[room]));
+        ASSERT_TRUE(FramesUntil([&] { return mgr->CurrentState != Mini3State::DrawShape; }, 60 * 5)) << room;
+    }
+    ASSERT_TRUE(FramesUntil([&] { return mgr->CurrentState == Mini3State::Win; }, 60 * 30));
+    EXPECT_FALSE(mgr->Player->isDead);
+}
+INSTANTIATE_TEST_SUITE_P(Authored, MiniGame3Levels, ::testing::Values(1, 99));
+
 TEST_F(MiniGame3Test, ADomeInEveryRoomBeatsTheBossAndWins) {
     Finger(Dome(level->LisCamPos[0]));
     ASSERT_EQ(drawer->lineCLone.size(), 1u);
