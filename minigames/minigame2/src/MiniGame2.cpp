@@ -24,6 +24,7 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/services/AudioController.h"
+#include "game/flow/GameService.h"
 #include "minigames/common/MiniGameRoad.h"
 
 using engine::Vector2;
@@ -332,16 +333,27 @@ void MiniGame2LevelControl::SpawnBot() {
 
 void UiMiniGame2::Awake() {}
 void UiMiniGame2::OnEnable() {
+    MiniGame2Manager::OnGameStateChange.AddUnique(ENGINE_DELEGATE(void(MiniGame2State), this, ShowTutorial));
     MiniGame2Manager::OnGameStateChange.AddUnique(ENGINE_DELEGATE(void(MiniGame2State), this, DisaBleItem));
     MiniGame2Manager::OnGameStateChange.AddUnique(ENGINE_DELEGATE(void(MiniGame2State), this, ShowCountDown));
     MiniGame2Manager::OnGameStateChange.AddUnique(ENGINE_DELEGATE(void(MiniGame2State), this, ShowEndGame));
 }
 void UiMiniGame2::OnDisable() {
+    MiniGame2Manager::OnGameStateChange.Remove(ENGINE_DELEGATE(void(MiniGame2State), this, ShowTutorial));
     MiniGame2Manager::OnGameStateChange.Remove(ENGINE_DELEGATE(void(MiniGame2State), this, DisaBleItem));
     MiniGame2Manager::OnGameStateChange.Remove(ENGINE_DELEGATE(void(MiniGame2State), this, ShowCountDown));
     MiniGame2Manager::OnGameStateChange.Remove(ENGINE_DELEGATE(void(MiniGame2State), this, ShowEndGame));
 }
 void UiMiniGame2::BindRefs() {}
+void UiMiniGame2::ShowTutorial(MiniGame2State s) {
+    GameService* gs = GameService::TryInstance();
+    if (!tutorialStep1 || !gs || gs->IsFinishMinigame2Tutorial()) return;
+    if (s == MiniGame2State::PlayerChoseShape) tutorialStep1->SetActive(true);
+    if (s == MiniGame2State::PrepareAttack) {
+        tutorialStep1->SetActive(false);
+        gs->SetIsFinishMinigame2Tutorial(true);
+    }
+}
 void UiMiniGame2::DisaBleItem(MiniGame2State s) {
     for (auto* b : listButtons)
         if (b) b->SetActive(s == MiniGame2State::PlayerChoseShape);

@@ -6,6 +6,12 @@
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/gui/GUIGradientImage.h"
+#include "framework/gui/GUIWidgets.h"
+#include "meta/popups/TextFormat.h"
+#include "minigames/common/MiniGameRoad.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -88,6 +94,30 @@ bool DressFish(GameObject* fish, const std::string& fishId, const std::string& b
         b->SetActive(true);
     }
     return true;
+}
+
+Overlay BuildOverlay(const std::string& name, const std::string& hintKey, bool withSkip) {
+    Overlay o;
+    o.canvas = GUIWidgets::MakeCanvas(name, 5);
+    engine::Transform* root = &o.canvas->transform();
+    auto labelOf = [](engine::ui::Button* b, const char* key) {
+        if (auto* t = b->transform().Find("Label"))
+            if (auto* text = t->gameObject()->GetComponent<engine::ui::Text>()) SetLocalizedText(*text, key, {});
+    };
+    o.home = GUIWidgets::MakeButton(root, "btnHome", {800, 470}, {220, 90}, GUIWidgets::Ocean(), GUIWidgets::Navy(), "", 40);
+    labelOf(o.home, "ID_MINIGAME_HOME");
+    if (withSkip) {
+        o.skip = GUIWidgets::MakeButton(root, "btnSkip", {560, 470}, {220, 90}, GUIWidgets::Gold(), GUIWidgets::Coral(), "", 40);
+        labelOf(o.skip, "ID_MINIGAME_SKIP");
+    }
+    GUIGradientImage* panel = GUIWidgets::MakePanel(root, "Hint", {0, -380}, {1100, 130}, GUIWidgets::Foam(),
+                                                    GUIWidgets::Ocean(), 30);
+    panel->raycastTarget = false;
+    engine::ui::Text* text = GUIWidgets::MakeLabel(&panel->transform(), "Text", {0, 0}, {1060, 110}, "", 46, GUIWidgets::Navy());
+    SetLocalizedText(*text, hintKey, {});
+    o.hint = panel->gameObject();
+    o.hint->SetActive(false);
+    return o;
 }
 
 void BuildScene() {
@@ -248,6 +278,11 @@ void BuildScene() {
     lose->SetActive(false);
     ui->loseGo = lose;
     mgr->uiMiniGame2 = ui;
+    MiniGameRoad::SetLosePanel("Minigame2", lose);
+
+    Overlay o = BuildOverlay("MiniGame2Canvas", "ID_MINIGAME2_HINT_DRAG", false);
+    o.home->onClick.Add([] { UiMiniGame2::OnClickHome(); });
+    ui->tutorialStep1 = o.hint;
 }
 
 void Register() {

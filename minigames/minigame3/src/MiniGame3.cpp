@@ -101,9 +101,12 @@ void Mini3LineDrawer::DestroyLine() {
     lineCLone.clear();
 }
 void Mini3LineDrawer::BeginDraw() {
-    if (auto* m = Mini3Manager::Instance(); m && !m->isFinishTutorial) {
-        m->isFinishTutorial = true;
-        if (auto* gs = GameService::TryInstance()) gs->SetIsFinishMinigame3Tutorial(true);
+    if (auto* m = Mini3Manager::Instance()) {
+        if (!m->isFinishTutorial) {
+            m->isFinishTutorial = true;
+            if (auto* gs = GameService::TryInstance()) gs->SetIsFinishMinigame3Tutorial(true);
+        }
+        if (m->tutorialStep1) m->tutorialStep1->SetActive(false);
     }
     DestroyLine();
     if (currentLine) engine::Destroy(currentLine->gameObject());
@@ -514,8 +517,12 @@ void Mini3Manager::OnDestroy() {
 void Mini3Manager::Start() {
     auto* u = UserDataService::TryInstance();
     if (u && u->UserData() && u->UserData()->CurrMiniGameLevel > 0) CurrentLevel = u->UserData()->CurrMiniGameLevel;
-    if (auto* gs = GameService::TryInstance()) isFinishTutorial = gs->IsFinishMinigame3Tutorial();
     UpdateMini3State(Mini3State::Init);
+    if (CurrentLevel != 99)
+        Invoke("tutorial", 1, [this] {
+            if (auto* gs = GameService::TryInstance()) isFinishTutorial = gs->IsFinishMinigame3Tutorial();
+            if (!isFinishTutorial && tutorialStep1) tutorialStep1->SetActive(true);
+        });
     if (auto* a = AudioController::TryInstance()) a->PlayBgMusic("bgMusic");
     engine::Port<SdkPort>::Get().SetAdsStartCount(true);
 }

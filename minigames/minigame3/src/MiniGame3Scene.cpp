@@ -12,7 +12,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Button.h"
 #include "data/player/UserDataService.h"
+#include "minigames/common/MiniGameRoad.h"
 #include "minigames/minigame2/MiniGame2.h"
 #include "minigames/minigame3/MiniGame3.h"
 
@@ -225,6 +227,12 @@ void BuildScene() {
     ui->loseGo = lose->gameObject();
     ui->loseGo->SetActive(false);
     mgr->UiControl = ui;
+    MiniGameRoad::SetLosePanel("Minigame3", ui->loseGo);
+
+    minigame2::Overlay o = minigame2::BuildOverlay("Mini3Canvas", "ID_MINIGAME3_HINT_DRAW", true);
+    o.home->onClick.Add([] { Mini3UIControl::OnClickHome(); });
+    o.skip->onClick.Add([] { Mini3UIControl::OnClickSkip(); });
+    mgr->tutorialStep1 = o.hint;
 }
 
 void Register() {

@@ -175,7 +175,10 @@ public:
     engine::Tween* tCountdown = nullptr;
     // The end screen opened at the end of the game (GUIName id), 0 while none.
     int openedScreen = 0;
+    // The first-play hint: shown while choosing a shape until the first drop.
+    engine::GameObject* tutorialStep1 = nullptr;
 
+    void ShowTutorial(MiniGame2State s);
     void DisaBleItem(MiniGame2State s);
     void ShowCountDown(MiniGame2State s);
     void ShowEndGame(MiniGame2State s);
@@ -226,7 +229,21 @@ private:
     void HandleDecide();
 };
 
+namespace engine::ui {
+class Button;
+}
+
 namespace minigame2 {
+// A board game's screen layer: a home button, a skip button when asked, and a hint panel
+// (hidden) carrying the localised text of `hintKey`.
+struct Overlay {
+    engine::GameObject* canvas = nullptr;
+    engine::GameObject* hint = nullptr;
+    engine::ui::Button* home = nullptr;
+    engine::ui::Button* skip = nullptr;
+};
+Overlay BuildOverlay(const std::string& name, const std::string& hintKey, bool withSkip);
+
 // Builds the "Minigame2" scene from assets/minigames/minigame2.json.
 void BuildScene();
 // Dresses the fish in a catalogue fish and blade (the player's selection, else the first of

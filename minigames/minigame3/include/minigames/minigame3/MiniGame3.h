@@ -233,6 +233,8 @@ public:
     Mini3State CurrentState = Mini3State::Init;
     bool isFinishTutorial = true;
     int CurrentLevel = 1;
+    // The first-play hint, shown 1 s after start until a line is begun.
+    engine::GameObject* tutorialStep1 = nullptr;
 
     void UpdateMini3State(Mini3State s);
     engine::Vector3 PointerWorld() const;
