@@ -186,7 +186,13 @@ TEST_F(MiniGame3Test, ADomeInEveryRoomBeatsTheBossAndWins) {
     ASSERT_EQ(drawer->lineCLone.size(), 1u);
     ASSERT_TRUE(FramesUntil([&] { return level->currentDoor == 2 && mgr->CurrentState == Mini3State::DrawShape; }, 60 * 20));
     EXPECT_FALSE(mgr->Player->isDead);
+    // Idle in the second room: the hint comes back, and the next line takes it down.
+    ASSERT_NE(mgr->tutorialStep1, nullptr);
+    EXPECT_FALSE(mgr->tutorialStep1->activeSelf());
+    Frames(int(mgr->WaitTutorialTime * 60) + 5);
+    EXPECT_TRUE(mgr->tutorialStep1->activeSelf());
     Stroke(Dome(level->LisCamPos[1]));
+    EXPECT_FALSE(mgr->tutorialStep1->activeSelf());
     ASSERT_TRUE(FramesUntil([&] { return mgr->CurrentState == Mini3State::Win; }, 60 * 30));
     EXPECT_FALSE(mgr->Player->isDead);
     EXPECT_TRUE(level->botManager->bossDead);
@@ -194,6 +200,15 @@ TEST_F(MiniGame3Test, ADomeInEveryRoomBeatsTheBossAndWins) {
     EXPECT_EQ(mgr->Player->lastPoint, 100 + level->botManager->BossPoin);
     ASSERT_TRUE(FramesUntil([&] { return ui->openedScreen != 0; }, 60 * 5));
     EXPECT_EQ(ui->openedScreen, GUIName::GUI_OfferMiniGameRewardHandler);
+}
+
+TEST_F(MiniGame3Test, ATouchInTheSecondRoomCancelsTheHint) {
+    Stroke(Dome(level->LisCamPos[0]));
+    ASSERT_TRUE(FramesUntil([&] { return level->currentDoor == 2 && mgr->CurrentState == Mini3State::DrawShape; }, 60 * 20));
+    engine::Input::InjectClick(Screen({-9, 5}));
+    Frames(int(mgr->WaitTutorialTime * 60) + 5);
+    EXPECT_TRUE(mgr->isShowTutorialStep2);
+    EXPECT_FALSE(mgr->tutorialStep1->activeSelf());
 }
 
 TEST_F(MiniGame3Test, AStrayLineLetsTheAttackersThroughAndLoses) {

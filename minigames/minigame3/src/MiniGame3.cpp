@@ -526,6 +526,20 @@ void Mini3Manager::Start() {
     if (auto* a = AudioController::TryInstance()) a->PlayBgMusic("bgMusic");
     engine::Port<SdkPort>::Get().SetAdsStartCount(true);
 }
+void Mini3Manager::Update() {
+    if (isShowTutorialStep2 || CurrentLevel == 99 || !CurrentLevelScrt || CurrentLevelScrt->currentDoor != 2 ||
+        CurrentState != Mini3State::DrawShape)
+        return;
+    if (engine::Input::GetMouseButtonDown(0)) {
+        countTime = 0;
+        isShowTutorialStep2 = true;
+        return;
+    }
+    countTime += engine::Time::deltaTime();
+    if (countTime < WaitTutorialTime) return;
+    isShowTutorialStep2 = true;
+    if (tutorialStep1) tutorialStep1->SetActive(true);
+}
 void Mini3Manager::UpdateMini3State(Mini3State s) {
     CurrentState = s;
     OnMini3StateChanged.Invoke(s);

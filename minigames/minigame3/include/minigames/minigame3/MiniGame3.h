@@ -233,8 +233,12 @@ public:
     Mini3State CurrentState = Mini3State::Init;
     bool isFinishTutorial = true;
     int CurrentLevel = 1;
-    // The first-play hint, shown 1 s after start until a line is begun.
+    // The first-play hint, shown 1 s after start until a line is begun; shown again in the
+    // second room after WaitTutorialTime idle seconds unless the screen was touched.
     engine::GameObject* tutorialStep1 = nullptr;
+    float WaitTutorialTime = 5;
+    bool isShowTutorialStep2 = false;
+    float countTime = 0;
 
     void UpdateMini3State(Mini3State s);
     engine::Vector3 PointerWorld() const;
@@ -242,6 +246,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
