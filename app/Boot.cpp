@@ -4,6 +4,7 @@
 #include "arena/visuals/FishArtProvider.h"
 #include "arena/visuals/FishPreviewProvider.h"
 #include "data/ports/GameServicePort.h"
+#include "data/ports/InstantUnlockPort.h"
 #include "data/ports/LadderPort.h"
 #include "data/ports/LeaderboardPort.h"
 #include "data/ports/MatchPort.h"
@@ -23,6 +24,7 @@
 #include "game/ports/PopupSchedulePort.h"
 #include "game/ports/TutorialPort.h"
 #include "live/LiveBoot.h"
+#include "live/offers/InstantUnlock.h"
 #include "meta/GuiBoot.h"
 #include "meta/tutorials/TutorialService.h"
 #include "minigames/MinigameBoot.h"
@@ -52,6 +54,11 @@ FishPreviewProvider& Previews() {
     return previews;
 }
 
+InstantUnlockProvider& InstantUnlocks() {
+    static InstantUnlockProvider widget;
+    return widget;
+}
+
 TutorialService& Tutorials() {
     static TutorialService tutorials;
     return tutorials;
@@ -67,12 +74,14 @@ void KnowPorts() {
 
 void Boot(const BootOptions&) {
     KnowPorts<AudioSwitchesPort, GameServicePort, SdkPort, MatchPort, LadderPort, ShopPort, PopupSchedulePort,
-              LeaderboardPort, MultiplayerPort, FishSpawnPort, FishArtPort, FishPreviewPort, TutorialPort>();
+              LeaderboardPort, MultiplayerPort, FishSpawnPort, FishArtPort, FishPreviewPort, TutorialPort,
+              InstantUnlockPort>();
     engine::Port<SdkPort>::Provide(&Sdk());
     engine::Port<FishSpawnPort>::Provide(&Spawner());
     engine::Port<FishArtPort>::Provide(&ArtProvider());
     engine::Port<FishPreviewPort>::Provide(&Previews());
     engine::Port<TutorialPort>::Provide(&Tutorials());
+    engine::Port<InstantUnlockPort>::Provide(&InstantUnlocks());
     RegisterGameScenes();
     if (!LocalizationSettings::IsInitialized()) LocalizationSettings::Initialize();
     RegisterMetaScreens();
@@ -89,4 +98,5 @@ void Unboot() {
     engine::Port<FishArtPort>::Withdraw(&ArtProvider());
     engine::Port<FishPreviewPort>::Withdraw(&Previews());
     engine::Port<TutorialPort>::Withdraw(&Tutorials());
+    engine::Port<InstantUnlockPort>::Withdraw(&InstantUnlocks());
 }

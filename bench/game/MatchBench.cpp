@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "Boot.h"
+#include "arena/fish/FishBehavior.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "engine/Device.h"
@@ -37,7 +38,13 @@ bool FramesUntil(P pred, int limit) {
 
 // Boots to the home screen with the tutorials done; answers the started match's
 // controller once it plays.
-GamePlayManager* BootAndLaunch(const std::filesystem::path& dir) {
+struct MatchPick {
+    const char* fish;
+    const char* blade;
+    const char* map;
+};
+
+GamePlayManager* BootAndLaunch(const std::filesystem::path& dir, const MatchPick& pick) {
     EngineConfig c;
     c.virtualClock = true;
     Engine::Instance().Init(c);
@@ -58,9 +65,7 @@ GamePlayManager* BootAndLaunch(const std::filesystem::path& dir) {
             },
             5000))
         return nullptr;
-    // A paying player revives after every death, so the match runs its whole clock.
-    UserDataService::Instance()->userData->isPayUser = true;
-    GameService::Instance()->PlayGame("me", "sharky", "woodsword", "atlantic");
+    GameService::Instance()->PlayGame("me", pick.fish, pick.blade, pick.map);
     FramesUntil(
         [] {
             GamePlayManager* gm = GamePlayManager::Live();
@@ -70,7 +75,7 @@ GamePlayManager* BootAndLaunch(const std::filesystem::path& dir) {
     return GamePlayManager::Live();
 }
 
-void BM_AutoplayMatch120s(benchmark::State& state) {
+void RunMatches(benchmark::State& state, const MatchPick& pick) {
     log::SetLevel(spdlog::level::off);
     auto dir = std::filesystem::temp_directory_path() / ("skewersea_match_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -79,12 +84,15 @@ void BM_AutoplayMatch120s(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        GamePlayManager* gm = BootAndLaunch(dir);
+        GamePlayManager* gm = BootAndLaunch(dir, pick);
         if (!gm) {
             state.SkipWithError("the match did not start");
             break;
         }
         Ref<GamePlayManager> ref(gm);
+        // The player cannot be caught, so the match runs its whole clock: nobody answers the
+        // revive popup here.
+        if (auto* player = dynamic_cast<FishBehavior*>(gm->Player())) player->AddSkillEvent(SkillEnum::ImmortalForever, true);
         state.ResumeTiming();
         frames = 0;
         while (ref && !ref->IsClearAll() && frames < 60 * 200) {
@@ -100,6 +108,14 @@ void BM_AutoplayMatch120s(benchmark::State& state) {
     state.counters["frames"] = frames;
     std::filesystem::remove_all(dir);
 }
+void BM_AutoplayMatch120s(benchmark::State& state) { RunMatches(state, {"sharky", "woodsword", "atlantic"}); }
 BENCHMARK(BM_AutoplayMatch120s)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The skill-event map with a rush-spawning player fish: darts, waves, trails and gift boxes
+// fill the sea during the events.
+void BM_AutoplaySkillEventMatch120s(benchmark::State& state) {
+    RunMatches(state, {"snowqueen", "woodsword", "skillreef"});
+}
+BENCHMARK(BM_AutoplaySkillEventMatch120s)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -33,7 +33,6 @@ namespace {
 // leaderboard, the online lobby) and ends empty.
 const std::vector<std::string> kNotBuiltYet = {
     "PopupSchedulePort",
-    "ShopPort",
 };
 
 class WiringTest : public BootedGameTest {

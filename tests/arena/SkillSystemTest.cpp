@@ -5,6 +5,7 @@
 #include "FishFixture.h"
 #include "arena/skills/SkillTable.h"
 #include "arena/skills/SpeedDeltas.h"
+#include "arena/visuals/FishBody.h"
 
 using engine::Vector2;
 
@@ -271,4 +272,36 @@ TEST_F(SkillSystem, FrontShieldBlocksOnlyHeadOnAttacks) {
         EXPECT_EQ(fish->CheckPassiveSkillWhenAttacked(attacker), c.blocked) << c.angle;
     }
     EXPECT_EQ(ActiveIn("frontShield"), 1) << "the equip pass put the shield on the body";
+}
+
+TEST_F(SkillSystem, EverySkillIsCarriedBySomeCatalogueFishBossOrCompanion) {
+    const FishDataConfig& cat = Configs().FishDataConfig;
+    std::set<SkillEnum> carried;
+    for (const auto& f : cat.FishDatas) carried.insert(f.Skills.begin(), f.Skills.end());
+    for (const auto& f : cat.BossDatas) carried.insert(f.Skills.begin(), f.Skills.end());
+    for (const auto& m : cat.MiniFishDatas) carried.insert(m.ListBonusSkills.begin(), m.ListBonusSkills.end());
+    // Given in the match, not by the catalogue: the clones' small start, the first-play
+    // shield, the combo buff; a fish nobody can kill is not authored.
+    const std::set<SkillEnum> inMatch{SkillEnum::FishClonePassive, SkillEnum::FirstPlayImmortal5s,
+                                      SkillEnum::DefaultMaxComboBuff, SkillEnum::ImmortalForever};
+    for (const SkillInfo& row : SkillTable::All()) {
+        if (inMatch.count(row.skill)) continue;
+        EXPECT_TRUE(carried.count(row.skill)) << row.name;
+    }
+}
+
+TEST_F(SkillSystem, BladeScaleSharesOutlastEachOther) {
+    Config().RushIncreaseBladeSizePercent = 0.2f;
+    BotController* fish = BotWith({SkillEnum::RushIncreaseBladeSize});
+    FishBody* body = fish->FishRenderer()->fishBody.Get();
+    ASSERT_TRUE(body);
+    engine::Transform* anchor = body->GetBladeParent();
+    fish->RunPassiveSkill(SkillEnum::GainBlade50Percent10s, true);
+    EXPECT_FLOAT_EQ(anchor->localScale().x, 1.5f);
+    fish->Rush(true);
+    EXPECT_FLOAT_EQ(anchor->localScale().x, 1.7f);
+    fish->Rush(false);
+    EXPECT_FLOAT_EQ(anchor->localScale().x, 1.5f) << "the rush's end leaves the booster's share";
+    fish->RunPassiveSkill(SkillEnum::GainBlade50Percent10s, false);
+    EXPECT_FLOAT_EQ(anchor->localScale().x, 1);
 }

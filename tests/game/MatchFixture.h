@@ -151,8 +151,6 @@ protected:
         run = MatchRunOptions::Current();
         EndlessTutorial::ResetCache();
     }
-    static constexpr int kScripted[] = {GUIName::GUI_ReviveHandler, GUIName::GUI_EndGameV2Handler,
-                                        GUIName::GUI_EndGameEndlessHandler, GUIName::GUI_BonusMiniFishHandler};
     void TearDown() override {
         BootedGameTest::TearDown();
         GUIScreens::ClearRegistrations();
@@ -160,6 +158,11 @@ protected:
         MatchRunOptions::Current() = run;
     }
 
+    // Screens whose parameters the tests answer; a fixture may keep some real ones.
+    virtual std::vector<int> ScriptedIds() const {
+        return {GUIName::GUI_ReviveHandler, GUIName::GUI_EndGameV2Handler, GUIName::GUI_EndGameEndlessHandler,
+                GUIName::GUI_BonusMiniFishHandler};
+    }
     static GUIScreenDesc ScriptedDesc(int id) {
         GUIScreenDesc d;
         d.guiName = "Scripted" + std::to_string(id);
@@ -187,8 +190,10 @@ protected:
             PlayerPrefsHelper::SetInt("EndlessTutorial_GamePlayCount", 3);
         }
         Boot(BootOptions{true});
-        // The match's answer screens keep what they were opened with instead of their views.
-        for (int id : kScripted) GUIScreens::Apply(*GUIManagerBase::instance()->Handler(id), ScriptedDesc(id));
+        // The boot registered the real screens: the scripted ones take their places again.
+        if (GUIManagerBase* gui = GUIManagerBase::instance())
+            for (int id : ScriptedIds())
+                if (GUIHandlerBase* h = gui->Handler(id)) GUIScreens::Apply(*h, ScriptedDesc(id));
         // The scripted player and the recording SDK layer take the places the boot gave.
         engine::Port<FishSpawnPort>::Provide(&spawner);
         engine::Port<SdkPort>::Provide(&stats);

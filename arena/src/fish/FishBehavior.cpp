@@ -182,6 +182,7 @@ void FishBehavior::Init(const FishBase& data, Vector2 position) {
     fr->SetTarget(Data.IsFishEvent);
 
     SetShieldActive(false);
+    RecycleSkillObjects();  // a pooled fish starts without last life's objects
     CheckPassiveSkill();
     CheckPassiveSkillEquip(false);
     InitMiniFish();
@@ -197,6 +198,7 @@ void FishBehavior::Continue(const FishData& fishData) {
     Data.FishData = fishData;
     CurSpeed = Data.FishData.MoveSpeed * SpeedScale();
     CurEnergy = static_cast<float>(Data.FishData.MaxEnergy);
+    RecycleSkillObjects();
     if (::FishRenderer* fr = fishRenderer.Get()) {
         fr->ChangeBody(Data.FishData.AssetId);
         fr->SetFishState(FishState::Move);
@@ -715,6 +717,7 @@ void FishBehavior::ShowFishRemain() {
 }
 
 void FishBehavior::ReturnToPool() {
+    RecycleSkillObjects();
     if (auto* a = agent.Get()) a->SetEnabled(false);
     // Companions nobody took go back with their fish.
     std::vector<engine::Ref<MinifishBehavior>> left;

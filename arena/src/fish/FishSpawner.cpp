@@ -79,7 +79,17 @@ void FishSpawner::BuildMatchObjects(GameObject& gamePlayRoot) {
     root_ = &gamePlayRoot;
     DeclarePools();
     auto* spawner = GameObject::Create("BotManager", &gamePlayRoot.transform());
-    spawner->AddComponent<BotManager>();
+    auto* manager = spawner->AddComponent<BotManager>();
+    manager->OnSpawnBotAction.Add([this](FishBehavior* fish) { onSpawnBot_.Invoke(fish); });
+}
+
+MatchFish* FishSpawner::CreateBotEvent() {
+    BotManager* m = BotManager::Live();
+    return m ? m->CreateBotEvent() : nullptr;
+}
+
+void FishSpawner::ForceKilled(MatchFish* bot) {
+    if (auto* b = dynamic_cast<BotController*>(bot)) b->ForceKilled();
 }
 
 FishBase FishSpawner::PlayerRecord(const PlayerSpawnInfo& info) {

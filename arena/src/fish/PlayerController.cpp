@@ -18,6 +18,7 @@
 #include "framework/services/AudioController.h"
 #include "framework/services/TimeManager.h"
 #include "framework/util/Utils.h"
+#include "game/hud/UIGamePlay.h"
 #include "game/match/CameraController.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/MatchLog.h"
@@ -314,9 +315,40 @@ void PlayerController::ReturnToPool() {
 void PlayerController::ReturnToPool2() {
     if (auto* a = agent.Get()) a->SetEnabled(false);
     engine::log::Info("----> ReturnToPool2");
+    RecycleSkillObjects();
     if (::FishRenderer* fr = fishRenderer.Get()) fr->ReturnToPool();
     CurScale = 1;
     transform().SetLocalScale({1, 1, 1});
+}
+
+void PlayerController::SpawnDartFloating(bool) { FishBehavior::SpawnDartFloating(true); }
+void PlayerController::SpawnChillyWaveFloating(bool) { FishBehavior::SpawnChillyWaveFloating(true); }
+void PlayerController::SpawnTrailBuffSpeedFloating(bool) { FishBehavior::SpawnTrailBuffSpeedFloating(true); }
+void PlayerController::SpawnGiftBoxTrapFloating(bool) { FishBehavior::SpawnGiftBoxTrapFloating(true); }
+
+void PlayerController::OnFishGotInk() {
+    FishBehavior::OnFishGotInk();
+    if (!CanUpdateManager()) return;
+    if (GamePlayManager* gm = ArenaMatch::Manager())
+        if (UIGamePlay* ui = gm->UIGame.Get()) ui->StartInkEffect();
+}
+
+void PlayerController::CheckVisionOnBladeLevel(int bladeLevel) {
+    FishBehavior::CheckVisionOnBladeLevel(bladeLevel);
+    if (!CanUpdateManager() || !CameraController::IsInstanceValid()) return;
+    const GamePlayConfig& cfg = ArenaMatch::Config();
+    CameraController* cam = CameraController::Instance();
+    switch (bladeLevel) {
+        case 1: cam->SetZoom(cfg.PercentVisionAtLevel1 * 4, 1, 0, false); break;
+        case 2: cam->SetZoom(cfg.PercentVisionAtLevel2 * 4, 1, 0, false); break;
+        case 3: cam->SetZoom(cfg.PercentVisionAtLevel3 * 4, 1, 0, false); break;
+        default: cam->ResetZoom(); break;
+    }
+}
+
+void PlayerController::ActiveBladeSkill(int skill) {
+    if (!isInited || isDead) return;
+    FishBehavior::ActiveBladeSkill(skill);
 }
 
 void PlayerController::SetActive(bool isActive) {

@@ -23,6 +23,7 @@
 
 namespace {
 constexpr std::string_view kPlasmaKey = "PlasmaStrike";
+constexpr std::string_view kDragonKey = "DragonBless";
 
 void PlayerSound(bool isPlayer, const char* name) {
     if (isPlayer && AudioController::IsInstanceValid()) AudioController::Instance()->PlaySFX(name);
@@ -80,6 +81,7 @@ void FishBehavior::ActiveBladeSkill(int skillValue) {
                                                               if (FishBehavior* f = self.Get()) f->EndBladeSkill(skill);
                                                           }};
         MatchLog::Write("blade_skill", {{"id", Data.Id}, {"skill", SkillName(skill)}});
+        SpawnRelicAura(static_cast<int>(skill));
     };
     switch (skill) {
         case SkillsBladeEnum::DemonBlood: {
@@ -121,9 +123,11 @@ void FishBehavior::ActiveBladeSkill(int skillValue) {
         }
         case SkillsBladeEnum::DragonBless: {
             isStartBladeSkill = true;
+            // The anchor at 1.5: a share of the blade's extra scale, so a rush skill or a
+            // booster ending meanwhile does not shrink it back.
             if (engine::Transform* anchor = BladeAnchor(fr)) {
                 engine::Vector3 local = anchor->localPosition();
-                anchor->SetLocalScale({1.5f, 1.5f, 1.5f});
+                SetBladeScaleShare(kDragonKey, 0.5f);
                 anchor->SetLocalPosition(local);
             }
             PlayerSound(isPlayer, "Dragon_blade_skill");
@@ -169,7 +173,7 @@ void FishBehavior::EndBladeSkill(SkillsBladeEnum skill) {
             Data.FishData.MoveSpeed = rememberedMoveSpeed_;
             break;
         case SkillsBladeEnum::DragonBless:
-            if (engine::Transform* anchor = BladeAnchor(fr)) anchor->SetLocalScale({1, 1, 1});
+            TakeBladeScaleShare(kDragonKey);
             break;
         case SkillsBladeEnum::EngineHeart:
             isUseEngineHeart = false;
@@ -183,19 +187,7 @@ void FishBehavior::EndBladeSkill(SkillsBladeEnum skill) {
 }
 
 void FishBehavior::CheckSkillBladeEffect(float deltaTime) {
-    if (ListSkillBladeEffect.empty()) return;
-    bool anyEnded = false;
-    std::vector<SkillsBladeEnum> keys;
-    for (const auto& [k, e] : ListSkillBladeEffect) keys.push_back(k);
-    for (SkillsBladeEnum k : keys) {
-        auto it = ListSkillBladeEffect.find(k);
-        if (it == ListSkillBladeEffect.end()) continue;
-        it->second.SkillDuration -= deltaTime;
-        if (it->second.SkillDuration > 0) continue;
-        anyEnded = true;
-        std::function<void()> end = std::move(it->second.EndDuration);
-        it->second.EndDuration = nullptr;
-        if (end) end();
+    TickSkillEffects(ListSkillBladeEffect, deltaTime, [this](SkillsBladeEnum ended) {
         if (isPlayer) {
             GamePlayManager* gm = ArenaMatch::Manager();
             UIGamePlay* ui = gm ? gm->UIGame.Get() : nullptr;
@@ -204,7 +196,7 @@ void FishBehavior::CheckSkillBladeEffect(float deltaTime) {
                 timer->isActive = false;
                 timer->Init();
             }
-            if (ui && k == SkillsBladeEnum::EngineHeart) {
+            if (ui && ended == SkillsBladeEnum::EngineHeart) {
                 if (engine::GameObject* e = ui->energyPart.Get()) e->SetActive(true);
                 if (engine::GameObject* b = ui->skillBar.Get()) b->SetActive(false);
             }
@@ -213,9 +205,7 @@ void FishBehavior::CheckSkillBladeEffect(float deltaTime) {
             isCoolDownSkillBlade = true;
         }
         timeUseSkillInterval = static_cast<float>(engine::Random::Global().Range(2, 5));
-    }
-    if (!anyEnded) return;
-    std::erase_if(ListSkillBladeEffect, [](const auto& kv) { return kv.second.SkillDuration <= 0; });
+    });
 }
 
 engine::Routine FishBehavior::SkillDemon() {

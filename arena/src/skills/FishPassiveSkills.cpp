@@ -11,6 +11,7 @@
 #include "arena/visuals/FishRenderer.h"
 #include "data/config/GameConfigManager.h"
 #include "engine/Log.h"
+#include "game/match/GamePlayManager.h"
 
 namespace {
 // Walks a copy of the list: a runner may change the list (a swap, a removed buff).
@@ -67,6 +68,22 @@ bool RushCompanion(SkillEnum s, float& start, float& interval) {
 }
 
 std::string_view Key(SkillEnum s) { return SkillTable::Name(s); }
+
+// A received timed effect that holds a share of plusSpeed (or negativeSpeed) under its key.
+void TimedSpeedShare(FishBehavior& fish, SkillEnum key, float seconds, float amount, bool slow) {
+    fish.StartSkillEffect(
+        key, seconds,
+        [&fish, key, amount, slow] {
+            if (slow) fish.SetSlowDelta(Key(key), amount);
+            else fish.SetSpeedDelta(Key(key), amount);
+        },
+        [ref = engine::Ref<FishBehavior>(&fish), key, slow] {
+            FishBehavior* f = ref.Get();
+            if (!f) return;
+            if (slow) f->TakeSlowDelta(Key(key));
+            else f->TakeSpeedDelta(Key(key));
+        });
+}
 }  // namespace
 
 // ---------------------------------------------------------------- state
@@ -77,6 +94,7 @@ void FishBehavior::ResetSkillState() {
     ListSkillBladeEffect.clear();
     plusSpeedShares.Clear();
     negativeSpeedShares.Clear();
+    bladeScaleShares.Clear();
     plusSpeed = 0;
     negativeSpeed = 0;
     rushIntervalSkill = 0;
@@ -87,6 +105,16 @@ void FishBehavior::SetSpeedDelta(std::string_view key, float amount) { plusSpeed
 void FishBehavior::TakeSpeedDelta(std::string_view key) { plusSpeed += plusSpeedShares.Take(key); }
 void FishBehavior::SetSlowDelta(std::string_view key, float amount) { negativeSpeed += negativeSpeedShares.Set(key, amount); }
 void FishBehavior::TakeSlowDelta(std::string_view key) { negativeSpeed += negativeSpeedShares.Take(key); }
+
+void FishBehavior::SetBladeScaleShare(std::string_view key, float amount) {
+    bladeScaleShares.Set(key, amount);
+    if (::FishRenderer* fr = fishRenderer.Get()) fr->SetScaleBlade(bladeScaleShares.Total());
+}
+
+void FishBehavior::TakeBladeScaleShare(std::string_view key) {
+    bladeScaleShares.Take(key);
+    if (::FishRenderer* fr = fishRenderer.Get()) fr->SetScaleBlade(bladeScaleShares.Total());
+}
 
 void FishBehavior::ShieldAtLeast(float seconds) {
     if (importalTimeout < seconds) importalTimeout = seconds;
@@ -114,25 +142,7 @@ bool FishBehavior::CountSkillEvent(SkillEnum skill, float maxCount) {
 }
 
 void FishBehavior::CheckSkillEffect(float deltaTime) {
-    if (ListSkillEffect.empty()) return;
-    bool anyEnded = false;
-    // An end may start or refresh other effects: walk the keys, not the live entries.
-    std::vector<SkillEnum> keys;
-    keys.reserve(ListSkillEffect.size());
-    for (const auto& [k, e] : ListSkillEffect) keys.push_back(k);
-    for (SkillEnum k : keys) {
-        auto it = ListSkillEffect.find(k);
-        if (it == ListSkillEffect.end()) continue;
-        SkillEffectBehavior& e = it->second;
-        e.SkillDuration -= deltaTime;
-        if (e.SkillDuration > 0) continue;
-        anyEnded = true;
-        std::function<void()> end = std::move(e.EndDuration);
-        e.EndDuration = nullptr;
-        if (end) end();
-    }
-    if (!anyEnded) return;
-    std::erase_if(ListSkillEffect, [](const auto& kv) { return kv.second.SkillDuration <= 0; });
+    TickSkillEffects(ListSkillEffect, deltaTime, [](SkillEnum) {});
 }
 
 void FishBehavior::AddOwnHeads(int count) {
@@ -186,7 +196,6 @@ void FishBehavior::CheckPassiveSkill() {
 
 void FishBehavior::RunPassiveSkill(SkillEnum skill, bool isActive) {
     const GamePlayConfig& cfg = ArenaMatch::Config();
-    ::FishRenderer* fr = fishRenderer.Get();
     if (!isActive) {
         switch (skill) {
             case SkillEnum::Immortal10s:
@@ -197,9 +206,7 @@ void FishBehavior::RunPassiveSkill(SkillEnum skill, bool isActive) {
                 percentEnergyComsume = 1;
                 TakeSpeedDelta(Key(skill));
                 break;
-            case SkillEnum::GainBlade50Percent10s:
-                if (fr) fr->SetScaleBlade(0);
-                break;
+            case SkillEnum::GainBlade50Percent10s: TakeBladeScaleShare(Key(skill)); break;
             default: break;
         }
         return;
@@ -227,7 +234,7 @@ void FishBehavior::RunPassiveSkill(SkillEnum skill, bool isActive) {
             break;
         case SkillEnum::GainBlade50Percent10s:
             gainBlade50Percent10s = 10;
-            if (fr) fr->SetScaleBlade(0.5f);
+            SetBladeScaleShare(Key(skill), 0.5f);
             break;
         case SkillEnum::FirstPlayImmortal5s:
             if (!HasSkill(SkillEnum::Immortal10s)) ShieldAtLeast(5);
@@ -417,11 +424,7 @@ void FishBehavior::RunPassiveSkillPerKill(SkillEnum skill, const FishBase& fishK
             break;
         case SkillEnum::DefaultMaxComboBuff:
             ShieldAtLeast(8);
-            StartSkillEffect(
-                skill, 8, [this, skill, moveSpeed] { SetSpeedDelta(Key(skill), 0.3f * moveSpeed); },
-                [ref = engine::Ref<FishBehavior>(this), skill] {
-                    if (FishBehavior* f = ref.Get()) f->TakeSpeedDelta(Key(skill));
-                });
+            TimedSpeedShare(*this, skill, 8, 0.3f * moveSpeed, false);
             break;
         case SkillEnum::MiniRobotFish1: counted(2); break;
         case SkillEnum::MiniRobotFish2: counted(4); break;
@@ -454,7 +457,14 @@ bool FishBehavior::RunPassiveSkillWhenDie(SkillEnum skill) {
     auto it = ListSkillCount.find(skill);
     if (it == ListSkillCount.end()) {
         it = ListSkillCount.emplace(skill, SkillCountBehavior{0, 100}).first;
-        Invoke("ReviveAndResetCurrentBladeProgress", 3, [this] { ReviveAndResetCurrentBladeProgress(); });
+        // The dead fish's own object is put away 0.2 s after the death, which would drop a
+        // delayed call of its own: the match controller keeps the call instead.
+        engine::Ref<FishBehavior> self(this);
+        auto revive = [self] {
+            if (FishBehavior* f = self.Get()) f->ReviveAndResetCurrentBladeProgress();
+        };
+        if (GamePlayManager* gm = ArenaMatch::Manager()) gm->Invoke("ReviveAndResetCurrentBladeProgress", 3, revive);
+        else Invoke("ReviveAndResetCurrentBladeProgress", 3, revive);
         first = true;
     }
     it->second.Count += 1;
@@ -524,7 +534,7 @@ void FishBehavior::RunPassiveSkillWhenStartRush() {
             plusScale += cfg.RushIncreaseBodySizePercent;
             ResetCurScale();
         } else if (s == SkillEnum::RushIncreaseBladeSize) {
-            if (::FishRenderer* fr = fishRenderer.Get()) fr->SetScaleBlade(cfg.RushIncreaseBladeSizePercent);
+            SetBladeScaleShare(Key(s), cfg.RushIncreaseBladeSizePercent);
         }
     });
 }
@@ -536,7 +546,7 @@ void FishBehavior::StopPassiveSkillWhenEndRush() {
             plusScale -= cfg.RushIncreaseBodySizePercent;
             ResetCurScale();
         } else if (s == SkillEnum::RushIncreaseBladeSize) {
-            if (::FishRenderer* fr = fishRenderer.Get()) fr->SetScaleBlade(0);
+            TakeBladeScaleShare(Key(s));
         }
     });
 }
@@ -607,35 +617,19 @@ bool FishBehavior::CheckPassiveSkillWhenGetPoint(int point) {
 
 void FishBehavior::OnFishGotChillyWave() {
     const GamePlayConfig& cfg = ArenaMatch::Config();
-    SkillEnum key = SkillEnum::RushSpawnChillyWave;
-    float amount = Data.FishData.MoveSpeed * cfg.ChillyWaveReduceSpeedPercent;
-    StartSkillEffect(
-        key, cfg.ChillyWaveDebuffDuration, [this, key, amount] { SetSlowDelta(Key(key), amount); },
-        [ref = engine::Ref<FishBehavior>(this), key] {
-            if (FishBehavior* f = ref.Get()) f->TakeSlowDelta(Key(key));
-        });
+    TimedSpeedShare(*this, SkillEnum::RushSpawnChillyWave, cfg.ChillyWaveDebuffDuration,
+                    Data.FishData.MoveSpeed * cfg.ChillyWaveReduceSpeedPercent, true);
 }
 
 void FishBehavior::OnFishGotTrailBuffSpeed() {
     const GamePlayConfig& cfg = ArenaMatch::Config();
-    SkillEnum key = SkillEnum::RushSpawnTrailBuffSpeed;
-    float amount = cfg.SpeedGainFromTrailBuffSpeed;
-    StartSkillEffect(
-        key, cfg.TrailBuffSpeedDuration, [this, key, amount] { SetSpeedDelta(Key(key), amount); },
-        [ref = engine::Ref<FishBehavior>(this), key] {
-            if (FishBehavior* f = ref.Get()) f->TakeSpeedDelta(Key(key));
-        });
+    TimedSpeedShare(*this, SkillEnum::RushSpawnTrailBuffSpeed, cfg.TrailBuffSpeedDuration, cfg.SpeedGainFromTrailBuffSpeed,
+                    false);
 }
 
 void FishBehavior::OnFishGotGiftBoxTrap() {
-    const GamePlayConfig& cfg = ArenaMatch::Config();
-    SkillEnum key = SkillEnum::RushSpawnGiftBoxTrap;
-    float amount = CurSpeed;
-    StartSkillEffect(
-        key, cfg.GiftBoxTrapDebuffDuration, [this, key, amount] { SetSlowDelta(Key(key), amount); },
-        [ref = engine::Ref<FishBehavior>(this), key] {
-            if (FishBehavior* f = ref.Get()) f->TakeSlowDelta(Key(key));
-        });
+    // The fish stops: its current speed is held back until the trap ends.
+    TimedSpeedShare(*this, SkillEnum::RushSpawnGiftBoxTrap, ArenaMatch::Config().GiftBoxTrapDebuffDuration, CurSpeed, true);
 }
 
 // ---------------------------------------------------------------- clones and body swap
@@ -659,6 +653,7 @@ void FishBehavior::SwapFishBody() {
     Data.FishData = std::move(*fish);
     CurSpeed = Data.FishData.MoveSpeed * SpeedScale();
     CurEnergy = static_cast<float>(Data.FishData.MaxEnergy);
+    RecycleSkillObjects();  // the old body goes back with whatever rode on it
     if (::FishRenderer* fr = fishRenderer.Get()) fr->ChangeBody(Data.FishData.AssetId);
     CheckPassiveSkillWhenLevelUp();
     CheckPassiveSkill();

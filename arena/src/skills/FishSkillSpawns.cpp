@@ -95,6 +95,18 @@ void FishBehavior::SpawnTrailBuffSpeedSelf() {
         this);
 }
 
+void FishBehavior::SpawnRelicAura(int skill) {
+    InitAndShow<FishRelicAura>(
+        TakeAttached<FishRelicAura>(*this, &transform(), "SpawnRelicAura", SkillPools::RelicAura), this, skill);
+}
+
+void FishBehavior::RecycleSkillObjects() {
+    for (auto* o : gameObject()->GetComponentsInChildren<FishVacuumAlgae>(true)) o->RecycleSelf();
+    for (auto* o : gameObject()->GetComponentsInChildren<FishFrontShield>(true)) o->RecycleSelf();
+    for (auto* o : gameObject()->GetComponentsInChildren<FishTrailBuffSpeedSelf>(true)) o->RecycleSelf();
+    for (auto* o : gameObject()->GetComponentsInChildren<FishRelicAura>(true)) o->RecycleSelf();
+}
+
 bool FishBehavior::TriggerCheckKillFromDart(engine::Collider2D* collider) {
     int kills = CurKill;
     isFromDart = true;

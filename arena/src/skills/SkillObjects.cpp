@@ -6,12 +6,14 @@
 #include "arena/fish/ArenaMatch.h"
 #include "arena/fish/FishBehavior.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Pool.h"
 #include "engine/Time.h"
 #include "engine/draw/ParticleSystem.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "framework/util/TagName.h"
 #include "game/match/Collectable.h"
@@ -53,8 +55,22 @@ SpriteRenderer* Sprite(GameObject* go, const Shape& shape, int order) {
 
 GameObject* Child(GameObject* parent, const char* name) { return GameObject::Create(name, &parent->transform()); }
 
+// The dropped objects only ever act on fish bodies: their layer meets the fish bodies' layer
+// and nothing else (no pairs with blades, pickups or walls to test every step).
+int DroppedLayer() {
+    static const int layer = [] {
+        int l = engine::Layers::NameToLayer(SkillPools::DroppedLayer);
+        int bodies = engine::Layers::NameToLayer("Player");
+        if (l < 0) return 0;
+        for (int i = 0; i < engine::Physics2D::kLayerCount; ++i) engine::Physics2D::IgnoreLayerCollision(l, i, i != bodies);
+        return l;
+    }();
+    return layer;
+}
+
 // A trigger of its own body: the objects dropped in the arena stand still or fly by themselves.
 void TriggerBody(GameObject* go, float radius) {
+    go->SetLayer(DroppedLayer());
     go->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto* c = go->AddComponent<engine::CircleCollider2D>();
     c->SetRadius(radius);
@@ -206,6 +222,18 @@ GameObject* BuildVacuum() {
     return go;
 }
 
+GameObject* BuildRelicAura() {
+    auto* go = GameObject::Create(SkillPools::RelicAura);
+    auto* glow = Child(go, "Glow");
+    // Under the fish: the glow lights the water around it, not the fish itself.
+    Sprite(glow, Shape::Circle(5.5f, Color{1, 1, 1, 0.35f}).WithRadialGradient(Color{1, 1, 1, 0.05f}, Color{1, 1, 1, 0.45f}), 1)
+        ->SetSortingLayer("Pickup");
+    auto* ring = Child(go, "Ring");
+    Sprite(ring, Shape::Ring(6.2f, 5.7f, Color{1, 1, 1, 0.9f}, 0, 300), 2);
+    go->AddComponent<FishRelicAura>();
+    return go;
+}
+
 GameObject* BuildFrontShield() {
     auto* go = GameObject::Create(SkillPools::FrontShield);
     auto* glow = Child(go, "Glow");
@@ -228,14 +256,15 @@ void SkillPools::Declare() {
                         {DartEffectShoot, BuildDartEffectShoot, 4}, {InkFloating, BuildInk, 6},
                         {ChillyWaveFloating, BuildChillyWave, 6}, {GiftBoxTrapFloating, BuildGiftBox, 4},
                         {TrailBuffSpeedFloating, BuildTrailPiece, 8}, {TrailBuffSpeed, BuildTrailSelf, 2},
-                        {VacuumAlgae, BuildVacuum, 2},           {FrontShield, BuildFrontShield, 2}};
+                        {VacuumAlgae, BuildVacuum, 2},           {FrontShield, BuildFrontShield, 2},
+                        {RelicAura, BuildRelicAura, 2}};
     for (const Row& r : rows)
         if (!pm.HasPool(r.name)) pm.InitPool({r.name, r.build, r.size, true, "skill"});
 }
 
 std::vector<const char*> SkillPools::Names() {
     return {DartFloating, DartForward,            DartEffectShoot, InkFloating, ChillyWaveFloating,
-            GiftBoxTrapFloating, TrailBuffSpeedFloating, TrailBuffSpeed, VacuumAlgae, FrontShield};
+            GiftBoxTrapFloating, TrailBuffSpeedFloating, TrailBuffSpeed, VacuumAlgae, FrontShield, RelicAura};
 }
 
 // ---------------------------------------------------------------- timed objects
@@ -559,6 +588,48 @@ void FishFrontShield::Update() {
 }
 
 void FishFrontShield::RecycleSelf() {
+    isInit = false;
+    ReturnObject(gameObject());
+}
+
+// The relic aura takes its skill's colour and turns while the skill runs.
+void FishRelicAura::Init(FishBehavior* fish, int relicSkill) {
+    owner = fish;
+    isInit = true;
+    skill = relicSkill;
+    Color c = Color::FromHex("#ffffff");
+    switch (static_cast<SkillsBladeEnum>(relicSkill)) {
+        case SkillsBladeEnum::DemonBlood: c = Color::FromHex("#ff2d55"); break;
+        case SkillsBladeEnum::CircleOfDeath: c = Color::FromHex("#ff8c1a"); break;
+        case SkillsBladeEnum::DragonBless: c = Color::FromHex("#39e27a"); break;
+        case SkillsBladeEnum::EngineHeart: c = Color::FromHex("#ffd23f"); break;
+        case SkillsBladeEnum::PlasmaStrike: c = Color::FromHex("#7a5cff"); break;
+        default: break;
+    }
+    for (engine::Transform* child : transform().children())
+        if (auto* sprite = child->gameObject()->GetComponent<SpriteRenderer>()) {
+            float a = sprite->color.a;
+            sprite->color = c;
+            sprite->color.a = a;
+        }
+}
+
+void FishRelicAura::Update() {
+    if (!isInit) return;
+    FishBehavior* f = owner.Get();
+    if (!f || f->isDead || !f->ListSkillBladeEffect.count(static_cast<SkillsBladeEnum>(skill))) {
+        RecycleSelf();
+        return;
+    }
+    float t = static_cast<float>(engine::Time::time());
+    if (engine::Transform* ring = transform().Find("Ring")) ring->SetLocalRotation(-t * 240);
+    if (engine::Transform* glow = transform().Find("Glow")) {
+        float s = 1 + 0.1f * std::sin(t * 8);
+        glow->SetLocalScale({s, s, 1});
+    }
+}
+
+void FishRelicAura::RecycleSelf() {
     isInit = false;
     ReturnObject(gameObject());
 }

@@ -121,6 +121,18 @@ void AutoplayRoad::Update() {
     }
     if (TryScreen(GUIName::GUI_ReviveHandler, {"btnRevive", "btnReviveDiamond", "btnSkip"})) return;
     if (TryScreen(GUIName::GUI_MessagePopupHandler, {"btnOk", "btnClose"})) return;
+    // A video is playing: hands off until it ends.
+    if (ShownView(GUIName::GUI_LoadingAdsHandler)) return;
+    // The small popups met after a match or at start-up: the lucky draw takes the video.
+    if (TryScreen(GUIName::GUI_LuckydrawHandler, {"btnDraw", "NoThankGo"})) return;
+    if (TryScreen(GUIName::GUI_DailyCollectCoinHandler, {"btnClaim"})) return;
+    if (TryScreen(GUIName::GUI_RatingHandler, {"btnClose"})) return;
+    if (TryScreen(GUIName::GUI_MermaidMessageHandler, {"btnClose"})) return;
+    if (TryScreen(GUIName::GUI_NpcTutorialHandler, {"btnStep1", "btnStep2"})) return;
+    if (TryScreen(GUIName::GUI_TutorialCoinHandler, {"btnShop", "btnClose"})) return;
+    if (TryScreen(GUIName::GUI_SettingHandler, {"btnOk"})) return;
+    if (TryScreen(GUIName::GUI_QuitGameHandler, {"btnClose"})) return;
+    if (TryScreen(GUIName::GUI_PauseGameHandler, {"btnResume"})) return;
     if (TryScreen(GUIName::GUI_EndlessTutorialHandler, {"btnGamePlayOk", "btnGameOverNext", "btnGameOverOk"})) return;
     if (TryResult(GUIName::GUI_EndGameV2Handler) || TryResult(GUIName::GUI_EndGameEndlessHandler)) return;
     if (TryTutorial()) return;

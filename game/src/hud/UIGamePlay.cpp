@@ -170,6 +170,11 @@ bool UIGamePlay::Bind() {
     }
     controllerManager = cm;
 
+    // The pause button opens the pause menu as the back key does.
+    if (GameObject* pause = TemplateRefs::FindByName(gameObject(), "btnPause"))
+        if (auto* b = pause->GetComponent<engine::ui::Button>())
+            b->onClick.Add(engine::Delegate<void()>::Keyed(this, "pause", [this] { OnPauseButton(); }));
+
     // Blade skill button and its cooldown.
     auto* skill = activeSkillBtn->AddComponent<UITimeSkillBlade>();
     skill->TimeSlider = skillSlider->GetComponent<engine::ui::Slider>();
@@ -398,12 +403,14 @@ void UIGamePlay::OnRestartClicked() {
     if (auto* gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_PauseGameHandler, {std::any(data)});
 }
 
+void UIGamePlay::OnPauseButton() {
+    auto* gm = GamePlayManager::Live();
+    if (gm && gm->CurState() == GameState::Playing && CanShowPausePopup) OnRestartClicked();
+}
+
 void UIGamePlay::Update() {
-    if (engine::Input::GetKeyDown(engine::Key::Escape)) {
-        // On desktop the back key opens only the pause menu (the quit dialog is Android's).
-        auto* gm = GamePlayManager::Live();
-        if (gm && gm->CurState() == GameState::Playing && CanShowPausePopup) OnRestartClicked();
-    }
+    // On desktop the back key opens only the pause menu (the quit dialog is Android's).
+    if (engine::Input::GetKeyDown(engine::Key::Escape)) OnPauseButton();
     if (auto* badge = X2headBp.Get()) {
         auto* data = Record();
         bool on = data && data->IsBuyOfferBossterPack;

@@ -20,6 +20,7 @@
 #include "framework/events/MessageBus.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
+#include "game/flow/AutoplayRoad.h"
 #include "game/flow/GameService.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/hud/UITimeSkillBlade.h"
@@ -60,8 +61,9 @@ void RetryAfterMatch() {
     }
 }
 
-// Autoplay's next match: the retry, except that the saved selection is played again even
-// where the retry would go home (an offline offer check), so a run plays all its matches.
+// Autoplay's next match without the autoplay road (test runs): the retry, except that the
+// saved selection is played again even where the retry would go home (an offline offer
+// check), so a run plays all its matches.
 void AutoplayNextMatch() {
     GameService* gs = Flow();
     UserData* user = User();
@@ -71,13 +73,6 @@ void AutoplayNextMatch() {
     }
     ClearMatchIfLive();
     gs->PlayGame(user->PlayerName, user->FishIdSelected, user->BladeIdSelected, user->MapIdSelected);
-}
-
-bool ResultHasPlayButton(int id) {
-    GUIManagerBase* gui = Gui();
-    GUIHandlerBase* h = gui ? gui->Handler(id) : nullptr;
-    GUIBase* view = h ? h->gui.Get() : nullptr;
-    return view && engine::ui::TemplateRefs::FindByName(view->gameObject(), "btnPlay");
 }
 
 void HomeAfterMatch() {
@@ -261,10 +256,11 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         ClearAll();
     }
 
-    // Autoplay presses the result screen's Play; a result view without one is answered here.
+    // With --autoplay the road presses the result screen's buttons; a run without the road
+    // answers its own result screen while matches remain.
     MatchRunOptions& run = MatchRunOptions::Current();
     if (run.autoplay && run.matchesEnded < run.autoplayMatches &&
-        !ResultHasPlayButton(endless ? GUIName::GUI_EndGameEndlessHandler : GUIName::GUI_EndGameV2Handler))
+        !engine::GameObject::FindObjectOfType<AutoplayRoad>())
         AutoplayNextMatch();
 }
 

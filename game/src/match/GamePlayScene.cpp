@@ -12,6 +12,7 @@
 #include "game/match/CoinGameplayManager.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/MapRuinsMode.h"
+#include "game/match/MapSkillEventManager.h"
 #include "game/ports/FishSpawnPort.h"
 
 namespace {
@@ -49,6 +50,7 @@ GamePlayManager* GamePlayScene::Build() {
         engine::GameObject* go = engine::GameObject::Create(name, &root->transform());
         go->AddComponent<MapModeSlot>()->mode = mode;
         if (mode == ::MapMode::Ruins) go->AddComponent<MapRuinsMode>();
+        if (mode == ::MapMode::SkillEvent) go->AddComponent<MapSkillEventManager>();
         go->SetActive(false);
     }
 

@@ -1,4 +1,5 @@
 #include "meta/home/ChoseFish.h"
+#include "meta/popups/Rating.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -322,6 +323,7 @@ void ChoseFish::OnEndShowing() {
     GUIBase::OnEndShowing();
     EventManager* award = EventManager::TryInstance();
     if (award && award->HasSleepingAward()) OpenScreen(GUIName::GUI_DailyCollectCoinHandler, false);
+    Rating::TryAskFromHome();
 }
 
 void ChoseFish::CloseUnlockPopup() { SetActive(PopupUnlock, false); }

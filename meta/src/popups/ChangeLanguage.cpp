@@ -65,7 +65,9 @@ bool ChangeLanguage::Show(const GUIParams& parameter) {
 
     const UserData* record = UserDataService::Instance()->userData.get();
     if (!record) engine::log::Error("ChangeLanguage:: no player record is loaded; no language is ticked");
-    const auto& locales = LocalizedManager::Instance()->LocaleList;
+    static const decltype(LocalizedManager::LocaleList) kNoLocales;
+    const LocalizedManager* localized = LocalizedManager::Instance();
+    const auto& locales = localized ? localized->LocaleList : kNoLocales;
     for (size_t i = 0; i < locales.size(); ++i) {
         LanguageChild* row = RowAt(i);
         if (!row) break;

@@ -1,14 +1,13 @@
 #include "meta/popups/MessagePopup.h"
 
-#include <exception>
 #include <stdexcept>
 
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
+#include "meta/popups/PopupKit.h"
 
 namespace {
 void PointAt(engine::ui::Text* text, const std::string& key) {
@@ -16,19 +15,6 @@ void PointAt(engine::ui::Text* text, const std::string& key) {
     LocalizedText* lt = LocalizedText::Bind(*text, key);
     lt->SetEntry(LocalizedManager::kTable, key);
     lt->RefreshString();
-}
-
-// A callback that throws must not take the game down; the popup then stays open.
-bool RunSafely(const std::function<void()>& f, const char* what) {
-    try {
-        f();
-        return true;
-    } catch (const std::exception& e) {
-        engine::log::Error("MessagePopup::{}:: {}", what, e.what());
-    } catch (...) {
-        engine::log::Error("MessagePopup::{}:: the action failed", what);
-    }
-    return false;
 }
 }  // namespace
 
@@ -66,7 +52,8 @@ void MessagePopup::OnOkClicked() {
         if (data->OnOkAction) {
             auto action = data->OnOkAction;
             if (data->AutoClose) data->OnOkAction = nullptr;
-            if (!RunSafely(action, "OnOkClicked")) return;
+            // A callback that throws must not take the game down; the popup then stays open.
+            if (!PopupKit::RunAction(action, "MessagePopup::OnOkClicked")) return;
         }
     }
     if (autoClose) GUIBase::Hide({});
@@ -76,7 +63,7 @@ void MessagePopup::OnCloseClicked() {
     if (data && data->OnCloseAction) {
         auto action = std::move(data->OnCloseAction);
         data->OnCloseAction = nullptr;
-        if (!RunSafely(action, "OnCloseClicked")) return;
+        if (!PopupKit::RunAction(action, "MessagePopup::OnCloseClicked")) return;
     }
     GUIBase::Hide({});
 }

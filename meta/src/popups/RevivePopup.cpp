@@ -1,7 +1,6 @@
 #include "meta/popups/RevivePopup.h"
 
 #include <cmath>
-#include <exception>
 #include <stdexcept>
 
 #include "data/config/GameConfigManager.h"
@@ -19,6 +18,7 @@
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
 #include "game/hud/RushButton.h"
+#include "meta/popups/PopupKit.h"
 #include "meta/popups/TextFormat.h"
 #include "sdk/ads/QmAdsManager.h"
 
@@ -43,18 +43,6 @@ int DiamondBalance() {
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-
-// A callback that throws must not take the match down.
-void RunSafely(const std::function<void()>& f, const char* what) {
-    if (!f) return;
-    try {
-        f();
-    } catch (const std::exception& e) {
-        engine::log::Error("RevivePopup::{}:: {}", what, e.what());
-    } catch (...) {
-        engine::log::Error("RevivePopup::{}:: the action failed", what);
-    }
 }
 }  // namespace
 
@@ -215,7 +203,7 @@ void RevivePopup::OnCompletedReviveAds(bool isSuccess, const std::string& errorT
 
 void RevivePopup::OnClickSkip() {
     tCountdown.Kill();
-    if (data && data->OnSkip) RunSafely(data->OnSkip, "OnSkip");
+    if (data && data->OnSkip) PopupKit::RunAction(data->OnSkip, "RevivePopup::OnSkip");
     HideSelf();
 }
 
@@ -237,7 +225,7 @@ void RevivePopup::RunRevive() {
     if (!data || !data->OnRevive) return;
     auto revive = std::move(data->OnRevive);
     data->OnRevive = nullptr;
-    RunSafely(revive, "OnRevive");
+    PopupKit::RunAction(revive, "RevivePopup::OnRevive");  // a throw must not take the match down
 }
 
 void RevivePopup::HideSelf() {

@@ -1,5 +1,6 @@
 #include "sdk/grants/IAPManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -10,6 +11,8 @@
 #include "engine/Log.h"
 #include "framework/events/MessageBus.h"
 #include "data/config/RemoteConfig.h"
+#include "data/ports/LadderPort.h"
+#include "engine/Port.h"
 #include "sdk/ads/AdsManager.h"
 
 namespace {
@@ -148,6 +151,8 @@ bool IAPManager::ProductPurcharsed(const std::string& id) {
             service->NoAdsActive();
             service->Save(true);
             HideBanner();
+            // The content is granted with the purchase, whether or not a receipt is ever shown.
+            UnlockAllConten();
             break;
         case Grant::XmasTicket:
             CheckUnlockContent(id);
@@ -177,6 +182,54 @@ bool IAPManager::ProductPurcharsed(const std::string& id) {
             break;
     }
     return true;
+}
+
+void IAPManager::UnlockAllConten() {
+    auto* service = UserDataService::TryInstance();
+    GameConfigManager* cfg = GameConfigManager::TryInstance();
+    if (!service || !service->UserData() || !cfg) {
+        engine::log::Error("[IAP] UnlockAllConten: no player record or catalogue");
+        return;
+    }
+    std::vector<std::string> excluded;
+    for (const auto& m : cfg->FishDataConfig.MiniGameDatas) excluded.push_back(m.IDReward);
+    auto isExcluded = [&](const std::string& id) {
+        return std::find(excluded.begin(), excluded.end(), id) != excluded.end();
+    };
+    const bool multi = CurrentRemoteConfig().AB_MultibleVideoUnlockAD;
+    auto times = [multi](bool video, int value) { return video && multi ? std::max(1, value) : 1; };
+    const FishDataConfig catalogue = cfg->FishDataConfig;  // the unlocks may touch the catalogue
+    for (const BladeData& b : catalogue.BladeDatas) {
+        if (isExcluded(b.Id)) continue;
+        service->PassProgressBlade(b.Id);
+        const bool video = b.ShopData && b.ShopData->UnlockType == BladeUnlockType::VideoReward;
+        for (int i = times(video, b.ShopData ? b.ShopData->ValueRequireUnlock : 1); i > 0; --i) service->UnlockBlade(b.Id);
+    }
+    for (const FishData& f : catalogue.FishDatas) {
+        if (isExcluded(f.Id)) continue;
+        service->PassProgressFish(f.Id);
+        const bool video = f.ShopData && f.ShopData->UnlockType == FishUnlockType::VideoReward;
+        for (int i = times(video, f.ShopData ? f.ShopData->ValueRequireUnlock : 1); i > 0; --i) service->UnlockFish(f.Id);
+    }
+    for (const TrailData& t : catalogue.TrailDatas) {
+        if (isExcluded(t.Id)) continue;
+        service->PassProgressTrail(t.Id);
+        const bool video = t.ShopData && t.ShopData->UnlockType == TrailUnlockType::VideoReward;
+        for (int i = times(video, t.ShopData ? t.ShopData->ValueRequireUnlock : 1); i > 0; --i) service->UnlockTrail(t.Id);
+    }
+    static const std::vector<std::string> kNotGranted = {"1000gold", "offer1000gold", "2000gold", "5000gold",
+                                                         "origin5000gold", "origin2000gold", "megapack"};
+    const std::vector<PackageIAP> packs = cfg->GameShopConfig.ListPackageIAP;
+    for (const PackageIAP& p : packs) {
+        const std::string key = p.PackageID.rfind(kPrefix, 0) == 0 ? p.PackageID.substr(std::string(kPrefix).size())
+                                                                   : p.PackageID;
+        if (std::find(kNotGranted.begin(), kNotGranted.end(), key) != kNotGranted.end()) continue;
+        if (!service->CheckPackagePurchared(p.PackageID)) service->AddPackagePurchared(p.PackageID);
+    }
+    if (service->UserData()->midAutumn.isShowWelcome) service->UserData()->midAutumn.isBuyTicket = true;
+    service->AddFragmentToProgress(100);
+    engine::Port<LadderPort>::Get().RefreshMainProgress(true);
+    service->Save(true);
 }
 
 void IAPManager::BuyProduct(const std::string& productId, OnCompleted onProcessCompleted, OnFailed onProcessFailed) {

@@ -123,6 +123,8 @@ public:
     std::map<SkillsBladeEnum, SkillEffectBehavior> ListSkillBladeEffect;
     // The shares of plusSpeed and negativeSpeed that timed effects and boosters hold.
     SpeedDeltas plusSpeedShares, negativeSpeedShares;
+    // The blade's extra scale, held the same way (booster, rush skill, DragonBless).
+    SpeedDeltas bladeScaleShares;
     bool isPlayer = false;
     std::vector<engine::Ref<MinifishBehavior>> ListMiniFish;
     bool isActiveBlockDead = false;
@@ -156,7 +158,7 @@ public:
     virtual void OnCollideGoldenFish(GoldenFish* goldenFish) {}
     virtual void UpdateKill(FishBehavior* fishKilled);
     virtual void UpdateBladeLevel(int level) {}
-    virtual void ResetFishEvent();
+    void ResetFishEvent() override;
     virtual void SetNewParentForMinifish(MinifishBehavior* minifish);
     virtual void UpdateCombo();
     void Killed(MatchFish* killer) override;
@@ -194,8 +196,8 @@ public:
     virtual void CheckSkillEffect(float deltaTime);
     virtual void RemovePassiveSkillTemporary();
     virtual void RemovePassiveSkill(SkillEnum skill);
-    virtual void AddSkillEvent(SkillEnum skill, bool checkDuplicate);
-    virtual void RemoveSkillEvent(SkillEnum skill);
+    void AddSkillEvent(SkillEnum skill, bool checkDuplicate) override;
+    void RemoveSkillEvent(SkillEnum skill) override;
     virtual void AddSkill(SkillEnum skill, bool checkDuplicate);
     virtual void RunCheckConditionRemoveSkill(SkillEnum skill);
     virtual void SpawnDartFloating(bool isFromPlayer);
@@ -208,6 +210,11 @@ public:
     virtual void SpawnFrontShield();
     virtual void SpawnTrailBuffSpeedSelf();
     virtual void SpawnClone();
+    // The glow of a running relic blade skill (it leaves when the skill ends).
+    void SpawnRelicAura(int skill);
+    // The skill objects riding on this fish or its body go back to their pools (before the
+    // fish or its body goes back to a pool, or the body changes).
+    void RecycleSkillObjects();
     virtual void SwapFishBody();
     virtual void CheckVisionOnBladeLevel(int bladeLevel) {}
     virtual void CheckPercentPointOnBladeLevel(int bladeLevel);
@@ -284,6 +291,8 @@ public:
     void TakeSpeedDelta(std::string_view key);
     void SetSlowDelta(std::string_view key, float amount);
     void TakeSlowDelta(std::string_view key);
+    void SetBladeScaleShare(std::string_view key, float amount);
+    void TakeBladeScaleShare(std::string_view key);
     // Heads of the fish's own art, each one toward the next blade level, with the blade check.
     void AddOwnHeads(int count);
     // The relic blade skill of the blade record's id (CheckTrueSkill).

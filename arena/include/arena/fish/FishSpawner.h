@@ -19,6 +19,9 @@ public:
     void HoldBladeLevel(MatchFish* fish, int level) override;
     MatchFish* SpawnBoss() override;
     int KillBossCount() override;
+    MatchFish* CreateBotEvent() override;
+    void ForceKilled(MatchFish* bot) override;
+    engine::Event<void(MatchFish*)>& OnSpawnBotAction() override { return onSpawnBot_; }
 
     // A fish object: body, scan collider, agent, the fish component and its visual root.
     static engine::GameObject* BuildFishObject(bool isPlayer);
@@ -29,4 +32,6 @@ public:
 
 private:
     engine::Ref<engine::GameObject> root_;
+    // Relays the live bot spawner's event to the match side.
+    engine::Event<void(MatchFish*)> onSpawnBot_;
 };

@@ -46,6 +46,14 @@ public:
     void UpdatePoint(int point) override;
     void UpdateCoin(int coin) override;
     void CheckSkillList() override {}
+    // The player's skill objects always wear the player's look.
+    void SpawnDartFloating(bool isFromPlayer) override;
+    void SpawnChillyWaveFloating(bool isFromPlayer) override;
+    void SpawnTrailBuffSpeedFloating(bool isFromPlayer) override;
+    void SpawnGiftBoxTrapFloating(bool isFromPlayer) override;
+    void OnFishGotInk() override;
+    void CheckVisionOnBladeLevel(int bladeLevel) override;
+    void ActiveBladeSkill(int skill) override;
     void ReturnToPool() override;
     void ReturnToPool2() override;
     void CloneFish() override;

@@ -34,6 +34,9 @@ struct SkillPools {
     static constexpr const char* TrailBuffSpeed = "trailBuffSpeed";
     static constexpr const char* VacuumAlgae = "vacuumAlgae";
     static constexpr const char* FrontShield = "frontShield";
+    static constexpr const char* RelicAura = "relicAura";
+    // The physics layer of the dropped objects.
+    static constexpr const char* DroppedLayer = "SkillObject";
     // Declares every pool that is not declared yet.
     static void Declare();
     static std::vector<const char*> Names();
@@ -166,6 +169,20 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
+};
+
+// The glow around a fish while one of its relic blade skills runs.
+class FishRelicAura : public engine::Component {
+public:
+    engine::Ref<FishBehavior> owner;
+    bool isInit = false;
+    int skill = 0;
+
+    void Init(FishBehavior* owner, int skill);
+    void RecycleSelf();
+
+protected:
     void Update() override;
 };
 

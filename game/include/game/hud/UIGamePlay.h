@@ -87,6 +87,8 @@ public:
     void DisconnectBtn();
     void KillPlayer();
     void OnRestartClicked();
+    // The pause button and the back key: the pause menu while the match plays.
+    void OnPauseButton();
 
     // The display start: zero values, room ping, revive charm, snowball look.
     void StartDisplay();

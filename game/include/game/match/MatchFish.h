@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "data/config/SkillEnum.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "game/match/FishPoint.h"
@@ -48,6 +49,11 @@ public:
     virtual void ActiveBladeSkill(int skillBlade) {}
     // Relic blade effects tick or end (the end sequence passes 1000 to end them).
     virtual void CheckSkillBladeEffect(float deltaTime) {}
+
+    // Map events give and take passive skills; a bounty bot loses its mark.
+    virtual void AddSkillEvent(SkillEnum skill, bool checkDuplicate) {}
+    virtual void RemoveSkillEvent(SkillEnum skill) {}
+    virtual void ResetFishEvent() {}
 
     // Death and life. killer may be null (the win clears every other fish).
     virtual void Killed(MatchFish* killer) = 0;

@@ -59,3 +59,15 @@ struct EndlessTutorialData {
     std::function<void()> OnGamePlayFinished;
     std::function<void()> OnGameOverFinished;
 };
+
+// GUI_LuckydrawHandler: the sector won after the video, or the decline; each runs at most once.
+enum class LuckydrawItemType { Coin = 0, Head = 1 };
+struct LuckydrawItemInfo {
+    float Angle = 0;  // degrees about the view axis
+    int Multiple = 0;
+    LuckydrawItemType Type = LuckydrawItemType::Coin;
+};
+struct LuckydrawData {
+    std::function<void(const LuckydrawItemInfo&)> OnDrawed;
+    std::function<void()> OnClosed;
+};

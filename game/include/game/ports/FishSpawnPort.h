@@ -7,6 +7,7 @@
 
 #include "data/config/BladeData.h"
 #include "data/config/FishData.h"
+#include "engine/Delegate.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Port.h"
@@ -56,4 +57,16 @@ struct FishSpawnPort {
     virtual MatchFish* SpawnBoss() { return nullptr; }
     // Bosses the player killed on a ruins map (the bot spawner's killBossCount).
     virtual int KillBossCount() { return 0; }
+
+    // ---- the skill-event map ----
+    // A bounty-hunter bot (null when none came), and a bot removed at once without death
+    // effects. SpawnBoss above serves this map too.
+    virtual MatchFish* CreateBotEvent() { return nullptr; }
+    virtual void ForceKilled(MatchFish* bot) {}
+    // Raised after each regular bot and each boss the spawner makes (not clones, not event
+    // bots). The null default's event is never raised.
+    virtual engine::Event<void(MatchFish*)>& OnSpawnBotAction() {
+        static engine::Event<void(MatchFish*)> none;
+        return none;
+    }
 };

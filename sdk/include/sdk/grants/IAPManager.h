@@ -31,6 +31,9 @@ public:
     bool ProductPurcharsed(const std::string& id);
     // Unlocks the fish, blades and trails of the product's pack; false without a pack record.
     bool CheckUnlockContent(const std::string& id);
+    // The mega pack's content: every catalogue item except mini-game rewards, every pack but
+    // the coin packs and the mega pack itself, and 100 ladder fragments. Run by its purchase.
+    static void UnlockAllConten();
     // Grants at once, then onProcessCompleted; onProcessFailed when nothing could be granted.
     void BuyProduct(const std::string& productId, OnCompleted onProcessCompleted, OnFailed onProcessFailed = nullptr);
     std::string GetProductPrice(const std::string& productId) const { return ""; }

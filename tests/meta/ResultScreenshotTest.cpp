@@ -1,0 +1,109 @@
+// The result screens drawn offscreen after real match ends, in English and Japanese, saved
+// as PNG files under build/screenshots.
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
+#include "framework/services/LocalizationSettings.h"
+#include "game/MatchFixture.h"
+#include "meta/progression/GUI_ContentProgression.h"
+#include "meta/results/EndGameEndless.h"
+#include "meta/results/EndGameV2.h"
+
+namespace {
+
+class ResultScreenshotTest : public MatchTest {
+protected:
+    std::vector<int> ScriptedIds() const override {
+        return {GUIName::GUI_ReviveHandler, GUIName::GUI_BonusMiniFishHandler, GUIName::GUI_OfferProgressionHandler,
+                GUIName::GUI_MapOceanHandler, GUIName::GUI_EndlessTutorialHandler};
+    }
+    void SetUp() override {
+        MatchTest::SetUp();
+        engine::PlatformConfig c;
+        c.mode = engine::PlatformMode::Offscreen;
+        c.width = 1280;
+        c.height = 720;
+        ASSERT_TRUE(engine::Platform::Init(c));
+    }
+    void TearDown() override {
+        MatchTest::TearDown();
+        engine::Platform::Shutdown();
+        LocalizationSettings::SelectLocale("en");
+    }
+
+    // Saves the frame in each language once the panel's animations are over.
+    void Shoot(const std::string& stem, EndGameBase* screen, engine::ui::Text* localised) {
+        ASSERT_NE(screen, nullptr);
+        GUI_ContentProgression* panel = screen->ContentProgression.Get();
+        ASSERT_TRUE(FramesUntil([panel, screen] { return panel->isHeadAnimDone && screen->isFinishAnimEndgame; }, 900));
+        Frames(30);
+        auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        std::string english;
+        for (std::string lang : {"en", "ja"}) {
+            ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+            Frames(5);
+            if (lang == "en") english = localised->text;
+            else EXPECT_NE(localised->text, english) << "the caption follows the language";
+            auto file = dir / (stem + "_" + lang + ".png");
+            std::filesystem::remove(file);
+            ASSERT_TRUE(engine::Platform::SaveScreenshot(file)) << file;
+            EXPECT_GT(std::filesystem::file_size(file), 20000u) << file;
+        }
+    }
+    void EndNormalMatch(bool win) {
+        GamePlayManager* gm = PlayMatch();
+        ASSERT_NE(gm, nullptr);
+        Player()->heads = 6;
+        Player()->coins = 18;
+        if (win) {
+            gm->SetTimeWin(0.5f);
+        } else {
+            Frames(60);
+            Player()->Die();
+        }
+        ASSERT_TRUE(UntilCleared(gm));
+    }
+};
+
+}  // namespace
+
+TEST_F(ResultScreenshotTest, TheMatchResultAfterAWin) {
+    ASSERT_TRUE(BootGame());
+    EndNormalMatch(true);
+    auto* screen = GUIManagerBase::instance()->GetGUI<EndGameV2>(GUIName::GUI_EndGameV2Handler);
+    ASSERT_NE(screen, nullptr);
+    Shoot("result_win", screen, screen->retryTxt.Get());
+}
+
+TEST_F(ResultScreenshotTest, TheMatchResultAfterAGameOver) {
+    ASSERT_TRUE(BootGame());
+    Record().CurrentFragmentProgression = 2;
+    EndNormalMatch(false);
+    auto* screen = GUIManagerBase::instance()->GetGUI<EndGameV2>(GUIName::GUI_EndGameV2Handler);
+    ASSERT_NE(screen, nullptr);
+    Shoot("result_gameover", screen, screen->retryTxt.Get());
+}
+
+TEST_F(ResultScreenshotTest, TheEndlessResultAfterADeath) {
+    ASSERT_TRUE(BootGame());
+    Record().levelEndless = 0;
+    Record().pointHighestEndless = 640;
+    GameService::Instance()->PlayGame("me", "sharky", "woodsword", "endless");
+    ASSERT_TRUE(FramesUntil([] { return Shows(GUIName::GUI_BonusMiniFishHandler) == 1; }, 1200));
+    Screen(GUIName::GUI_BonusMiniFishHandler)->DataAs<BonusMiniFishPopupData>()->OnClose();
+    GamePlayManager* gm = WaitPlaying(120);
+    ASSERT_NE(gm, nullptr);
+    Player()->point = 230;
+    Player()->heads = 3;
+    Frames(30);
+    Player()->Die();
+    ASSERT_TRUE(FramesUntil([] { return Shows(GUIName::GUI_ReviveHandler) == 1; }, 600));
+    Screen(GUIName::GUI_ReviveHandler)->DataAs<RevivePopupData>()->OnSkip();
+    ASSERT_TRUE(UntilCleared(gm));
+    auto* screen = GUIManagerBase::instance()->GetGUI<EndGameEndless>(GUIName::GUI_EndGameEndlessHandler);
+    ASSERT_NE(screen, nullptr);
+    Shoot("endless_result", screen, screen->EndlessResult.Get());
+}

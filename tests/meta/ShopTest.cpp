@@ -1,0 +1,406 @@
+// The shop on a booted game: each card's lock state and unlock path with balances and the
+// saved record, the pack paid with videos, the day's pack draw, purchases kept across a
+// restart, and every tab drawn in English and Chinese.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Boot.h"
+#include "data/config/GameConfigManager.h"
+#include "data/player/DataClock.h"
+#include "data/player/PlayerPrefsHelper.h"
+#include "data/player/UserDataService.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Port.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "framework/services/LocalizationSettings.h"
+#include "game/flow/GameService.h"
+#include "meta/home/ChoseFish.h"
+#include "meta/shop/GUI_IAPItem.h"
+#include "meta/shop/GUI_ItemCard.h"
+#include "meta/shop/ShopManager.h"
+#include "meta/shop/ShopScreen.h"
+#include "meta/tutorials/TutorialCoin.h"
+#include "sdk/grants/IAPManager.h"
+#include "support/BootFixture.h"
+
+namespace {
+constexpr int kShop = GUIName::GUI_ShopHandler;
+constexpr int kHome = GUIName::GUI_ChoseFishHandler;
+
+DateTime Utc(int y, int mo, int d, int h = 12) { return DateTime(y, mo, d, h, 0, 0, DateTimeKind::Utc); }
+
+class ShopTest : public BootedGameTest {
+protected:
+    ShopTest() : BootedGameTest("shop") {}
+    void SetUp() override {
+        BootedGameTest::SetUp();
+        ASSERT_TRUE(engine::Platform::Init(mode));
+    }
+    void TearDown() override {
+        DataClock::SetUtcNowForTests(std::nullopt);
+        ChoseFish::lastSelectFishId.clear();
+        ChoseFish::lastSelectBladeId.clear();
+        ChoseFish::lastSelectTrailId.clear();
+        BootedGameTest::TearDown();
+        engine::Platform::Shutdown();
+    }
+    void BootToHome() {
+        PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+        PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+        Boot(BootOptions{true});
+        ASSERT_TRUE(FramesUntil(
+            [] {
+                auto* gui = GUIManagerBase::instance();
+                return gui && gui->IsShowed(kHome);
+            },
+            3000));
+        Frames(5);
+    }
+    void Restart() {
+        UserDataService::Instance()->Save(true);
+        Unboot();
+        ResetPorts();
+        ChoseFish::lastSelectFishId.clear();
+        ChoseFish::lastSelectBladeId.clear();
+        ChoseFish::lastSelectTrailId.clear();
+        Frames(2);
+        BootToHome();
+    }
+    // Opens the shop from the home screen's door.
+    ShopScreen* OpenShop(int tab) {
+        auto* home = GUIManagerBase::instance()->GetGUI<ChoseFish>(kHome);
+        EXPECT_NE(home, nullptr);
+        if (!home) return nullptr;
+        home->OnClickOpenShop(tab);
+        Frames(10);
+        EXPECT_TRUE(GUIManagerBase::instance()->IsShowed(kShop));
+        return GUIManagerBase::instance()->GetGUI<ShopScreen>(kShop);
+    }
+    static ::UserData& Record() { return *UserDataService::Instance()->UserData(); }
+    // The record as it was last written to the stored settings.
+    static engine::json::Json Saved() {
+        UserDataService::Instance()->Save(true);
+        return engine::json::Json::parse(PlayerPrefsHelper::GetString(UserDataService::USER_DATA_PREF, "{}"));
+    }
+    GUI_ItemCard* Card(ItemKind kind, const std::string& id) {
+        if (!parent) parent = engine::GameObject::Create("CardParent");
+        GUI_ItemCard* card = GUI_ItemCard::Create(kind, &parent->transform());
+        EXPECT_NE(card, nullptr);
+        if (card) card->Init(id, 0, nullptr);
+        return card;
+    }
+    static void WatchVideo(GUI_ItemCard* card) {
+        card->OnClickWatchVideo();
+        Frames(120);  // the ad stand-in answers after one second
+    }
+    engine::PlatformMode mode = engine::PlatformMode::Null;
+    engine::GameObject* parent = nullptr;
+};
+
+TEST_F(ShopTest, EachUnlockTypeShowsItsLockPanel) {
+    BootToHome();
+    struct Row {
+        ItemKind kind;
+        const char* id;
+        int panel;
+    };
+    const std::vector<Row> rows = {
+        {ItemKind::Fish, "sharky", GUI_ItemCard::Selectable},     // free
+        {ItemKind::Fish, "puffer", GUI_ItemCard::VideoLock},      // videos
+        {ItemKind::Fish, "swordy", GUI_ItemCard::FragmentLock},   // ladder, not reached
+        {ItemKind::Fish, "marlin", GUI_ItemCard::CoinLock},       // coins
+        {ItemKind::Fish, "tuna", GUI_ItemCard::DiamondLock},      // diamonds
+        {ItemKind::Fish, "narwhal", GUI_ItemCard::DiamondLock},   // pack item
+        {ItemKind::Fish, "snowqueen", GUI_ItemCard::PlainLock},   // event
+        {ItemKind::Blade, "ironsword", GUI_ItemCard::FragmentLock},  // ladder, not reached
+        {ItemKind::Blade, "cutlass", GUI_ItemCard::VideoLock},
+        {ItemKind::Blade, "trident", GUI_ItemCard::CoinLock},
+        // The desktop build's channel makes every trail a one-video trail.
+        {ItemKind::Trail, "spark", GUI_ItemCard::VideoLock},
+        {ItemKind::Trail, "ink", GUI_ItemCard::VideoLock},
+    };
+    for (const Row& r : rows) {
+        GUI_ItemCard* card = Card(r.kind, r.id);
+        ASSERT_NE(card, nullptr) << r.id;
+        EXPECT_EQ(card->ShownPanel(), r.panel) << r.id;
+    }
+    GUI_ItemCard* tuna = Card(ItemKind::Fish, "tuna");
+    EXPECT_EQ(tuna->DiamondAmountUnlockText->text, "150");
+    GUI_ItemCard* marlin = Card(ItemKind::Fish, "marlin");
+    EXPECT_EQ(marlin->CoinAmountUnlock->text, "500");
+}
+
+TEST_F(ShopTest, CoinUnlockNeedsTheWholePriceAndSelectsTheFish) {
+    BootToHome();
+    GUI_ItemCard* card = Card(ItemKind::Fish, "marlin");
+    Record().CoinBalance = 499;
+    EXPECT_FALSE(card->OnClickCoinUnlock());
+    Frames(2);
+    EXPECT_EQ(Record().CoinBalance, 499);
+    EXPECT_FALSE(UserDataService::Instance()->IsFishUnlocked("marlin"));
+
+    Record().CoinBalance = 500;
+    EXPECT_TRUE(card->OnClickCoinUnlock());
+    EXPECT_EQ(Record().CoinBalance, 0);
+    EXPECT_TRUE(UserDataService::Instance()->IsFishUnlocked("marlin"));
+    EXPECT_EQ(Record().FishIdSelected, "marlin");
+    EXPECT_EQ(card->ShownPanel(), GUI_ItemCard::Selectable);
+    auto saved = Saved();
+    EXPECT_EQ(saved["CoinBalance"], 0);
+    EXPECT_EQ(saved["FishIdSelected"], "marlin");
+    auto owned = saved["listFishUnlocked"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(owned.begin(), owned.end(), "marlin"), owned.end());
+    // A second press spends nothing: the fish is owned.
+    Record().CoinBalance = 800;
+    EXPECT_FALSE(card->OnClickCoinUnlock());
+    EXPECT_EQ(Record().CoinBalance, 800);
+}
+
+TEST_F(ShopTest, VideoBladeCountsEachVideoUntilItsRequiredNumber) {
+    BootToHome();
+    ASSERT_EQ(GameConfigManager::Instance()->FishDataConfig.GetBladeShopById("cutlass")->ShopData->ValueRequireUnlock, 3);
+    GUI_ItemCard* card = Card(ItemKind::Blade, "cutlass");
+    ASSERT_EQ(card->ShownPanel(), GUI_ItemCard::VideoLock);
+    const std::string before = Record().BladeIdSelected;
+    WatchVideo(card);
+    EXPECT_EQ(card->TxtFishUnlockAdCount->text, "1/3");
+    EXPECT_FALSE(UserDataService::Instance()->IsBladeUnlocked("cutlass"));
+    EXPECT_EQ(Record().BladeIdSelected, before);
+    WatchVideo(card);
+    WatchVideo(card);
+    EXPECT_TRUE(UserDataService::Instance()->IsBladeUnlocked("cutlass"));
+    EXPECT_EQ(Record().BladeIdSelected, "cutlass");
+    EXPECT_EQ(card->ShownPanel(), GUI_ItemCard::Selectable);
+    auto saved = Saved()["listBladeUnlocked"].get<std::vector<std::string>>();
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), "cutlass"), 3);
+}
+
+TEST_F(ShopTest, PassedLadderFishNeedsOneVideo) {
+    BootToHome();
+    UserDataService::Instance()->PassProgressFish("swordy");
+    GUI_ItemCard* card = Card(ItemKind::Fish, "swordy");
+    ASSERT_EQ(card->ShownPanel(), GUI_ItemCard::VideoLock);
+    EXPECT_EQ(card->TxtFishUnlockAdCount->text, "0/1");
+    WatchVideo(card);
+    EXPECT_TRUE(UserDataService::Instance()->IsFishUnlocked("swordy"));
+    EXPECT_EQ(Record().FishIdSelected, "swordy");
+}
+
+TEST_F(ShopTest, DiamondTrailChargesThePriceItShows) {
+    BootToHome();
+    auto* t = GameConfigManager::Instance()->FishDataConfig.GetTrailShopById("rainbow");
+    t->ShopData->UnlockType = TrailUnlockType::Diamond;
+    t->ShopData->ValueRequireUnlock = 20;
+    GUI_ItemCard* card = Card(ItemKind::Trail, "rainbow");
+    ASSERT_EQ(card->ShownPanel(), GUI_ItemCard::DiamondLock);
+    EXPECT_EQ(card->DiamondAmountUnlockText->text, "20");
+    Record().DiamondBalance = 19;
+    EXPECT_FALSE(card->OnClickDiamondUnlock());
+    EXPECT_EQ(Record().DiamondBalance, 19);
+    EXPECT_FALSE(UserDataService::Instance()->IsTrailUnlocked("rainbow"));
+    Record().DiamondBalance = 25;
+    EXPECT_TRUE(card->OnClickDiamondUnlock());
+    EXPECT_EQ(Record().DiamondBalance, 5);
+    EXPECT_TRUE(UserDataService::Instance()->IsTrailUnlocked("rainbow"));
+    EXPECT_EQ(Record().TrailIdSelected, "rainbow");
+    EXPECT_EQ(Saved()["DiamondBalance"], 5);
+}
+
+TEST_F(ShopTest, PackPaidWithVideosIsGrantedOnItsLastVideoEvenAfterARestart) {
+    BootToHome();
+    const std::string id = "com.kelvane.gentman";
+    auto setNeed = [&] { GameConfigManager::Instance()->GameShopConfig.GetPackageIAP(id)->AdCount = 3; };
+    setNeed();
+    int granted = 0, refreshed = 0;
+    auto watch = [&] {
+        ShopManager::Instance()->ShowPopupRewardAd(
+            id, [&] { ++refreshed; }, [&](const std::string&) { ++granted; }, nullptr);
+        Frames(120);
+    };
+    watch();
+    watch();
+    EXPECT_EQ(refreshed, 2);
+    EXPECT_EQ(granted, 0);
+    EXPECT_FALSE(UserDataService::Instance()->CheckPackagePurchared(id));
+    EXPECT_NE(Record().UserShopAdStr.find(id + ":2"), std::string::npos);
+
+    Restart();
+    setNeed();
+    watch();
+    EXPECT_EQ(granted, 1);
+    EXPECT_TRUE(UserDataService::Instance()->CheckPackagePurchared(id));
+    EXPECT_TRUE(UserDataService::Instance()->IsFishUnlocked("swordy"));
+    EXPECT_NE(Saved()["UserShopAdStr"].get<std::string>().find(id + ":3"), std::string::npos);
+}
+
+TEST_F(ShopTest, DailyDrawSizeAndItsRepeatOnANewDayOnly) {
+    DataClock::SetUtcNowForTests(Utc(2026, 3, 10));
+    BootToHome();
+    ShopManager* shop = ShopManager::Instance();
+    ASSERT_NE(shop, nullptr);
+    auto pack = [](const std::string& id) { return *GameConfigManager::Instance()->GameShopConfig.GetPackageIAP(id); };
+    auto draw = [&] {
+        shop->InitActiveDailyPackage();
+        return Record().DailyShopPackageIdStr;
+    };
+    auto count = [](const std::string& s) { return s.empty() ? 0 : 1 + std::count(s.begin(), s.end(), ','); };
+
+    // Fixed packs drawn one of each list.
+    shop->fixPackageList = {pack("com.kelvane.thefirstrare"), pack("com.kelvane.deepbeast")};
+    shop->fishPackageList = {pack("com.kelvane.snowglobefish")};
+    shop->bladePackageList.clear();
+    std::string s = draw();
+    EXPECT_EQ(count(s), 2) << s;
+    EXPECT_NE(s.find("snowglobefish"), std::string::npos);
+
+    // Without fixed packs: both fish packs and two different blade packs.
+    shop->fixPackageList.clear();
+    shop->fishPackageList = {pack("com.kelvane.snowglobefish"), pack("com.kelvane.snowqueenfish")};
+    shop->bladePackageList = {pack("com.kelvane.enginesword"), pack("com.kelvane.cinderblade"),
+                              pack("com.kelvane.enchantedblade")};
+    std::set<std::string> bladesSeen;
+    for (int day = 0; day < 40; ++day) {
+        s = draw();
+        ASSERT_EQ(count(s), 4) << s;
+        auto second = s.substr(s.find(',', s.find(',') + 1) + 1);
+        auto blade1 = second.substr(0, second.find(',')), blade2 = second.substr(second.find(',') + 1);
+        EXPECT_NE(blade1, blade2);
+        bladesSeen.insert(blade1);
+        bladesSeen.insert(blade2);
+    }
+    EXPECT_EQ(bladesSeen.size(), 3u);
+
+    // The start-up draws only on a new local day.
+    auto* data = UserDataService::Instance();
+    Record().DailyShopPackageIdStr = "kept";
+    data->TrySetNewDay();
+    EXPECT_EQ(Record().DailyShopPackageIdStr, "kept");
+    DataClock::SetUtcNowForTests(Utc(2026, 3, 11));
+    data->TrySetNewDay();
+    EXPECT_NE(Record().DailyShopPackageIdStr, "kept");
+    EXPECT_EQ(count(Record().DailyShopPackageIdStr), 4);
+}
+
+TEST_F(ShopTest, BoughtItemsAreOwnedAndSelectableAfterARestart) {
+    BootToHome();
+    ShopScreen* shop = OpenShop(0);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->FocusItem("marlin"));
+    Frames(2);
+    GUI_ItemCard* card = shop->CardFor("marlin");
+    ASSERT_NE(card, nullptr);
+    Record().CoinBalance = 600;
+    ASSERT_TRUE(card->OnClickCoinUnlock());
+    Frames(3);
+    EXPECT_EQ(shop->fishIdSelected, "marlin");
+    shop->OnClickHome();
+    Frames(5);
+    EXPECT_TRUE(GUIManagerBase::instance()->IsShowed(kHome));
+
+    Restart();
+    EXPECT_TRUE(UserDataService::Instance()->IsFishUnlocked("marlin"));
+    EXPECT_EQ(Record().FishIdSelected, "marlin");
+    EXPECT_EQ(Record().CoinBalance, 100);
+    auto* home = GUIManagerBase::instance()->GetGUI<ChoseFish>(kHome);
+    EXPECT_EQ(home->txtFishName->text, "Marlin");
+    // Select the free fish again, then the bought one: both are selectable.
+    shop = OpenShop(0);
+    ASSERT_TRUE(shop->FocusItem("sharky"));
+    shop->CardFor("sharky")->OnClickSelected();
+    EXPECT_EQ(Record().FishIdSelected, "sharky");
+    ASSERT_TRUE(shop->FocusItem("marlin"));
+    GUI_ItemCard* again = shop->CardFor("marlin");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->ShownPanel(), GUI_ItemCard::Selectable);
+    again->OnClickSelected();
+    EXPECT_EQ(Record().FishIdSelected, "marlin");
+}
+
+TEST_F(ShopTest, MegaPackGrantsItsContentAtPurchaseOnlyOnce) {
+    BootToHome();
+    IAPManager::Instance()->BuyProduct("com.kelvane.megapack", nullptr);
+    EXPECT_TRUE(UserDataService::Instance()->IsFishUnlocked("narwhal"));
+    EXPECT_TRUE(UserDataService::Instance()->IsTrailUnlocked("rainbow"));
+    EXPECT_TRUE(UserDataService::Instance()->CheckPackagePurchared("com.kelvane.gentman"));
+    EXPECT_FALSE(UserDataService::Instance()->CheckPackagePurchared("com.kelvane.2000gold"));
+    const auto fishBefore = Record().listFishUnlocked;
+    ShopScreen* shop = OpenShop(2);
+    ASSERT_NE(shop, nullptr);
+    shop->OnUnlockPackageID("com.kelvane.megapack");
+    shop->OnUnlockPackageID("com.kelvane.megapack");
+    EXPECT_EQ(Record().listFishUnlocked, fishBefore) << "the receipt grants nothing more";
+    Frames(60 * 6);
+    EXPECT_FALSE(GUIManagerBase::instance()->IsShowed(kShop)) << "the receipt closes the shop after 5 s";
+}
+
+TEST_F(ShopTest, CoinTutorialLeadsToTheSailfishCardWhoseCoinPurchaseEndsIt) {
+    BootToHome();
+    Record().CoinBalance = 0;
+    auto* gui = GUIManagerBase::instance();
+    gui->ShowGUI(GUIName::GUI_TutorialCoinHandler);
+    Frames(5);
+    auto* tutorial = gui->GetGUI<TutorialCoin>(GUIName::GUI_TutorialCoinHandler);
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->OnClickBtnShop();
+    Frames(30);
+    ASSERT_TRUE(gui->IsShowed(kShop));
+    ShopScreen* shop = gui->GetGUI<ShopScreen>(kShop);
+    GUI_ItemCard* card = shop->CardFor(TutorialCoin::kFishId);
+    ASSERT_NE(card, nullptr) << "the grid is scrolled to the tutorial's fish";
+    EXPECT_EQ(card->gameObject()->name(), "sailfish");
+    EXPECT_EQ(card->ShownPanel(), GUI_ItemCard::CoinLock);
+    // The desktop channel's price table sets the coin price; the player has just that.
+    Record().CoinBalance = std::stoi(card->CoinAmountUnlock->text);
+    ASSERT_TRUE(card->OnClickCoinUnlock());
+    EXPECT_EQ(Record().CoinBalance, 0);
+    EXPECT_TRUE(tutorial->isDoneStep3);
+    EXPECT_TRUE(UserDataService::Instance()->IsFishUnlocked("sailfish"));
+}
+
+class ShopScreenshotTest : public ShopTest {
+protected:
+    ShopScreenshotTest() { mode = engine::PlatformMode::Offscreen; }
+};
+
+TEST_F(ShopScreenshotTest, EveryTabInEnglishAndChinese) {
+    BootToHome();
+    Record().CoinBalance = 1250;
+    Record().DiamondBalance = 40;
+    auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    const char* tabs[] = {"fish", "blades", "packs", "trails"};
+    for (std::string lang : {"en", "cn"}) {
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+        for (int tab = 0; tab < 4; ++tab) {
+            if (GUIManagerBase::instance()->IsShowed(kShop)) {
+                GUIManagerBase::instance()->HideGUI(kShop);
+                Frames(5);
+                GUIManagerBase::instance()->ShowGUI(kHome);
+                Frames(5);
+            }
+            ShopScreen* shop = OpenShop(tab);
+            ASSERT_NE(shop, nullptr);
+            Frames(20);
+            EXPECT_EQ(shop->listShop[tab]->gameObject()->activeSelf(), true);
+            auto png = dir / ("shop_" + std::string(tabs[tab]) + "_" + (lang == "en" ? "EN" : "CN") + ".png");
+            ASSERT_TRUE(engine::Platform::SaveScreenshot(png));
+            EXPECT_GT(std::filesystem::file_size(png), 20000u);
+        }
+        ShopScreen* shop = GUIManagerBase::instance()->GetGUI<ShopScreen>(kShop);
+        shop->OnUnlockPackageID("com.kelvane.thefirstrare");
+        Frames(10);
+        auto png = dir / (std::string("shop_receipt_") + (lang == "en" ? "EN" : "CN") + ".png");
+        ASSERT_TRUE(engine::Platform::SaveScreenshot(png));
+    }
+}
+}  // namespace
