@@ -1,0 +1,292 @@
+// Builds the shape-shield board from its level data: ground, the fish, the shield shapes,
+// the attackers' spawn point and the countdown display.
+#include "arena/visuals/FishArt.h"
+#include "arena/visuals/FishBody.h"
+#include "data/config/AssetReader.h"
+#include "data/config/GameConfigManager.h"
+#include "data/player/UserDataService.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/gui/GUIGradientImage.h"
+#include "framework/gui/GUIWidgets.h"
+#include "meta/popups/TextFormat.h"
+#include "minigames/common/MiniGameRoad.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/TextMesh.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "minigames/minigame2/MiniGame2.h"
+
+using engine::GameObject;
+using engine::Vector3;
+namespace draw = engine::draw;
+
+namespace minigame2 {
+namespace {
+Vector3 V(const engine::json::Json& j, const char* key, Vector3 fallback = {}) {
+    if (!j.contains(key) || !j[key].is_array() || j[key].size() < 2) return fallback;
+    return {j[key][0].get<float>(), j[key][1].get<float>(), 0};
+}
+float F(const engine::json::Json& j, const char* key, float fallback) {
+    return j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback;
+}
+draw::SpriteRenderer* Sprite(GameObject* go, const draw::Shape& shape, const char* layer, int order = 0) {
+    auto* s = go->AddComponent<draw::SpriteRenderer>();
+    s->SetShape(shape);
+    s->SetSortingLayer(layer);
+    s->sortingOrder = order;
+    return s;
+}
+GameObject* Label(const char* name, engine::Transform* parent, Vector3 pos, float size, engine::Color c) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform().SetLocalPosition(pos);
+    auto* t = go->AddComponent<draw::TextMesh>();
+    t->fontSize = size;
+    t->bold = true;
+    t->color = c;
+    t->outline = engine::Color::FromHex("#0a2450");
+    t->SetSortingLayer("UI");
+    return go;
+}
+// The fill of a shield shape of the given kind and size, used on the board and on its button.
+bool kindIsBall(const engine::json::Json& s) { return s.value("kind", "wall") == "ball"; }
+draw::Shape ShapeLook(const std::string& kind, Vector3 sz, engine::Color c) {
+    if (kind == "ball") return draw::Shape::Circle(sz.x * 2, c);
+    return draw::Shape::RoundedRectangle({sz.x, sz.y}, 0.15f, c);
+}
+}  // namespace
+
+bool DressFish(GameObject* fish, const std::string& fishId, const std::string& bladeId) {
+    const GameConfigManager* cfg = GameConfigManager::TryInstance();
+    if (!fish || !cfg) return false;
+    const FishDataConfig& cat = cfg->FishDataConfig;
+    const FishData* fd = cat.GetFishShopById(fishId);
+    if (!fd && !cat.FishDatas.empty()) fd = &cat.FishDatas.front();
+    const BladeData* bd = cat.GetBladeShopById(bladeId);
+    if (!bd && !cat.BladeDatas.empty()) bd = &cat.BladeDatas.front();
+    const FishAsset* art = fd ? cfg->FishAssetsConfig.FindFishAssetById(fd->AssetId.empty() ? fd->Id : fd->AssetId) : nullptr;
+    if (!art) return false;
+    GameObject* body = FishArt::BuildBody("FishLook", art->Body);
+    body->transform().SetParent(&fish->transform(), false);
+    body->transform().SetLocalPosition({});
+    // The board's own collider guards the fish; the look's stays out of the physics.
+    for (auto* c : body->GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(false);
+    body->SetActive(true);
+    auto* look = body->GetComponent<FishBody>();
+    if (look) {
+        look->Init();
+        look->SetState(FishState::Idle);
+        look->HideEffect(true);
+    }
+    const BladeAsset* blade = bd ? cfg->FishAssetsConfig.FindBladeAssetById(bd->AssetId.empty() ? bd->Id : bd->AssetId)
+                                 : nullptr;
+    if (blade && look) {
+        GameObject* b = FishArt::BuildBlade("FishBlade", blade->Lv1, 1);
+        b->transform().SetParent(look->GetBladeParent(), false);
+        b->transform().SetLocalPosition({});
+        for (auto* c : b->GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(false);
+        b->SetActive(true);
+    }
+    return true;
+}
+
+Overlay BuildOverlay(const std::string& name, const std::string& hintKey, bool withSkip) {
+    Overlay o;
+    o.canvas = GUIWidgets::MakeCanvas(name, 5);
+    engine::Transform* root = &o.canvas->transform();
+    auto labelOf = [](engine::ui::Button* b, const char* key) {
+        if (auto* t = b->transform().Find("Label"))
+            if (auto* text = t->gameObject()->GetComponent<engine::ui::Text>()) SetLocalizedText(*text, key, {});
+    };
+    o.home = GUIWidgets::MakeButton(root, "btnHome", {800, 470}, {220, 90}, GUIWidgets::Ocean(), GUIWidgets::Navy(), "", 40);
+    labelOf(o.home, "ID_MINIGAME_HOME");
+    if (withSkip) {
+        o.skip = GUIWidgets::MakeButton(root, "btnSkip", {560, 470}, {220, 90}, GUIWidgets::Gold(), GUIWidgets::Coral(), "", 40);
+        labelOf(o.skip, "ID_MINIGAME_SKIP");
+    }
+    GUIGradientImage* panel = GUIWidgets::MakePanel(root, "Hint", {0, -380}, {1100, 130}, GUIWidgets::Foam(),
+                                                    GUIWidgets::Ocean(), 30);
+    panel->raycastTarget = false;
+    engine::ui::Text* text = GUIWidgets::MakeLabel(&panel->transform(), "Text", {0, 0}, {1060, 110}, "", 46, GUIWidgets::Navy());
+    SetLocalizedText(*text, hintKey, {});
+    o.hint = panel->gameObject();
+    o.hint->SetActive(false);
+    return o;
+}
+
+void BuildScene() {
+    auto data = engine::json::LoadFile(AssetReader::AssetsDir() / "minigames" / "minigame2.json");
+    if (!data || !data->is_object() || !(*data)["levels"].is_array()) {
+        engine::log::Error("minigame2: level data missing or malformed (minigames/minigame2.json)");
+        data = engine::json::Json::object();
+        (*data)["levels"] = engine::json::Json::array();
+    }
+    const auto& d = *data;
+    auto* camGo = GameObject::Create("GPCamera2");
+    camGo->SetTag("MainCamera");
+    camGo->transform().SetPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<draw::Camera>();
+    cam->orthographicSize = d.contains("camera") ? F(d["camera"], "size", 8) : 8;
+    cam->backgroundColor = engine::Color::FromHex("#0e4d7a");
+
+    auto* bg = GameObject::Create("Water");
+    Sprite(bg, draw::Shape::Rectangle({40, 20}, engine::Color::FromHex("#1a6ea8")), "Background");
+    if (d.contains("ground") && d["ground"].is_array())
+        for (const auto& g : d["ground"]) {
+            auto* go = GameObject::Create("Ground");
+            go->SetTag("Ground");
+            go->transform().SetPosition(V(g, "pos"));
+            Vector3 sz = V(g, "size", {1, 1, 0});
+            Sprite(go, draw::Shape::Rectangle({sz.x, sz.y}, engine::Color::FromHex("#c9a35c"))
+                           .WithOutline(engine::Color::FromHex("#6b4d1e"), 0.1f), "Map");
+            go->AddComponent<engine::BoxCollider2D>()->SetSize({sz.x, sz.y});
+        }
+
+    // The fish to protect.
+    auto* fish = GameObject::Create("Player");
+    fish->SetTag("Player");
+    fish->transform().SetPosition(V(d, "fish", {0, -5.5f, 0}));
+    auto* pc = fish->AddComponent<MiniGame2PlayerControl>();
+    pc->bodyRenderer = Sprite(fish, draw::Shape::Ellipse({2.6f, 1.5f}, engine::Color::FromHex("#ff8c1a"))
+                                        .WithOutline(engine::Color::FromHex("#7a3b00"), 0.12f), "Fish");
+    auto* tail = GameObject::Create("Tail", &fish->transform());
+    tail->transform().SetLocalPosition({-1.5f, 0, 0});
+    tail->transform().SetLocalRotation(-90);
+    Sprite(tail, draw::Shape::Triangle({0.9f, 1.1f}, engine::Color::FromHex("#ff8c1a")), "Fish", -1);
+    auto* happy = GameObject::Create("EyeHappy", &fish->transform());
+    happy->transform().SetLocalPosition({0.7f, 0.25f, 0});
+    pc->eyeHappyRenderer = Sprite(happy, draw::Shape::Ring(0.4f, 0.25f, engine::Color::Black(), 0, 180), "Fish", 2);
+    happy->SetActive(false);
+    auto* sad = GameObject::Create("EyeSad", &fish->transform());
+    sad->transform().SetLocalPosition({0.7f, 0.25f, 0});
+    pc->eyeSadRenderer = Sprite(sad, draw::Shape::Ring(0.4f, 0.25f, engine::Color::Black(), 180, 180), "Fish", 2);
+    sad->SetActive(false);
+    auto* eye = GameObject::Create("Eye", &fish->transform());
+    eye->transform().SetLocalPosition({0.7f, 0.25f, 0});
+    Sprite(eye, draw::Shape::Circle(0.3f, engine::Color::Black()), "Fish", 1);
+    auto* bone = GameObject::Create("FishBone", &fish->transform());
+    Sprite(bone, draw::Shape::Rectangle({2.2f, 0.15f}, engine::Color::White()), "Effect");
+    bone->SetActive(false);
+    pc->fishBone = bone;
+    pc->rb = fish->AddComponent<engine::Rigidbody2D>();
+    fish->AddComponent<engine::CircleCollider2D>()->SetRadius(0.8f);
+    {
+        UserDataService* uds = UserDataService::TryInstance();
+        const UserData* u = uds ? uds->UserData() : nullptr;
+        if (DressFish(fish, u ? u->FishIdSelected : "", u ? u->BladeIdSelected : "")) {
+            pc->bodyRenderer->SetEnabled(false);
+            tail->SetActive(false);
+            eye->SetActive(false);
+        }
+    }
+
+    auto* mgrGo = GameObject::Create("MiniGame2Manager");
+    auto* mgr = mgrGo->AddComponent<MiniGame2Manager>();
+    mgr->Player = &fish->transform();
+    mgr->GPCamera2 = cam;
+
+    for (const auto& l : d["levels"]) {
+        auto* lvGo = GameObject::Create("Level");
+        auto* lc = lvGo->AddComponent<MiniGame2LevelControl>();
+        lc->Level = int(F(l, "Level", 1));
+        lc->Maxbot = int(F(l, "Maxbot", 3));
+        lc->CorrectShape = int(F(l, "CorrectShape", 1));
+        lc->CountdowBegin = F(l, "CountdowBegin", 2);
+        lc->CountdowAttack = F(l, "CountdowAttack", 10);
+        lc->TimeBetweenSpawn = F(l, "TimeBetweenSpawn", 1);
+        lc->StartPosition = V(l, "StartPosition");
+        lc->SpawnShapePosition = V(l, "SpawnShapePosition");
+        lc->ShapeEndPosition = V(l, "ShapeEndPosition");
+        lc->Entrance = V(l, "Entrance");
+        auto* spawn = GameObject::Create("botParent", &lvGo->transform());
+        spawn->transform().SetPosition(V(l, "botParent", {14, -4, 0}));
+        lc->botParent = &spawn->transform();
+        auto* eyes = GameObject::Create("EyeEffect", &spawn->transform());
+        Sprite(eyes, draw::Shape::Circle(0.5f, engine::Color::FromHex("#ffee55")), "Effect");
+        eyes->transform().SetLocalPosition({-1, 0.5f, 0});
+        lc->EyeEffect = eyes;
+        auto* burst = GameObject::Create("EffectSpawn", &spawn->transform());
+        Sprite(burst, draw::Shape::Ring(3, 2.4f, engine::Color::FromHex("#ffffffa0")), "Effect");
+        burst->SetActive(false);
+        lc->EffectSpawn = burst;
+        if (l.contains("shapes") && l["shapes"].is_array())
+            for (const auto& s : l["shapes"]) {
+                auto* go = GameObject::Create("Shape", &lvGo->transform());
+                go->SetTag("FallBack");
+                auto* sh = go->AddComponent<MiniGame2Shape>();
+                sh->ShapeNumber = int(F(s, "ShapeNumber", 0));
+                Vector3 sz = V(s, "size", {1, 1, 0});
+                std::string kind = s.value("kind", "wall");
+                std::string col = s.value("color", "#3aa0ff");
+                auto* fill = GameObject::Create("Fill", &go->transform());
+                Sprite(fill, ShapeLook(kind, sz, engine::Color::FromHex(col.c_str())), "Pickup", 1);
+                if (kind == "ball") go->AddComponent<engine::CircleCollider2D>()->SetRadius(sz.x);
+                else go->AddComponent<engine::BoxCollider2D>()->SetSize({sz.x, sz.y});
+                // The outline carries the placement tint: black fits, red overlaps.
+                sh->ShapeRender = Sprite(go, kind == "ball" ? draw::Shape::Circle(sz.x * 2 + 0.2f, engine::Color::Black())
+                                                            : draw::Shape::Rectangle({sz.x + 0.2f, sz.y + 0.2f},
+                                                                                     engine::Color::Black()),
+                                         "Pickup", 0);
+                sh->rb = go->AddComponent<engine::Rigidbody2D>();
+                sh->rb->SetBodyType(engine::RigidbodyType2D::Kinematic);
+                go->SetActive(false);
+                lc->ListShapes.push_back(sh);
+            }
+        mgr->ListLevel.push_back(lvGo);
+    }
+
+    // The display: a button per shield shape of the first level, the countdown and the end banners.
+    auto* uiGo = GameObject::Create("UiMiniGame2");
+    auto* ui = uiGo->AddComponent<UiMiniGame2>();
+    if (!d["levels"].empty() && d["levels"][0].contains("shapes") && d["levels"][0]["shapes"].is_array()) {
+        const Vector3 first = V(d, "buttons", {-12.5f, 6.2f, 0});
+        float x = first.x;
+        for (const auto& s : d["levels"][0]["shapes"]) {
+            auto* b = GameObject::Create("BtnShape", &uiGo->transform());
+            b->transform().SetPosition({x, first.y, 0});
+            auto* sb = b->AddComponent<MiniGame2ShapeButton>();
+            sb->ShapeNumber = int(F(s, "ShapeNumber", 0));
+            sb->size = {2.2f, 2.2f};
+            Sprite(b, draw::Shape::RoundedRectangle({2.2f, 2.2f}, 0.35f, engine::Color::FromHex("#fdf6e3"))
+                          .WithOutline(engine::Color::FromHex("#0a2450"), 0.12f), "UI");
+            Vector3 sz = V(s, "size", {1, 1, 0});
+            // The icon keeps the shape's proportions inside the button.
+            float fit = 1.5f / std::max(kindIsBall(s) ? sz.x * 2 : std::max(sz.x, sz.y), 0.1f);
+            auto* icon = GameObject::Create("Icon", &b->transform());
+            icon->transform().SetLocalScale({fit, fit, 1});
+            Sprite(icon, ShapeLook(s.value("kind", "wall"), sz, engine::Color::FromHex(s.value("color", "#3aa0ff").c_str()))
+                             .WithOutline(engine::Color::Black(), 0.08f / fit), "UI", 1);
+            ui->listButtons.push_back(b);
+            x += 2.6f;
+        }
+    }
+    auto* popup = Label("popupCountdown", &uiGo->transform(), {0, 6, 0}, 1.6f, engine::Color::White());
+    popup->SetActive(false);
+    ui->popupCountdown = popup;
+    auto* win = Label("victoryGo", &uiGo->transform(), {0, 2, 0}, 2.2f, engine::Color::FromHex("#ffd23f"));
+    win->GetComponent<draw::TextMesh>()->text = "\xE2\x98\x85 \xE2\x98\x85 \xE2\x98\x85";
+    win->SetActive(false);
+    ui->victoryGo = win;
+    auto* lose = Label("loseGo", &uiGo->transform(), {0, 2, 0}, 2.2f, engine::Color::FromHex("#ff4a4a"));
+    lose->GetComponent<draw::TextMesh>()->text = "X";
+    lose->SetActive(false);
+    ui->loseGo = lose;
+    mgr->uiMiniGame2 = ui;
+    MiniGameRoad::SetLosePanel("Minigame2", lose);
+
+    Overlay o = BuildOverlay("MiniGame2Canvas", "ID_MINIGAME2_HINT_DRAG", false);
+    o.home->onClick.Add([] { UiMiniGame2::OnClickHome(); });
+    ui->tutorialStep1 = o.hint;
+}
+
+void Register() {
+    engine::SceneManager::Register("Minigame2", [](engine::Scene&) { BuildScene(); });
+}
+
+}  // namespace minigame2
