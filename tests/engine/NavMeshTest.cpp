@@ -16,17 +16,19 @@ bool InsideBox(Vector2 p, float x0, float y0, float x1, float y1) {
 
 class NavMeshTest : public EngineTest {
 protected:
+    static std::vector<std::vector<Vector2>> Barriers() {
+        return {
+            Box(-1, -10, 1, 6),                                       // the wall
+            Box(8, -8, 16, -7), Box(8, 1, 16, 2),                     // pen bottom, top
+            Box(8, -8, 9, 2), Box(15, -8, 16, 2),                     // pen left, right
+            {{-15, -5}, {-11, -5}, {-11, -1}, {-13, -3}, {-15, -1}},  // a concave rock
+        };
+    }
     void SetUp() override {
         EngineTest::SetUp();
         // A 40 x 20 field with a wall across most of it (gap at the top) and a sealed pen:
         // a square ring of walls round an open middle.
-        std::vector<std::vector<Vector2>> barriers{
-            Box(-1, -10, 1, 6),                               // the wall
-            Box(8, -8, 16, -7), Box(8, 1, 16, 2),             // pen bottom, top
-            Box(8, -8, 9, 2), Box(15, -8, 16, 2),             // pen left, right
-            {{-15, -5}, {-11, -5}, {-11, -1}, {-13, -3}, {-15, -1}},  // a concave rock
-        };
-        ASSERT_TRUE(mesh.Bake({-20, -10, 40, 20}, barriers));
+        ASSERT_TRUE(mesh.Bake({-20, -10, 40, 20}, Barriers()));
         NavMesh2D::SetActive(&mesh);
     }
     void TearDown() override {
@@ -124,4 +126,29 @@ TEST_F(NavMeshTest, AgentWithoutMeshRefuses) {
     auto* agent = GameObject::Create("bot")->AddComponent<NavMeshAgent2D>();
     EXPECT_FALSE(agent->SetDestination({1, 1}));
     EXPECT_FALSE(agent->hasPath());
+}
+
+TEST_F(NavMeshTest, ChainedSurfaceMovesMatchSingleMoves) {
+    // A walk that crosses many polygons and slides along walls, each move starting where the
+    // last one ended, against the same moves made on a second mesh in reverse order, where no
+    // move starts where an earlier one ended.
+    const Vector2 headings[] = {{1, 0.3f}, {0.2f, 1}, {-1, -0.1f}, {0.7f, -1}, {1, 1}, {-0.4f, 1}};
+    struct Move {
+        Vector2 from, to, end;
+    };
+    std::vector<Move> moves;
+    Vector2 at{-18, -8};
+    for (int i = 0; i < 240; ++i) {
+        Vector2 to = at + headings[(i / 40) % 6].Normalized() * 0.37f;
+        Vector2 end = mesh.MoveAlongSurface(at, to);
+        moves.push_back({at, to, end});
+        at = end;
+    }
+    NavMesh2D other;
+    ASSERT_TRUE(other.Bake({-20, -10, 40, 20}, Barriers()));
+    for (size_t i = moves.size(); i-- > 0;) {
+        Vector2 single = other.MoveAlongSurface(moves[i].from, moves[i].to);
+        EXPECT_EQ(single.x, moves[i].end.x) << "move " << i;
+        EXPECT_EQ(single.y, moves[i].end.y) << "move " << i;
+    }
 }

@@ -1,12 +1,15 @@
 #include "engine/nav/NavMesh2D.h"
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -33,6 +36,7 @@ struct NavMesh2D::Impl {
     }
     ~Impl() { Release(); }
     void Release() {
+        hints.fill({});
         if (query) dtFreeNavMeshQuery(query);
         if (mesh) dtFreeNavMesh(mesh);
         query = nullptr;
@@ -46,6 +50,7 @@ struct NavMesh2D::Impl {
         // point are in both, in the same order, and on this flat mesh a polygon under the
         // point (height within the climb) is nearer than any polygon beside it.
         if (ext > kTinyExtent) {
+            if (OverHint(p, c, ref, out)) return true;
             float tiny[3] = {kTinyExtent, 2, kTinyExtent};
             bool over = false;
             if (dtStatusSucceed(query->findNearestPoly(c, tiny, &filter, &ref, out, &over)) && ref != 0 && over &&
@@ -56,6 +61,57 @@ struct NavMesh2D::Impl {
         float e[3] = {ext, 2, ext};
         if (dtStatusFailed(query->findNearestPoly(c, e, &filter, &ref, out))) return false;
         return ref != 0;
+    }
+    // The polygon a moved point ended on, by the point's exact coordinates: a fish starts its
+    // next move where its last one ended. Only a guess; OverHint checks it.
+    struct Hint {
+        uint32_t x = 0, y = 0;
+        dtPolyRef ref = 0;
+    };
+    mutable std::array<Hint, 256> hints{};
+    static uint32_t Bits(float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    }
+    Hint& HintSlot(Vector2 p) const {
+        uint32_t h = Bits(p.x) * 0x9E3779B1u ^ Bits(p.y) * 0x85EBCA77u;
+        return hints[(h ^ (h >> 15)) % hints.size()];
+    }
+    void RememberHint(Vector2 p, dtPolyRef ref) const {
+        Hint& h = HintSlot(p);
+        h = {Bits(p.x), Bits(p.y), ref};
+    }
+    // The tiny-box answer of Nearest without the search, when the remembered polygon holds the
+    // point inside its edges. Polygons of this mesh do not overlap, so any other polygon is at
+    // least the edge distance away; the search scores this one by its height beyond the climb,
+    // and it wins outright when that score is far below every other polygon's.
+    bool OverHint(Vector2 p, const float c[3], dtPolyRef& ref, float out[3]) const {
+        const Hint& h = HintSlot(p);
+        if (h.ref == 0 || h.x != Bits(p.x) || h.y != Bits(p.y)) return false;
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        if (dtStatusFailed(mesh->getTileAndPolyByRef(h.ref, &tile, &poly)) || !tile || !tile->header) return false;
+        if (poly->getType() != DT_POLYTYPE_GROUND || (poly->flags & filter.getIncludeFlags()) == 0 ||
+            (poly->flags & filter.getExcludeFlags()) != 0)
+            return false;
+        float verts[DT_VERTS_PER_POLYGON * 3];
+        float ed[DT_VERTS_PER_POLYGON], et[DT_VERTS_PER_POLYGON];
+        const int nv = poly->vertCount;
+        for (int i = 0; i < nv; ++i) dtVcopy(&verts[i * 3], &tile->verts[poly->verts[i] * 3]);
+        if (!dtDistancePtPolyEdgesSqr(c, verts, nv, ed, et)) return false;
+        float edgeSq = ed[0];
+        for (int i = 1; i < nv; ++i) edgeSq = std::min(edgeSq, ed[i]);
+        if (!(edgeSq > 4 * kTinyExtent * kTinyExtent)) return false;
+        bool over = false;
+        if (dtStatusFailed(query->closestPointOnPoly(h.ref, c, out, &over)) || !over) return false;
+        const float climb = tile->header->walkableClimb;
+        float score = std::fabs(c[1] - out[1]) - climb;
+        score = score > 0 ? score * score : 0;
+        if (!(score < 0.25f * edgeSq)) return false;
+        if (!(std::fabs(out[1]) <= climb * 1.001f + 1e-6f)) return false;  // as Nearest accepts
+        ref = h.ref;
+        return true;
     }
     static constexpr float kTinyExtent = 1e-3f;
     // The height difference the search still counts as standing on the polygon.
@@ -308,7 +364,9 @@ Vector2 NavMesh2D::MoveAlongSurface(Vector2 from, Vector2 to) const {
     int nvisited = 0;
     if (dtStatusFailed(im.query->moveAlongSurface(ref, start, end, &im.filter, result, visited, &nvisited, 64)))
         return from;
-    return {result[0], result[2]};
+    Vector2 moved{result[0], result[2]};
+    if (nvisited > 0) im.RememberHint(moved, visited[nvisited - 1]);
+    return moved;
 }
 
 std::vector<std::vector<Vector2>> NavMesh2D::Triangles() const {

@@ -25,11 +25,15 @@ void ClearFixtureData(ColliderProxy* p) {
 
 // Handlers of one side: the collider's object and, when it differs, its rigidbody's object.
 template <class H>
-std::vector<Ref<Component>> HandlersOf(Collider2D* c) {
-    std::vector<Ref<Component>> out;
+using HandlerList = std::vector<std::pair<Ref<Component>, H*>>;
+
+template <class H>
+HandlerList<H> HandlersOf(Collider2D* c) {
+    HandlerList<H> out;
     auto collect = [&](GameObject* go) {
         for (auto& comp : go->components())
-            if (!comp->IsDestroyMarked() && dynamic_cast<H*>(comp.get())) out.emplace_back(comp.get());
+            if (!comp->IsDestroyMarked())
+                if (H* h = dynamic_cast<H*>(comp.get())) out.emplace_back(comp.get(), h);
     };
     collect(c->gameObject());
     if (Rigidbody2D* rb = c->attachedRigidbody())
@@ -50,26 +54,27 @@ struct HandlerCache;
 template <>
 struct HandlerCache<ITriggerHandler2D> {
     static uint64_t& Epoch(ColliderProxy* p) { return p->triggerHandlersEpoch; }
-    static std::vector<Ref<Component>>& List(ColliderProxy* p) { return p->triggerHandlers; }
+    static auto& List(ColliderProxy* p) { return p->triggerHandlers; }
 };
 template <>
 struct HandlerCache<ICollisionHandler2D> {
     static uint64_t& Epoch(ColliderProxy* p) { return p->collisionHandlersEpoch; }
-    static std::vector<Ref<Component>>& List(ColliderProxy* p) { return p->collisionHandlers; }
+    static auto& List(ColliderProxy* p) { return p->collisionHandlers; }
 };
 
 // HandlersOf, remembered on the collider's record until a component or parent changes.
 // Handlers marked for destruction meanwhile are skipped by the caller.
 template <class H>
-std::vector<Ref<Component>> CachedHandlersOf(Collider2D* c) {
+std::shared_ptr<const HandlerList<H>> CachedHandlersOf(Collider2D* c) {
     ColliderProxy* p = PhysicsAccess::Proxy(c);
-    if (!p) return HandlersOf<H>(c);
+    if (!p) return std::make_shared<const HandlerList<H>>(HandlersOf<H>(c));
     uint64_t epoch = GetWorld().structureEpoch;
-    if (HandlerCache<H>::Epoch(p) != epoch) {
-        HandlerCache<H>::List(p) = HandlersOf<H>(c);
+    auto& list = HandlerCache<H>::List(p);
+    if (!list || HandlerCache<H>::Epoch(p) != epoch) {
+        list = std::make_shared<const HandlerList<H>>(HandlersOf<H>(c));
         HandlerCache<H>::Epoch(p) = epoch;
     }
-    return HandlerCache<H>::List(p);
+    return list;
 }
 
 template <class H>
@@ -97,12 +102,13 @@ template <class H>
 void DeliverSide(const Ref<Collider2D>& self, const Ref<Collider2D>& other, ContactEventKind kind) {
     Collider2D* s = self.Get();
     if (!s || !other.Get() || s->IsDestroyMarked()) return;
-    for (auto& ref : CachedHandlersOf<H>(s)) {
+    const auto handlers = CachedHandlersOf<H>(s);
+    for (auto& [ref, handler] : *handlers) {
         Component* comp = ref.Get();
         Collider2D* o = other.Get();
         if (!comp || comp->IsDestroyMarked() || !o) continue;
         if (kind != ContactEventKind::Exit && (o->IsDestroyMarked() || !self.Get())) return;
-        Call<H>(dynamic_cast<H*>(comp), kind, o);
+        Call<H>(handler, kind, o);
     }
 }
 }  // namespace

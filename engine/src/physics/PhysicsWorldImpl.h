@@ -13,6 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerHandler2D.h"
 
 namespace engine {
 
@@ -30,8 +31,11 @@ struct ColliderProxy {
     int layer = 0;
     // The contact handlers of this collider's side, kept while the world's structure epoch
     // stays the same (see World::structureEpoch).
+    // Each handler keeps its interface pointer, valid while its handle is alive. A list is
+    // shared, never changed: a delivery keeps walking its own while a handler makes a new one.
     uint64_t triggerHandlersEpoch = 0, collisionHandlersEpoch = 0;
-    std::vector<Ref<Component>> triggerHandlers, collisionHandlers;
+    std::shared_ptr<const std::vector<std::pair<Ref<Component>, ITriggerHandler2D*>>> triggerHandlers;
+    std::shared_ptr<const std::vector<std::pair<Ref<Component>, ICollisionHandler2D*>>> collisionHandlers;
 };
 
 struct ContactPair {
