@@ -10,6 +10,7 @@
 #include "engine/draw/TextMesh.h"
 #include "engine/input/Input.h"
 #include "framework/gui/GUIName.h"
+#include "game/match/ChestCollect.h"
 #include "data/ports/GameServicePort.h"
 #include "engine/Port.h"
 #include "minigames/common/UI_Win_Lose_Controller.h"
@@ -93,6 +94,22 @@ TEST_F(MiniGame5Test, LevelOneWinsThroughTheBossAtTheRewardPopup) {
     EXPECT_EQ(Strength(), 28);
     Tap(board->Boss.Get(), 60);
     EXPECT_TRUE(EndsAt(GUIName::GUI_OfferMiniGameRewardHandler));
+    EXPECT_EQ(board->Chest.Get()->GetComponentInChildren<ChestCollect>(true)->animState(), "ChestOpen");
+}
+
+TEST_F(MiniGame5Test, TutorialOverlayHoldsTapsUntilBothPagesAreSeen) {
+    service.done = false;
+    Load("Minigame5_1", 1);
+    UITutorial_Minigame05* tut = gm->UITutorial.Get();
+    ASSERT_TRUE(tut->gameObject()->activeSelf());
+    Tap(Bot(0), 5);  // first page
+    EXPECT_TRUE(tut->step2.Get()->activeSelf());
+    EXPECT_EQ(Strength(), 5);
+    Tap(Bot(0), 5);  // second page ends the tutorial
+    EXPECT_TRUE(service.done);
+    EXPECT_FALSE(tut->gameObject()->activeSelf());
+    Tap(Bot(0));
+    EXPECT_EQ(Strength(), 8);
 }
 
 TEST_F(MiniGame5Test, StrongerOpponentLosesAtTheRetryPopupWithTheBanner) {

@@ -22,6 +22,7 @@
 #include "framework/services/AudioController.h"
 #include "framework/util/Utils.h"
 #include "data/ports/GameServicePort.h"
+#include "game/match/ChestCollect.h"
 #include "minigames/common/MiniGameRoad.h"
 #include "minigames/common/UI_Win_Lose_Controller.h"
 
@@ -321,6 +322,8 @@ void GameController_Minigame05::Update() {
     }
     if (!engine::Port<GameServicePort>::Get().IsFinishMinigame05Tutorial()) return;
     if (!engine::Input::GetMouseButtonDown(0)) return;
+    if (auto* gm = GamePlayManager_Minigame05::TryInstance())
+        if (auto* tut = gm->UITutorial.Get(); tut && tut->TookTapThisFrame()) return;
     auto* camGo = MainCamera.Get();
     auto* cam = camGo ? camGo->GetComponent<engine::draw::Camera>() : nullptr;
     if (!cam) return;
@@ -422,8 +425,8 @@ void GameController_Minigame05::MoveAndEatBot(GameObject* bot, float angle) {
             *BodyOf(p), CalculatingAngle(p->transform().position(), chest->transform().position()), 0.5f));
         c.Append(engine::tweens().Move(p->transform(), chest->transform().position(), 1));
         c.OnComplete([this] {
-            if (auto* ch = Chest.Get()) ch->SetActive(false);
-            Sfx("BubblePop");
+            if (auto* ch = Chest.Get())
+                if (auto* open = ch->GetComponentInChildren<ChestCollect>()) open->DestroyInMinigame();
             ResetRotate(0.5f);
             if (auto* gm = GamePlayManager_Minigame05::TryInstance()) gm->Win();
         });
@@ -641,8 +644,13 @@ void UITutorial_Minigame05::OnClickTutorial() {
         engine::Port<GameServicePort>::Get().SetIsFinishMinigame05Tutorial(true);
         if (auto* s = step2.Get()) s->SetActive(false);
         gameObject()->SetActive(false);
+        closedFrame = engine::Time::frameCount();
         count = 0;
     }
+}
+
+bool UITutorial_Minigame05::TookTapThisFrame() const {
+    return gameObject()->activeInHierarchy() || closedFrame == engine::Time::frameCount();
 }
 
 void GamePlayManager_Minigame05::Start() {

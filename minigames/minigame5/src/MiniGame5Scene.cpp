@@ -14,6 +14,7 @@
 #include "engine/draw/TextMesh.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "framework/services/LocalizationSettings.h"
+#include "game/match/ChestCollect.h"
 #include "game/match/FishState.h"
 #include "minigames/common/UI_Win_Lose_Controller.h"
 #include "minigames/minigame5/MiniGame5.h"
@@ -210,8 +211,16 @@ void BuildScene() {
         chest->transform().SetLocalPosition(gc->layout.ChestPos);
         Sprite(chest, draw::Shape::RoundedRectangle({1, 0.7f}, 0.12f, engine::Color::FromHex("#c98a2b"))
                           .WithOutline(engine::Color::FromHex("#5a3a0a"), 0.08f), "Pickup");
-        auto* lid = GameObject::Create("Lock", &chest->transform());
-        Sprite(lid, draw::Shape::Circle(0.22f, engine::Color::FromHex("#ffd23f")), "Pickup", 1);
+        auto* box = GameObject::Create("ChestCollect", &chest->transform());
+        auto* lid = GameObject::Create("Lid", &box->transform());
+        lid->transform().SetLocalPosition({-0.5f, 0.35f, 0});
+        auto* lidLook = GameObject::Create("LidLook", &lid->transform());
+        lidLook->transform().SetLocalPosition({0.5f, 0.1f, 0});
+        Sprite(lidLook, draw::Shape::RoundedRectangle({1.05f, 0.3f}, 0.1f, engine::Color::FromHex("#a86d1c"))
+                            .WithOutline(engine::Color::FromHex("#5a3a0a"), 0.06f), "Pickup", 2);
+        auto* lock = GameObject::Create("Lock", &chest->transform());
+        Sprite(lock, draw::Shape::Circle(0.22f, engine::Color::FromHex("#ffd23f")), "Pickup", 1);
+        box->AddComponent<ChestCollect>()->ChestAnim = lid;
         gc->Chest = chest;
         auto* fight = GameObject::Create("EffectFight", &lvGo->transform());
         Sprite(fight, draw::Shape::RegularPolygon(10, {1.8f, 1.8f}, engine::Color::FromHex("#ffffffd0"))

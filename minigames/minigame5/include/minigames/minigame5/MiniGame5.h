@@ -195,7 +195,9 @@ class UITutorial_Minigame05 : public engine::Component {
 public:
     engine::Ref<engine::GameObject> step1, step2;
     int count = 0;
+    int closedFrame = -1;  // the tap that closes the overlay is not also a tap on the board
     void OnClickTutorial();
+    bool TookTapThisFrame() const;
 };
 
 class GamePlayManager_Minigame05 : public SingletonMono<GamePlayManager_Minigame05> {
