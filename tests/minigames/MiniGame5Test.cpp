@@ -155,8 +155,8 @@ struct Reach {
     float playerX, otherX;
     bool boss, upgrade, reachable;
 };
-GameObject* Piece(engine::Vector3 at, bool player, bool boss, bool upgrade, float damage) {
-    auto* go = GameObject::Create("Piece");
+GameObject* BoardObject(engine::Vector3 at, bool player, bool boss, bool upgrade, float damage) {
+    auto* go = GameObject::Create("BoardObject");
     go->transform().SetPosition(at);
     if (player) go->AddComponent<PlayerController_Minigame05>()->Data.Damage = damage;
     else if (upgrade) go->AddComponent<UpgradeController_Minigame05>();
@@ -184,15 +184,15 @@ TEST_F(MiniGame5Test, ReachableSlotsAndWhoEats) {
     GameController_Minigame05 rules;
     for (const Reach& c : cases) {
         SCOPED_TRACE(testing::Message() << c.playerX << " -> " << c.otherX << (c.boss ? " boss" : ""));
-        GameObject* p = Piece({c.playerX, 0, 0}, true, false, false, 5);
-        GameObject* o = Piece({c.otherX, 0, 0}, false, c.boss, c.upgrade, 5);
+        GameObject* p = BoardObject({c.playerX, 0, 0}, true, false, false, 5);
+        GameObject* o = BoardObject({c.otherX, 0, 0}, false, c.boss, c.upgrade, 5);
         EXPECT_EQ(c.upgrade ? rules.Check_CanMoving_Upgrade(p, o) : rules.Check_CanMoving(p, o), c.reachable);
         if (!c.upgrade) EXPECT_TRUE(rules.Check_CanEatBot(p, o));  // equal strength eats
         engine::DestroyImmediate(p);
         engine::DestroyImmediate(o);
     }
-    GameObject* p = Piece({0, 0, 0}, true, false, false, 5);
-    GameObject* strong = Piece({0, 1, 0}, false, false, false, 6);
+    GameObject* p = BoardObject({0, 0, 0}, true, false, false, 5);
+    GameObject* strong = BoardObject({0, 1, 0}, false, false, false, 6);
     EXPECT_FALSE(rules.Check_CanEatBot(p, strong));
     EXPECT_TRUE(rules.Check_IsSameColums(p, strong));
     engine::DestroyImmediate(p);
