@@ -25,4 +25,7 @@ struct GameServicePort {
     virtual void SetIsFinishTutorial(bool value) {}
     // GameService.PlayMiniGame(levelId)
     virtual void PlayMiniGame(const std::string& levelId) {}
+    // GameService.IsFinishMinigame05Tutorial (stored "IsFinishMinigame05Tutorial")
+    virtual bool IsFinishMinigame05Tutorial() { return false; }
+    virtual void SetIsFinishMinigame05Tutorial(bool v) {}
 };

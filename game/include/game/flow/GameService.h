@@ -40,8 +40,8 @@ public:
     void SetIsFinishMinigame3Tutorial(bool v);
     bool IsFinishMinigame04Tutorial();
     void SetIsFinishMinigame04Tutorial(bool v);
-    bool IsFinishMinigame05Tutorial();
-    void SetIsFinishMinigame05Tutorial(bool v);
+    bool IsFinishMinigame05Tutorial() override;
+    void SetIsFinishMinigame05Tutorial(bool v) override;
     bool IsfinishMinigame8Tutorial();
     void SetIsfinishMinigame8Tutorial(bool v);
 
