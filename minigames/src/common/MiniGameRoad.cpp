@@ -5,6 +5,7 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/ports/GameServicePort.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
 #include "framework/gui/GUIManagerBase.h"
@@ -127,5 +128,15 @@ void HideLosePanelOf(const std::string& miniGameId) {
 }
 
 std::string SceneOf(const std::string& miniGameId) { return miniGameId.substr(0, miniGameId.find('_')); }
+
+void StartFromDevPanel(const std::string& miniGameId, int level) {
+    UserDataService* s = UserDataService::TryInstance();
+    if (s && s->UserData()) {
+        s->UserData()->CurMiniGame = miniGameId;
+        s->UserData()->CurrMiniGameLevel = level;
+        if (!s->IsMiniGamePassProgression(miniGameId)) s->PassProgressMinigame(miniGameId);
+    }
+    engine::Port<GameServicePort>::Get().PlayMiniGame(miniGameId);
+}
 
 }  // namespace MiniGameRoad

@@ -55,4 +55,8 @@ void HideLosePanelOf(const std::string& miniGameId);
 // The scene a mini-game id loads: the part before the first "_" ("Minigame3_1" → "Minigame3").
 std::string SceneOf(const std::string& miniGameId);
 
+// Sets the pending game (CurMiniGame, CurrMiniGameLevel, passed on the ladder) and loads its
+// scene, as the developer panel's buttons do.
+void StartFromDevPanel(const std::string& miniGameId, int level);
+
 }  // namespace MiniGameRoad
