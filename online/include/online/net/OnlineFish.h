@@ -40,7 +40,7 @@ public:
 namespace online {
 
 // The catch-up speed of a fish that received a move: positive when the fish is behind the
-// position the sender's move predicts for now, negative when ahead, 0 when on it.
+// position the sender's move predicts at this moment, negative when ahead, 0 when on it.
 float DeadReckoningSpeed(const FishMoveMessage& m, double serverTimeNow, engine::Vector2 ownPosition);
 
 // Player fish catch up over 0.5 s, bots over 1 s.
