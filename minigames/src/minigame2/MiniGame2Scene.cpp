@@ -18,6 +18,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/TextMesh.h"
+#include "common/SceneKit.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -29,31 +30,7 @@ namespace draw = engine::draw;
 
 namespace minigame2 {
 namespace {
-Vector3 V(const engine::json::Json& j, const char* key, Vector3 fallback = {}) {
-    if (!j.contains(key) || !j[key].is_array() || j[key].size() < 2) return fallback;
-    return {j[key][0].get<float>(), j[key][1].get<float>(), 0};
-}
-float F(const engine::json::Json& j, const char* key, float fallback) {
-    return j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback;
-}
-draw::SpriteRenderer* Sprite(GameObject* go, const draw::Shape& shape, const char* layer, int order = 0) {
-    auto* s = go->AddComponent<draw::SpriteRenderer>();
-    s->SetShape(shape);
-    s->SetSortingLayer(layer);
-    s->sortingOrder = order;
-    return s;
-}
-GameObject* Label(const char* name, engine::Transform* parent, Vector3 pos, float size, engine::Color c) {
-    auto* go = GameObject::Create(name, parent);
-    go->transform().SetLocalPosition(pos);
-    auto* t = go->AddComponent<draw::TextMesh>();
-    t->fontSize = size;
-    t->bold = true;
-    t->color = c;
-    t->outline = engine::Color::FromHex("#0a2450");
-    t->SetSortingLayer("UI");
-    return go;
-}
+namespace kit = minigames::kit;
 // The fill of a shield shape of the given kind and size, used on the board and on its button.
 bool kindIsBall(const engine::json::Json& s) { return s.value("kind", "wall") == "ball"; }
 draw::Shape ShapeLook(const std::string& kind, Vector3 sz, engine::Color c) {
@@ -132,18 +109,18 @@ void BuildScene() {
     camGo->SetTag("MainCamera");
     camGo->transform().SetPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<draw::Camera>();
-    cam->orthographicSize = d.contains("camera") ? F(d["camera"], "size", 8) : 8;
+    cam->orthographicSize = d.contains("camera") ? kit::Num(d["camera"], "size", 8) : 8;
     cam->backgroundColor = engine::Color::FromHex("#0e4d7a");
 
     auto* bg = GameObject::Create("Water");
-    Sprite(bg, draw::Shape::Rectangle({40, 20}, engine::Color::FromHex("#1a6ea8")), "Background");
+    kit::Sprite(bg, draw::Shape::Rectangle({40, 20}, engine::Color::FromHex("#1a6ea8")), "Background");
     if (d.contains("ground") && d["ground"].is_array())
         for (const auto& g : d["ground"]) {
             auto* go = GameObject::Create("Ground");
             go->SetTag("Ground");
-            go->transform().SetPosition(V(g, "pos"));
-            Vector3 sz = V(g, "size", {1, 1, 0});
-            Sprite(go, draw::Shape::Rectangle({sz.x, sz.y}, engine::Color::FromHex("#c9a35c"))
+            go->transform().SetPosition(kit::Vec(g, "pos"));
+            Vector3 sz = kit::Vec(g, "size", {1, 1, 0});
+            kit::Sprite(go, draw::Shape::Rectangle({sz.x, sz.y}, engine::Color::FromHex("#c9a35c"))
                            .WithOutline(engine::Color::FromHex("#6b4d1e"), 0.1f), "Map");
             go->AddComponent<engine::BoxCollider2D>()->SetSize({sz.x, sz.y});
         }
@@ -151,27 +128,27 @@ void BuildScene() {
     // The fish to protect.
     auto* fish = GameObject::Create("Player");
     fish->SetTag("Player");
-    fish->transform().SetPosition(V(d, "fish", {0, -5.5f, 0}));
+    fish->transform().SetPosition(kit::Vec(d, "fish", {0, -5.5f, 0}));
     auto* pc = fish->AddComponent<MiniGame2PlayerControl>();
-    pc->bodyRenderer = Sprite(fish, draw::Shape::Ellipse({2.6f, 1.5f}, engine::Color::FromHex("#ff8c1a"))
+    pc->bodyRenderer = kit::Sprite(fish, draw::Shape::Ellipse({2.6f, 1.5f}, engine::Color::FromHex("#ff8c1a"))
                                         .WithOutline(engine::Color::FromHex("#7a3b00"), 0.12f), "Fish");
     auto* tail = GameObject::Create("Tail", &fish->transform());
     tail->transform().SetLocalPosition({-1.5f, 0, 0});
     tail->transform().SetLocalRotation(-90);
-    Sprite(tail, draw::Shape::Triangle({0.9f, 1.1f}, engine::Color::FromHex("#ff8c1a")), "Fish", -1);
+    kit::Sprite(tail, draw::Shape::Triangle({0.9f, 1.1f}, engine::Color::FromHex("#ff8c1a")), "Fish", -1);
     auto* happy = GameObject::Create("EyeHappy", &fish->transform());
     happy->transform().SetLocalPosition({0.7f, 0.25f, 0});
-    pc->eyeHappyRenderer = Sprite(happy, draw::Shape::Ring(0.4f, 0.25f, engine::Color::Black(), 0, 180), "Fish", 2);
+    pc->eyeHappyRenderer = kit::Sprite(happy, draw::Shape::Ring(0.4f, 0.25f, engine::Color::Black(), 0, 180), "Fish", 2);
     happy->SetActive(false);
     auto* sad = GameObject::Create("EyeSad", &fish->transform());
     sad->transform().SetLocalPosition({0.7f, 0.25f, 0});
-    pc->eyeSadRenderer = Sprite(sad, draw::Shape::Ring(0.4f, 0.25f, engine::Color::Black(), 180, 180), "Fish", 2);
+    pc->eyeSadRenderer = kit::Sprite(sad, draw::Shape::Ring(0.4f, 0.25f, engine::Color::Black(), 180, 180), "Fish", 2);
     sad->SetActive(false);
     auto* eye = GameObject::Create("Eye", &fish->transform());
     eye->transform().SetLocalPosition({0.7f, 0.25f, 0});
-    Sprite(eye, draw::Shape::Circle(0.3f, engine::Color::Black()), "Fish", 1);
+    kit::Sprite(eye, draw::Shape::Circle(0.3f, engine::Color::Black()), "Fish", 1);
     auto* bone = GameObject::Create("FishBone", &fish->transform());
-    Sprite(bone, draw::Shape::Rectangle({2.2f, 0.15f}, engine::Color::White()), "Effect");
+    kit::Sprite(bone, draw::Shape::Rectangle({2.2f, 0.15f}, engine::Color::White()), "Effect");
     bone->SetActive(false);
     pc->fishBone = bone;
     pc->rb = fish->AddComponent<engine::Rigidbody2D>();
@@ -194,25 +171,25 @@ void BuildScene() {
     for (const auto& l : d["levels"]) {
         auto* lvGo = GameObject::Create("Level");
         auto* lc = lvGo->AddComponent<MiniGame2LevelControl>();
-        lc->Level = int(F(l, "Level", 1));
-        lc->Maxbot = int(F(l, "Maxbot", 3));
-        lc->CorrectShape = int(F(l, "CorrectShape", 1));
-        lc->CountdowBegin = F(l, "CountdowBegin", 2);
-        lc->CountdowAttack = F(l, "CountdowAttack", 10);
-        lc->TimeBetweenSpawn = F(l, "TimeBetweenSpawn", 1);
-        lc->StartPosition = V(l, "StartPosition");
-        lc->SpawnShapePosition = V(l, "SpawnShapePosition");
-        lc->ShapeEndPosition = V(l, "ShapeEndPosition");
-        lc->Entrance = V(l, "Entrance");
+        lc->Level = int(kit::Num(l, "Level", 1));
+        lc->Maxbot = int(kit::Num(l, "Maxbot", 3));
+        lc->CorrectShape = int(kit::Num(l, "CorrectShape", 1));
+        lc->CountdowBegin = kit::Num(l, "CountdowBegin", 2);
+        lc->CountdowAttack = kit::Num(l, "CountdowAttack", 10);
+        lc->TimeBetweenSpawn = kit::Num(l, "TimeBetweenSpawn", 1);
+        lc->StartPosition = kit::Vec(l, "StartPosition");
+        lc->SpawnShapePosition = kit::Vec(l, "SpawnShapePosition");
+        lc->ShapeEndPosition = kit::Vec(l, "ShapeEndPosition");
+        lc->Entrance = kit::Vec(l, "Entrance");
         auto* spawn = GameObject::Create("botParent", &lvGo->transform());
-        spawn->transform().SetPosition(V(l, "botParent", {14, -4, 0}));
+        spawn->transform().SetPosition(kit::Vec(l, "botParent", {14, -4, 0}));
         lc->botParent = &spawn->transform();
         auto* eyes = GameObject::Create("EyeEffect", &spawn->transform());
-        Sprite(eyes, draw::Shape::Circle(0.5f, engine::Color::FromHex("#ffee55")), "Effect");
+        kit::Sprite(eyes, draw::Shape::Circle(0.5f, engine::Color::FromHex("#ffee55")), "Effect");
         eyes->transform().SetLocalPosition({-1, 0.5f, 0});
         lc->EyeEffect = eyes;
         auto* burst = GameObject::Create("EffectSpawn", &spawn->transform());
-        Sprite(burst, draw::Shape::Ring(3, 2.4f, engine::Color::FromHex("#ffffffa0")), "Effect");
+        kit::Sprite(burst, draw::Shape::Ring(3, 2.4f, engine::Color::FromHex("#ffffffa0")), "Effect");
         burst->SetActive(false);
         lc->EffectSpawn = burst;
         if (l.contains("shapes") && l["shapes"].is_array())
@@ -220,16 +197,16 @@ void BuildScene() {
                 auto* go = GameObject::Create("Shape", &lvGo->transform());
                 go->SetTag("FallBack");
                 auto* sh = go->AddComponent<MiniGame2Shape>();
-                sh->ShapeNumber = int(F(s, "ShapeNumber", 0));
-                Vector3 sz = V(s, "size", {1, 1, 0});
+                sh->ShapeNumber = int(kit::Num(s, "ShapeNumber", 0));
+                Vector3 sz = kit::Vec(s, "size", {1, 1, 0});
                 std::string kind = s.value("kind", "wall");
                 std::string col = s.value("color", "#3aa0ff");
                 auto* fill = GameObject::Create("Fill", &go->transform());
-                Sprite(fill, ShapeLook(kind, sz, engine::Color::FromHex(col.c_str())), "Pickup", 1);
+                kit::Sprite(fill, ShapeLook(kind, sz, engine::Color::FromHex(col.c_str())), "Pickup", 1);
                 if (kind == "ball") go->AddComponent<engine::CircleCollider2D>()->SetRadius(sz.x);
                 else go->AddComponent<engine::BoxCollider2D>()->SetSize({sz.x, sz.y});
                 // The outline carries the placement tint: black fits, red overlaps.
-                sh->ShapeRender = Sprite(go, kind == "ball" ? draw::Shape::Circle(sz.x * 2 + 0.2f, engine::Color::Black())
+                sh->ShapeRender = kit::Sprite(go, kind == "ball" ? draw::Shape::Circle(sz.x * 2 + 0.2f, engine::Color::Black())
                                                             : draw::Shape::Rectangle({sz.x + 0.2f, sz.y + 0.2f},
                                                                                      engine::Color::Black()),
                                          "Pickup", 0);
@@ -245,40 +222,40 @@ void BuildScene() {
     auto* uiGo = GameObject::Create("UiMiniGame2");
     auto* ui = uiGo->AddComponent<UiMiniGame2>();
     if (!d["levels"].empty() && d["levels"][0].contains("shapes") && d["levels"][0]["shapes"].is_array()) {
-        const Vector3 first = V(d, "buttons", {-12.5f, 6.2f, 0});
+        const Vector3 first = kit::Vec(d, "buttons", {-12.5f, 6.2f, 0});
         float x = first.x;
         for (const auto& s : d["levels"][0]["shapes"]) {
             auto* b = GameObject::Create("BtnShape", &uiGo->transform());
             b->transform().SetPosition({x, first.y, 0});
             auto* sb = b->AddComponent<MiniGame2ShapeButton>();
-            sb->ShapeNumber = int(F(s, "ShapeNumber", 0));
+            sb->ShapeNumber = int(kit::Num(s, "ShapeNumber", 0));
             sb->size = {2.2f, 2.2f};
-            Sprite(b, draw::Shape::RoundedRectangle({2.2f, 2.2f}, 0.35f, engine::Color::FromHex("#fdf6e3"))
+            kit::Sprite(b, draw::Shape::RoundedRectangle({2.2f, 2.2f}, 0.35f, engine::Color::FromHex("#fdf6e3"))
                           .WithOutline(engine::Color::FromHex("#0a2450"), 0.12f), "UI");
-            Vector3 sz = V(s, "size", {1, 1, 0});
+            Vector3 sz = kit::Vec(s, "size", {1, 1, 0});
             // The icon keeps the shape's proportions inside the button.
             float fit = 1.5f / std::max(kindIsBall(s) ? sz.x * 2 : std::max(sz.x, sz.y), 0.1f);
             auto* icon = GameObject::Create("Icon", &b->transform());
             icon->transform().SetLocalScale({fit, fit, 1});
-            Sprite(icon, ShapeLook(s.value("kind", "wall"), sz, engine::Color::FromHex(s.value("color", "#3aa0ff").c_str()))
+            kit::Sprite(icon, ShapeLook(s.value("kind", "wall"), sz, engine::Color::FromHex(s.value("color", "#3aa0ff").c_str()))
                              .WithOutline(engine::Color::Black(), 0.08f / fit), "UI", 1);
             ui->listButtons.push_back(b);
             x += 2.6f;
         }
     }
-    auto* popup = Label("popupCountdown", &uiGo->transform(), {0, 6, 0}, 1.6f, engine::Color::White());
-    popup->SetActive(false);
-    ui->popupCountdown = popup;
-    auto* win = Label("victoryGo", &uiGo->transform(), {0, 2, 0}, 2.2f, engine::Color::FromHex("#ffd23f"));
-    win->GetComponent<draw::TextMesh>()->text = "\xE2\x98\x85 \xE2\x98\x85 \xE2\x98\x85";
-    win->SetActive(false);
-    ui->victoryGo = win;
-    auto* lose = Label("loseGo", &uiGo->transform(), {0, 2, 0}, 2.2f, engine::Color::FromHex("#ff4a4a"));
-    lose->GetComponent<draw::TextMesh>()->text = "X";
-    lose->SetActive(false);
-    ui->loseGo = lose;
+    auto* popup = kit::Label("popupCountdown", &uiGo->transform(), {0, 6, 0}, 1.6f, engine::Color::White());
+    popup->gameObject()->SetActive(false);
+    ui->popupCountdown = popup->gameObject();
+    auto* win = kit::Label("victoryGo", &uiGo->transform(), {0, 2, 0}, 2.2f, engine::Color::FromHex("#ffd23f"));
+    win->text = "\xE2\x98\x85 \xE2\x98\x85 \xE2\x98\x85";
+    win->gameObject()->SetActive(false);
+    ui->victoryGo = win->gameObject();
+    auto* lose = kit::Label("loseGo", &uiGo->transform(), {0, 2, 0}, 2.2f, engine::Color::FromHex("#ff4a4a"));
+    lose->text = "X";
+    lose->gameObject()->SetActive(false);
+    ui->loseGo = lose->gameObject();
     mgr->uiMiniGame2 = ui;
-    MiniGameRoad::SetLosePanel("Minigame2", lose);
+    MiniGameRoad::SetLosePanel("Minigame2", lose->gameObject());
 
     Overlay o = BuildOverlay("MiniGame2Canvas", "ID_MINIGAME2_HINT_DRAG", false);
     o.home->onClick.Add([] { UiMiniGame2::OnClickHome(); });

@@ -9,6 +9,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/TextMesh.h"
+#include "common/SceneKit.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -24,38 +25,11 @@ namespace draw = engine::draw;
 
 namespace minigame3 {
 namespace {
+namespace kit = minigames::kit;
 using Json = engine::json::Json;
-Vector3 V(const Json& j, Vector3 fallback = {}) {
-    if (!j.is_array() || j.size() < 2 || !j[0].is_number() || !j[1].is_number()) return fallback;
-    return {j[0].get<float>(), j[1].get<float>(), 0};
-}
-Vector3 V(const Json& j, const char* key, Vector3 fallback = {}) {
-    return j.contains(key) ? V(j[key], fallback) : fallback;
-}
-float F(const Json& j, const char* key, float fallback) {
-    return j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback;
-}
 const Json& A(const Json& j, const char* key) {
     static const Json empty = Json::array();
     return j.contains(key) && j[key].is_array() ? j[key] : empty;
-}
-draw::SpriteRenderer* Sprite(GameObject* go, const draw::Shape& shape, const char* layer, int order = 0) {
-    auto* s = go->AddComponent<draw::SpriteRenderer>();
-    s->SetShape(shape);
-    s->SetSortingLayer(layer);
-    s->sortingOrder = order;
-    return s;
-}
-draw::TextMesh* Label(const char* name, engine::Transform* parent, Vector3 pos, float size, engine::Color c) {
-    auto* go = GameObject::Create(name, parent);
-    go->transform().SetLocalPosition(pos);
-    auto* t = go->AddComponent<draw::TextMesh>();
-    t->fontSize = size;
-    t->bold = true;
-    t->color = c;
-    t->outline = engine::Color::FromHex("#0a2450");
-    t->SetSortingLayer("UI");
-    return t;
 }
 engine::Color Hex(const char* h) { return engine::Color::FromHex(h); }
 
@@ -67,14 +41,14 @@ Mini3PlayerControl* BuildFish(Vector3 at) {
     pc->Speed = 8;
     auto* body = GameObject::Create("Body", &fish->transform());
     pc->bodyRenderer = body;
-    pc->sprites.push_back(Sprite(body, draw::Shape::Ellipse({2.2f, 1.3f}, Hex("#ff8c1a")).WithOutline(Hex("#7a3b00"), 0.1f), "Fish"));
+    pc->sprites.push_back(kit::Sprite(body, draw::Shape::Ellipse({2.2f, 1.3f}, Hex("#ff8c1a")).WithOutline(Hex("#7a3b00"), 0.1f), "Fish"));
     auto* tail = GameObject::Create("Tail", &body->transform());
     tail->transform().SetLocalPosition({-1.3f, 0, 0});
     tail->transform().SetLocalRotation(-90);
-    pc->sprites.push_back(Sprite(tail, draw::Shape::Triangle({0.8f, 1}, Hex("#ff8c1a")), "Fish", -1));
+    pc->sprites.push_back(kit::Sprite(tail, draw::Shape::Triangle({0.8f, 1}, Hex("#ff8c1a")), "Fish", -1));
     auto* eye = GameObject::Create("Eye", &body->transform());
     eye->transform().SetLocalPosition({0.6f, 0.2f, 0});
-    Sprite(eye, draw::Shape::Circle(0.28f, engine::Color::Black()), "Fish", 1);
+    kit::Sprite(eye, draw::Shape::Circle(0.28f, engine::Color::Black()), "Fish", 1);
     // Dressed in the player's look when the catalogue has it; its sprites take the red flash.
     UserDataService* uds = UserDataService::TryInstance();
     const UserData* u = uds ? uds->UserData() : nullptr;
@@ -87,19 +61,19 @@ Mini3PlayerControl* BuildFish(Vector3 at) {
     }
     auto* happy = GameObject::Create("HappyEye", &body->transform());
     happy->transform().SetLocalPosition({0.6f, 0.2f, 0});
-    Sprite(happy, draw::Shape::Ring(0.36f, 0.22f, engine::Color::Black(), 0, 180), "Fish", 2);
+    kit::Sprite(happy, draw::Shape::Ring(0.36f, 0.22f, engine::Color::Black(), 0, 180), "Fish", 2);
     happy->SetActive(false);
     pc->happyEye = happy;
     auto* sad = GameObject::Create("SadEye", &body->transform());
     sad->transform().SetLocalPosition({0.6f, 0.2f, 0});
-    Sprite(sad, draw::Shape::Ring(0.36f, 0.22f, engine::Color::Black(), 180, 180), "Fish", 2);
+    kit::Sprite(sad, draw::Shape::Ring(0.36f, 0.22f, engine::Color::Black(), 180, 180), "Fish", 2);
     sad->SetActive(false);
     pc->sadEye = sad;
     auto* bone = GameObject::Create("Bone", &fish->transform());
-    Sprite(bone, draw::Shape::Rectangle({2, 0.14f}, engine::Color::White()), "Effect");
+    kit::Sprite(bone, draw::Shape::Rectangle({2, 0.14f}, engine::Color::White()), "Effect");
     bone->SetActive(false);
     pc->boneEffect = bone;
-    pc->textPoint = Label("Points", &fish->transform(), {0, 1.3f, 0}, 0.8f, engine::Color::White());
+    pc->textPoint = kit::Label("Points", &fish->transform(), {0, 1.3f, 0}, 0.8f, engine::Color::White());
     pc->rb = fish->AddComponent<engine::Rigidbody2D>();
     pc->rb->SetBodyType(engine::RigidbodyType2D::Kinematic);
     fish->AddComponent<engine::CircleCollider2D>()->SetRadius(0.7f);
@@ -112,7 +86,7 @@ Mini3BotControl* BuildBot(engine::Transform* parent, Vector3 at) {
     go->transform().SetPosition(at);
     auto* bot = go->AddComponent<Mini3BotControl>();
     auto* pic = GameObject::Create("Renderer", &go->transform());
-    Sprite(pic, draw::Shape::Ellipse({1.2f, 0.6f}, Hex("#7b2d8e")).WithOutline(Hex("#2b0a33"), 0.08f), "Fish");
+    kit::Sprite(pic, draw::Shape::Ellipse({1.2f, 0.6f}, Hex("#7b2d8e")).WithOutline(Hex("#2b0a33"), 0.08f), "Fish");
     bot->botRenderer = &pic->transform();
     bot->Rb = go->AddComponent<engine::Rigidbody2D>();
     go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.35f);
@@ -132,7 +106,7 @@ void BuildScene() {
     camGo->SetTag("MainCamera");
     camGo->transform().SetPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<draw::Camera>();
-    cam->orthographicSize = d.contains("camera") ? F(d["camera"], "size", 6) : 6;
+    cam->orthographicSize = d.contains("camera") ? kit::Num(d["camera"], "size", 6) : 6;
     cam->backgroundColor = Hex("#0f5a8a");
 
     const int stoper = engine::Layers::NameToLayer("Stoper");
@@ -140,13 +114,13 @@ void BuildScene() {
         auto* go = GameObject::Create("Wall");
         go->SetTag("FallBack");
         if (stoper >= 0) go->SetLayer(stoper);
-        go->transform().SetPosition(V(w, "pos"));
-        Vector3 sz = V(w, "size", {1, 1, 0});
-        Sprite(go, draw::Shape::Rectangle({sz.x, sz.y}, Hex("#5d6b7a")).WithOutline(Hex("#2c343d"), 0.1f), "Map");
+        go->transform().SetPosition(kit::Vec(w, "pos"));
+        Vector3 sz = kit::Vec(w, "size", {1, 1, 0});
+        kit::Sprite(go, draw::Shape::Rectangle({sz.x, sz.y}, Hex("#5d6b7a")).WithOutline(Hex("#2c343d"), 0.1f), "Map");
         go->AddComponent<engine::BoxCollider2D>()->SetSize({sz.x, sz.y});
     }
 
-    Mini3PlayerControl* fish = BuildFish(V(d, "fish", {0, -3, 0}));
+    Mini3PlayerControl* fish = BuildFish(kit::Vec(d, "fish", {0, -3, 0}));
 
     auto* mgrGo = GameObject::Create("Mini3Manager");
     auto* mgr = mgrGo->AddComponent<Mini3Manager>();
@@ -165,46 +139,46 @@ void BuildScene() {
     for (const auto& l : A(d, "levels")) {
         auto* lvGo = GameObject::Create("Level");
         auto* lc = lvGo->AddComponent<Mini3LevelControl>();
-        lc->Level = int(F(l, "Level", 1));
-        lc->moveCamTime = F(l, "moveCamTime", 1);
-        for (const auto& s : A(l, "stops")) lc->LisCamPos.push_back(V(s));
+        lc->Level = int(kit::Num(l, "Level", 1));
+        lc->moveCamTime = kit::Num(l, "moveCamTime", 1);
+        for (const auto& s : A(l, "stops")) lc->LisCamPos.push_back(kit::Vec(s));
         for (const auto& dr : A(l, "doors")) {
             auto* hinge = GameObject::Create("Door", &lvGo->transform());
-            hinge->transform().SetPosition(V(dr, "pos"));
+            hinge->transform().SetPosition(kit::Vec(dr, "pos"));
             auto* door = hinge->AddComponent<Mini3DoorControl>();
-            door->doorNumber = int(F(dr, "doorNumber", 1));
-            float len = F(dr, "length", 10);
+            door->doorNumber = int(kit::Num(dr, "doorNumber", 1));
+            float len = kit::Num(dr, "length", 10);
             auto* leaf = GameObject::Create("Leaf", &hinge->transform());
             leaf->SetTag("FallBack");
             leaf->transform().SetLocalPosition({0, -len / 2, 0});
-            Sprite(leaf, draw::Shape::RoundedRectangle({0.6f, len}, 0.2f, Hex("#a0642c")).WithOutline(Hex("#4a2a0c"), 0.1f),
+            kit::Sprite(leaf, draw::Shape::RoundedRectangle({0.6f, len}, 0.2f, Hex("#a0642c")).WithOutline(Hex("#4a2a0c"), 0.1f),
                    "Map", 1);
             leaf->AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, len});
             lc->listdoor.push_back(door);
         }
         auto* bmGo = GameObject::Create("BotManager", &lvGo->transform());
         auto* bm = bmGo->AddComponent<Mini3BotManager>();
-        bm->BossPoin = int(F(l, "BossPoin", 500));
+        bm->BossPoin = int(kit::Num(l, "BossPoin", 500));
         for (const auto& g : A(l, "groups")) {
             Mini3BotGroup group;
-            group.DefendingDoor = int(F(g, "DefendingDoor", 1));
-            for (const auto& t : A(g, "targets")) group.ListRandomTaget.push_back(V(t));
-            for (const auto& b : A(g, "bots")) group.ListBot.push_back(BuildBot(&bmGo->transform(), V(b)));
+            group.DefendingDoor = int(kit::Num(g, "DefendingDoor", 1));
+            for (const auto& t : A(g, "targets")) group.ListRandomTaget.push_back(kit::Vec(t));
+            for (const auto& b : A(g, "bots")) group.ListBot.push_back(BuildBot(&bmGo->transform(), kit::Vec(b)));
             bm->ListBotInfor.push_back(std::move(group));
         }
         auto* boss = GameObject::Create("Boss", &bmGo->transform());
-        boss->transform().SetPosition(V(l, "boss", {46, -3, 0}));
-        Sprite(boss, draw::Shape::Ellipse({4.5f, 2.6f}, Hex("#c0392b")).WithOutline(Hex("#4d0f08"), 0.14f), "Fish");
+        boss->transform().SetPosition(kit::Vec(l, "boss", {46, -3, 0}));
+        kit::Sprite(boss, draw::Shape::Ellipse({4.5f, 2.6f}, Hex("#c0392b")).WithOutline(Hex("#4d0f08"), 0.14f), "Fish");
         auto* jaw = GameObject::Create("Jaw", &boss->transform());
         jaw->transform().SetLocalPosition({-2.1f, -0.3f, 0});
         jaw->transform().SetLocalRotation(90);
-        Sprite(jaw, draw::Shape::Triangle({1.2f, 0.9f}, engine::Color::White()), "Fish", 1);
+        kit::Sprite(jaw, draw::Shape::Triangle({1.2f, 0.9f}, engine::Color::White()), "Fish", 1);
         bm->BossGo = boss;
-        bm->bossScore = Label("BossScore", &boss->transform(), {0, 2, 0}, 0.9f, Hex("#ffd23f"));
+        bm->bossScore = kit::Label("BossScore", &boss->transform(), {0, 2, 0}, 0.9f, Hex("#ffd23f"));
         bm->bossScore->text = std::to_string(bm->BossPoin);
         auto* fx = GameObject::Create("FightEffect", &bmGo->transform());
-        fx->transform().SetPosition(V(l, "boss", {46, -3, 0}) + Vector3{-2, 0, 0});
-        Sprite(fx, draw::Shape::Ring(2.4f, 1.6f, Hex("#ffffffc0")), "Effect");
+        fx->transform().SetPosition(kit::Vec(l, "boss", {46, -3, 0}) + Vector3{-2, 0, 0});
+        kit::Sprite(fx, draw::Shape::Ring(2.4f, 1.6f, Hex("#ffffffc0")), "Effect");
         fx->SetActive(false);
         bm->FightEffect = fx;
         lc->botManager = bm;
@@ -215,14 +189,14 @@ void BuildScene() {
     auto* uiGo = GameObject::Create("Mini3UIControl", &camGo->transform());
     uiGo->transform().SetLocalPosition({0, 0, 10});
     auto* ui = uiGo->AddComponent<Mini3UIControl>();
-    ui->txtCountdown = Label("popupCountdown", &uiGo->transform(), {0, 4.5f, 0}, 1.6f, engine::Color::White());
+    ui->txtCountdown = kit::Label("popupCountdown", &uiGo->transform(), {0, 4.5f, 0}, 1.6f, engine::Color::White());
     ui->popupCountdown = ui->txtCountdown->gameObject();
     ui->popupCountdown->SetActive(false);
-    auto* win = Label("victoryGo", &uiGo->transform(), {0, 1.5f, 0}, 2, Hex("#ffd23f"));
+    auto* win = kit::Label("victoryGo", &uiGo->transform(), {0, 1.5f, 0}, 2, Hex("#ffd23f"));
     win->text = "\xE2\x98\x85 \xE2\x98\x85 \xE2\x98\x85";
     ui->victoryGo = win->gameObject();
     ui->victoryGo->SetActive(false);
-    auto* lose = Label("loseGo", &uiGo->transform(), {0, 1.5f, 0}, 2, Hex("#ff4a4a"));
+    auto* lose = kit::Label("loseGo", &uiGo->transform(), {0, 1.5f, 0}, 2, Hex("#ff4a4a"));
     lose->text = "X";
     ui->loseGo = lose->gameObject();
     ui->loseGo->SetActive(false);

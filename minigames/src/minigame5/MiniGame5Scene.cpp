@@ -12,6 +12,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/TextMesh.h"
+#include "common/SceneKit.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "framework/services/LocalizationSettings.h"
 #include "game/match/ChestCollect.h"
@@ -25,14 +26,10 @@ namespace draw = engine::draw;
 
 namespace minigame5 {
 namespace {
+namespace kit = minigames::kit;
 using Json = engine::json::Json;
 const engine::Color kOutline = engine::Color::FromHex("#0a2450");
 
-Vector3 P(const Json& j, const char* key, Vector3 fallback = {}) {
-    if (!j.contains(key) || !j[key].is_array() || j[key].size() < 2 || !j[key][0].is_number() || !j[key][1].is_number())
-        return fallback;
-    return {j[key][0].get<float>(), j[key][1].get<float>(), 0};
-}
 std::vector<Vector3> Slots(const Json& j, const char* key) {
     std::vector<Vector3> out;
     if (!j.contains(key) || !j[key].is_array()) return out;
@@ -41,32 +38,13 @@ std::vector<Vector3> Slots(const Json& j, const char* key) {
             out.push_back({e[0].get<float>(), e[1].get<float>(), 0});
     return out;
 }
-float F(const Json& j, const char* key, float fallback) {
-    return j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback;
-}
 std::string Text(const char* key) { return LocalizationSettings::GetLocalizedString("Localizatiion", key); }
 
-draw::SpriteRenderer* Sprite(GameObject* go, const draw::Shape& shape, const char* layer, int order = 0) {
-    auto* s = go->AddComponent<draw::SpriteRenderer>();
-    s->SetShape(shape);
-    s->SetSortingLayer(layer);
-    s->sortingOrder = order;
-    return s;
-}
-draw::TextMesh* Label(GameObject* go, float size, engine::Color c) {
-    auto* t = go->AddComponent<draw::TextMesh>();
-    t->fontSize = size;
-    t->bold = true;
-    t->color = c;
-    t->outline = kOutline;
-    t->SetSortingLayer("UI");
-    return t;
-}
 // The strength number floats above a board object and stays upright while the look turns.
 draw::TextMesh* Number(GameObject* root, float above) {
     auto* go = GameObject::Create("txt_Damage", &root->transform());
     go->transform().SetLocalPosition({0, above, 0});
-    return Label(go, 0.42f, engine::Color::White());
+    return kit::Label(go, 0.42f, engine::Color::White());
 }
 
 // Dresses a board root with a fish look of the main catalogue; answers the look or nothing.
@@ -102,11 +80,11 @@ GameObject* DressLook(GameObject* root, const std::string& assetId, const std::s
 GameObject* PlainLook(GameObject* root, engine::Color c, float width, bool mirrored) {
     auto* body = GameObject::Create("Body", &root->transform());
     body->SetTag(root->tag());
-    Sprite(body, draw::Shape::Ellipse({width, width * 0.55f}, c).WithOutline(kOutline, 0.05f), "Fish");
+    kit::Sprite(body, draw::Shape::Ellipse({width, width * 0.55f}, c).WithOutline(kOutline, 0.05f), "Fish");
     auto* tail = GameObject::Create("Tail", &body->transform());
     tail->transform().SetLocalPosition({mirrored ? width * 0.55f : -width * 0.55f, 0, 0});
     tail->transform().SetLocalRotation(mirrored ? -90 : 90);
-    Sprite(tail, draw::Shape::Triangle({width * 0.4f, width * 0.4f}, c), "Fish", -1);
+    kit::Sprite(tail, draw::Shape::Triangle({width * 0.4f, width * 0.4f}, c), "Fish", -1);
     return body;
 }
 GameObject* Root(const char* name, const char* tag, engine::Transform* parent, Vector3 pos, float radius) {
@@ -134,14 +112,14 @@ void BuildScene() {
     camGo->SetTag("MainCamera");
     camGo->transform().SetPosition({0, 0, -10});
     auto* camera = camGo->AddComponent<draw::Camera>();
-    camera->orthographicSize = F(cam, "size", 3.2f);
+    camera->orthographicSize = kit::Num(cam, "size", 3.2f);
     camera->backgroundColor = engine::Color::FromHex("#0e4d7a");
     auto* follow = camGo->AddComponent<CameraControl_Minigame05>();
-    follow->offset = F(cam, "offset", 1.5f);
-    follow->offsetSmoothing = F(cam, "offsetSmoothing", 4);
+    follow->offset = kit::Num(cam, "offset", 1.5f);
+    follow->offsetSmoothing = kit::Num(cam, "offsetSmoothing", 4);
 
     auto* water = GameObject::Create("Water");
-    Sprite(water, draw::Shape::Rectangle({60, 30}, engine::Color::FromHex("#1a6ea8")), "Background");
+    kit::Sprite(water, draw::Shape::Rectangle({60, 30}, engine::Color::FromHex("#1a6ea8")), "Background");
 
     // Banners and the tutorial overlay ride with the camera.
     auto* uiGo = GameObject::Create("UIMinigame5", &camGo->transform());
@@ -149,12 +127,12 @@ void BuildScene() {
     auto* banners = uiGo->AddComponent<UI_Win_Lose_Controller>();
     auto* win = GameObject::Create("WinGo", &uiGo->transform());
     win->transform().SetLocalPosition({0, 1.6f, 0});
-    Label(win, 0.9f, engine::Color::FromHex("#ffd23f"))->text = Text("ID_MINIGAME5_WIN");
+    kit::Label(win, 0.9f, engine::Color::FromHex("#ffd23f"))->text = Text("ID_MINIGAME5_WIN");
     win->SetActive(false);
     banners->WinGo = win;
     auto* over = GameObject::Create("GameOverGo", &uiGo->transform());
     over->transform().SetLocalPosition({0, 1.6f, 0});
-    Label(over, 0.9f, engine::Color::FromHex("#ff4a4a"))->text = Text("ID_MINIGAME5_GAMEOVER");
+    kit::Label(over, 0.9f, engine::Color::FromHex("#ff4a4a"))->text = Text("ID_MINIGAME5_GAMEOVER");
     over->SetActive(false);
     banners->GameOverGo = over;
 
@@ -165,9 +143,9 @@ void BuildScene() {
     for (int i = 0; i < 2; ++i) {
         auto* page = GameObject::Create(i == 0 ? "step1" : "step2", &tutGo->transform());
         page->transform().SetLocalPosition({0, -2.2f, 0});
-        Sprite(page, draw::Shape::RoundedRectangle({9, 1.2f}, 0.3f, engine::Color::FromHex("#fdf6e3"))
+        kit::Sprite(page, draw::Shape::RoundedRectangle({9, 1.2f}, 0.3f, engine::Color::FromHex("#fdf6e3"))
                          .WithOutline(kOutline, 0.06f), "UI", -1);
-        auto* txt = Label(page, 0.4f, engine::Color::FromHex("#0a2450"));
+        auto* txt = kit::Label(page, 0.4f, engine::Color::FromHex("#0a2450"));
         txt->outline = engine::Color::FromHex("#fdf6e3");
         txt->text = Text(pages[i]);
         page->SetActive(i == 0);
@@ -179,7 +157,7 @@ void BuildScene() {
     mgr->UIMinigame5 = banners;
     mgr->UITutorial = tut;
 
-    const float bodyScale = F(d, "bodyScale", 0.2f);
+    const float bodyScale = kit::Num(d, "bodyScale", 0.2f);
     const std::string botBlade = d.value("botBlade", "katana");
     int index = 0;
     for (const auto& l : d["levels"]) {
@@ -188,9 +166,9 @@ void BuildScene() {
         auto* gc = lvGo->AddComponent<GameController_Minigame05>();
         gc->MainCamera = camGo;
         gc->bodyScale = bodyScale;
-        gc->layout.PlayerPos = P(l, "PlayerPos");
-        gc->layout.Boss_Pos = P(l, "Boss_Pos");
-        gc->layout.ChestPos = P(l, "ChestPos");
+        gc->layout.PlayerPos = kit::Vec(l, "PlayerPos");
+        gc->layout.Boss_Pos = kit::Vec(l, "Boss_Pos");
+        gc->layout.ChestPos = kit::Vec(l, "ChestPos");
         gc->layout.list_Pos_Bots = Slots(l, "list_Pos_Bots");
         gc->layout.list_Pos_Upgrades = Slots(l, "list_Pos_Upgrades");
         for (auto [name, ref] : {std::pair{"PlayerParen", &gc->PlayerParen}, {"BotParen", &gc->BotParen},
@@ -200,41 +178,41 @@ void BuildScene() {
         for (Vector3 s : gc->layout.list_Pos_Bots) {
             auto* lane = GameObject::Create("Lane", &lvGo->transform());
             lane->transform().SetLocalPosition({s.x, s.y, 0});
-            Sprite(lane, draw::Shape::RoundedRectangle({1.6f, 0.9f}, 0.2f, engine::Color::FromHex("#ffffff22")), "Map");
+            kit::Sprite(lane, draw::Shape::RoundedRectangle({1.6f, 0.9f}, 0.2f, engine::Color::FromHex("#ffffff22")), "Map");
         }
         for (Vector3 s : gc->layout.list_Pos_Upgrades) {
             auto* lane = GameObject::Create("Lane", &lvGo->transform());
             lane->transform().SetLocalPosition({s.x, s.y, 0});
-            Sprite(lane, draw::Shape::RoundedRectangle({1.6f, 0.9f}, 0.2f, engine::Color::FromHex("#ffffff22")), "Map");
+            kit::Sprite(lane, draw::Shape::RoundedRectangle({1.6f, 0.9f}, 0.2f, engine::Color::FromHex("#ffffff22")), "Map");
         }
         auto* chest = GameObject::Create("Chest", &lvGo->transform());
         chest->transform().SetLocalPosition(gc->layout.ChestPos);
-        Sprite(chest, draw::Shape::RoundedRectangle({1, 0.7f}, 0.12f, engine::Color::FromHex("#c98a2b"))
+        kit::Sprite(chest, draw::Shape::RoundedRectangle({1, 0.7f}, 0.12f, engine::Color::FromHex("#c98a2b"))
                           .WithOutline(engine::Color::FromHex("#5a3a0a"), 0.08f), "Pickup");
         auto* box = GameObject::Create("ChestCollect", &chest->transform());
         auto* lid = GameObject::Create("Lid", &box->transform());
         lid->transform().SetLocalPosition({-0.5f, 0.35f, 0});
         auto* lidLook = GameObject::Create("LidLook", &lid->transform());
         lidLook->transform().SetLocalPosition({0.5f, 0.1f, 0});
-        Sprite(lidLook, draw::Shape::RoundedRectangle({1.05f, 0.3f}, 0.1f, engine::Color::FromHex("#a86d1c"))
+        kit::Sprite(lidLook, draw::Shape::RoundedRectangle({1.05f, 0.3f}, 0.1f, engine::Color::FromHex("#a86d1c"))
                             .WithOutline(engine::Color::FromHex("#5a3a0a"), 0.06f), "Pickup", 2);
         auto* lock = GameObject::Create("Lock", &chest->transform());
-        Sprite(lock, draw::Shape::Circle(0.22f, engine::Color::FromHex("#ffd23f")), "Pickup", 1);
+        kit::Sprite(lock, draw::Shape::Circle(0.22f, engine::Color::FromHex("#ffd23f")), "Pickup", 1);
         box->AddComponent<ChestCollect>()->ChestAnim = lid;
         gc->Chest = chest;
         auto* fight = GameObject::Create("EffectFight", &lvGo->transform());
-        Sprite(fight, draw::Shape::RegularPolygon(10, {1.8f, 1.8f}, engine::Color::FromHex("#ffffffd0"))
+        kit::Sprite(fight, draw::Shape::RegularPolygon(10, {1.8f, 1.8f}, engine::Color::FromHex("#ffffffd0"))
                           .WithOutline(engine::Color::FromHex("#9ec9ff"), 0.1f), "Effect");
         fight->SetActive(false);
         gc->EffectFight = fight;
         auto* die = GameObject::Create("EffectDie", &lvGo->transform());
-        Sprite(die, draw::Shape::Ring(1.4f, 1.1f, engine::Color::FromHex("#ff4a4a")), "Effect", 1);
+        kit::Sprite(die, draw::Shape::Ring(1.4f, 1.1f, engine::Color::FromHex("#ff4a4a")), "Effect", 1);
         die->SetActive(false);
         gc->EffectDie = die;
         auto* hand = GameObject::Create("Hand_Tutorial", &lvGo->transform());
         auto* handLook = GameObject::Create("Finger", &hand->transform());
         handLook->transform().SetLocalPosition({0.2f, -0.35f, 0});
-        Sprite(handLook, draw::Shape::Triangle({0.35f, 0.5f}, engine::Color::White()).WithOutline(kOutline, 0.04f),
+        kit::Sprite(handLook, draw::Shape::Triangle({0.35f, 0.5f}, engine::Color::White()).WithOutline(kOutline, 0.04f),
                "UI", 2);
         hand->SetActive(false);
         gc->Hand_Tutorial = hand;
@@ -242,7 +220,7 @@ void BuildScene() {
         auto* line = GameObject::Create("Line_Tutorial", &lineParent->transform());
         auto* seg = GameObject::Create("Segment", &line->transform());
         seg->transform().SetLocalPosition({0, 0.5f, 0});
-        Sprite(seg, draw::Shape::Rectangle({0.06f, 1}, engine::Color::FromHex("#ffffffb0")), "Effect");
+        kit::Sprite(seg, draw::Shape::Rectangle({0.06f, 1}, engine::Color::FromHex("#ffffffb0")), "Effect");
         line->SetActive(false);
         gc->Line_Tutorial = line;
         mgr->List_GameLevels.push_back(lvGo);
@@ -315,11 +293,11 @@ void GameController_Minigame05::InitUpgrade(int level) {
         if ((level == 1 || level == 2) && !data.empty()) uc->Data = data[0].Clone();
         auto* bubble = GameObject::Create("Body", &root->transform());
         bubble->SetTag("Upgrade");
-        Sprite(bubble, draw::Shape::Circle(0.75f, engine::Color::FromHex("#7fe0ff80"))
+        kit::Sprite(bubble, draw::Shape::Circle(0.75f, engine::Color::FromHex("#7fe0ff80"))
                            .WithOutline(engine::Color::FromHex("#e8fbff"), 0.06f), "Pickup");
         auto* shine = GameObject::Create("Shine", &bubble->transform());
         shine->transform().SetLocalPosition({-0.16f, 0.16f, 0});
-        Sprite(shine, draw::Shape::Circle(0.16f, engine::Color::FromHex("#ffffffd0")), "Pickup", 1);
+        kit::Sprite(shine, draw::Shape::Circle(0.16f, engine::Color::FromHex("#ffffffd0")), "Pickup", 1);
         auto* txt = Number(root, 0);
         txt->color = engine::Color::FromHex("#ffd23f");
         uc->txt_numUpgrade = txt;

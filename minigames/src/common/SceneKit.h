@@ -1,0 +1,50 @@
+#pragma once
+// Small pieces every mini-game scene builder uses: level-data readers that never throw
+// (a missing or mistyped field gives the fallback), shape sprites and outlined world texts.
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Math.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/TextMesh.h"
+
+namespace minigames::kit {
+
+// [x, y] as a point on the board.
+inline engine::Vector3 Vec(const engine::json::Json& j, engine::Vector3 fallback = {}) {
+    if (!j.is_array() || j.size() < 2 || !j[0].is_number() || !j[1].is_number()) return fallback;
+    return {j[0].get<float>(), j[1].get<float>(), 0};
+}
+inline engine::Vector3 Vec(const engine::json::Json& j, const char* key, engine::Vector3 fallback = {}) {
+    return j.is_object() && j.contains(key) ? Vec(j[key], fallback) : fallback;
+}
+inline float Num(const engine::json::Json& j, const char* key, float fallback) {
+    return j.is_object() && j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback;
+}
+
+inline engine::draw::SpriteRenderer* Sprite(engine::GameObject* go, const engine::draw::Shape& shape, const char* layer,
+                                            int order = 0) {
+    auto* s = go->AddComponent<engine::draw::SpriteRenderer>();
+    s->SetShape(shape);
+    s->SetSortingLayer(layer);
+    s->sortingOrder = order;
+    return s;
+}
+
+// Bold text with the games' dark outline, drawn on the "UI" sorting layer.
+inline engine::draw::TextMesh* Label(engine::GameObject* go, float size, engine::Color c) {
+    auto* t = go->AddComponent<engine::draw::TextMesh>();
+    t->fontSize = size;
+    t->bold = true;
+    t->color = c;
+    t->outline = engine::Color::FromHex("#0a2450");
+    t->SetSortingLayer("UI");
+    return t;
+}
+inline engine::draw::TextMesh* Label(const char* name, engine::Transform* parent, engine::Vector3 pos, float size,
+                                     engine::Color c) {
+    auto* go = engine::GameObject::Create(name, parent);
+    go->transform().SetLocalPosition(pos);
+    return Label(go, size, c);
+}
+
+}  // namespace minigames::kit
