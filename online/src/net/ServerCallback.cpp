@@ -134,45 +134,37 @@ online::RoomResult ServerCallback::Answer(bool reportCreated) {
     };
 }
 
+bool ServerCallback::RefuseRequest(bool needsCode, const std::string& code) {
+    bool noCode = needsCode && code.empty();
+    if (IsReadyForRequests() && !noCode) return false;
+    ++request_;
+    Report(false, noCode ? -2 : -1);
+    return true;
+}
+
 void ServerCallback::CreateRoom(const std::string& code, const online::RoomOptions& options,
                                 RoomRequestResult result) {
     Store(std::move(result));
-    if (!IsReadyForRequests() || code.empty()) {
-        ++request_;
-        Report(false, code.empty() ? -2 : -1);
-        return;
-    }
+    if (RefuseRequest(true, code)) return;
     link_->CreateRoom(code, options, Answer(true));
 }
 
 void ServerCallback::JoinRoom(const std::string& code, RoomRequestResult result) {
     Store(std::move(result));
-    if (!IsReadyForRequests() || code.empty()) {
-        ++request_;
-        Report(false, code.empty() ? -2 : -1);
-        return;
-    }
+    if (RefuseRequest(true, code)) return;
     link_->JoinRoom(code, Answer(false));
 }
 
 void ServerCallback::JoinRandomRoom(RoomRequestResult result) {
     Store(std::move(result));
-    if (!IsReadyForRequests()) {
-        ++request_;
-        Report(false, -1);
-        return;
-    }
+    if (RefuseRequest(false, {})) return;
     link_->JoinRandomRoom(Answer(false));
 }
 
 void ServerCallback::JoinOrCreateRoom(const std::string& code, const online::RoomOptions& options,
                                       RoomRequestResult result) {
     Store(std::move(result));
-    if (!IsReadyForRequests() || code.empty()) {
-        ++request_;
-        Report(false, code.empty() ? -2 : -1);
-        return;
-    }
+    if (RefuseRequest(true, code)) return;
     link_->JoinOrCreateRoom(code, options, Answer(true));
 }
 

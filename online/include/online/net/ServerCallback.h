@@ -98,6 +98,9 @@ private:
     void Report(bool ok, int16_t code);
     RoomRequestResult Store(RoomRequestResult result);
     online::RoomResult Answer(bool reportCreated);
+    // A request that cannot go out (not ready, or an empty code when one is needed) is
+    // answered at once with its failure code; true when refused.
+    bool RefuseRequest(bool needsCode, const std::string& code);
     void PublishLocal(const engine::Json& changed);
 
     void OnConnected(bool ok, const std::string& error);
