@@ -290,12 +290,12 @@ void BuildScreens(Mini8Manager* mgr, const Json& d) {
     auto* boss = Panel(root, "BossAppear", {0, 200}, {900, 150}, "ID_MINIGAME8_BOSS");
     boss->SetActive(false);
     ui->BossAppear = boss;
-    auto* win = GUIWidgets::MakeLabel(root, "victoryGo", {0, 120}, {1200, 220}, "", 130, GUIWidgets::Gold());
+    auto* win = GUIWidgets::MakeLabel(root, "victoryGo", {0, 280}, {1200, 220}, "", 130, GUIWidgets::Gold());
     SetLocalizedText(*win, "ID_GUI_MINIGAME_WIN", {});
     win->bold = true;
     win->gameObject()->SetActive(false);
     ui->victoryGo = win->gameObject();
-    auto* lose = GUIWidgets::MakeLabel(root, "loseGo", {0, 120}, {1200, 220}, "", 130, GUIWidgets::Coral());
+    auto* lose = GUIWidgets::MakeLabel(root, "loseGo", {0, 280}, {1200, 220}, "", 130, GUIWidgets::Coral());
     SetLocalizedText(*lose, "ID_GUI_MINIGAME_LOSE", {});
     lose->bold = true;
     lose->gameObject()->SetActive(false);
