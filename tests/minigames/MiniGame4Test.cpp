@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
@@ -17,6 +18,7 @@
 #include "framework/gui/GUIName.h"
 #include "minigames/common/UI_Win_Lose_Controller.h"
 #include "minigames/minigame4/MiniGame4.h"
+#include "MiniGame4Driver.h"
 #include "support/Managers.h"
 #include "support/ScreenFixture.h"
 
@@ -26,7 +28,7 @@ using engine::Vector3;
 namespace {
 class MiniGame4Test : public ScreenTest {
 protected:
-    MiniGame4Test() : ScreenTest(engine::PlatformMode::Offscreen) {}
+    explicit MiniGame4Test(engine::PlatformMode mode = engine::PlatformMode::Null) : ScreenTest(mode) {}
     void SetUp() override {
         ScreenTest::SetUp();
         CreateManagers<GameConfigManager, UserDataService>();
@@ -34,7 +36,7 @@ protected:
         BuildScreens();
     }
     void TearDown() override {
-        if (held) engine::Input::InjectMouseButton(0, false, {0, 0});
+        drive.reset();
         Frames(1);
         ScreenTest::TearDown();
     }
@@ -54,36 +56,9 @@ protected:
         ASSERT_NE(board, nullptr);
         fish = board->PlayerFish();
         ASSERT_NE(fish, nullptr);
+        drive.emplace(board);
     }
-    // Holds the pointer on a world point for one frame.
-    void HoldAt(Vector3 world) {
-        auto* cam = board->MainCamera.Get()->GetComponent<engine::draw::Camera>();
-        const Vector3 s = cam->WorldToScreenPoint(world);
-        if (!held) engine::Input::InjectMouseButton(0, true, {s.x, s.y});
-        else engine::Input::InjectMouseMove({s.x, s.y});
-        held = true;
-        Frames(1);
-    }
-    void Release() {
-        engine::Input::InjectMouseButton(0, false, engine::Input::mousePosition());
-        held = false;
-        Frames(1);
-    }
-    static float DamageOf(GameObject* go) { return go->GetComponent<BotController_Minigame04>()->Data.Damage; }
-    // The nearest fish still on the board that this fish can eat.
-    GameObject* NearestEatable() {
-        GameObject* best = nullptr;
-        float bestD = 1e9f;
-        const Vector3 at = fish->transform().position();
-        for (auto& ref : board->list_Bots) {
-            GameObject* b = ref.Get();
-            if (!b || !b->activeInHierarchy() || !b->GetComponent<engine::Collider2D>()->enabled()) continue;
-            if (DamageOf(b) > fish->Data.Damage) continue;
-            const float d = Vector3::Distance(at, b->transform().position());
-            if (d < bestD) bestD = d, best = b;
-        }
-        return best;
-    }
+    static float DamageOf(GameObject* go) { return MiniGame4Driver::DamageOf(go); }
     int ActiveBots() const {
         return int(std::count_if(board->list_Bots.begin(), board->list_Bots.end(),
                                  [](const engine::Ref<GameObject>& r) { return r.Get() && r.Get()->activeSelf(); }));
@@ -94,7 +69,12 @@ protected:
     GamePlayManager_Minigame04* gm = nullptr;
     GameController_Minigame04* board = nullptr;
     PlayerController_Minigame04* fish = nullptr;
-    bool held = false;
+    std::optional<MiniGame4Driver> drive;
+};
+// The same on the drawing back end, for the saved frames.
+class MiniGame4ScreenshotTest : public MiniGame4Test {
+protected:
+    MiniGame4ScreenshotTest() : MiniGame4Test(engine::PlatformMode::Offscreen) {}
 };
 }  // namespace
 
@@ -107,43 +87,36 @@ TEST_F(MiniGame4Test, LevelOneIsWonAgainstTheBossAtTheRewardPopup) {
     ASSERT_TRUE(FramesUntil([&] { return board->isCanClick; }, 300)) << "the intro ends with input on";
     EXPECT_TRUE(gm->btnSkip.Get()->activeSelf());
     const float bossDamage = DamageOf(board->Boss.Get());
-    bool shot = false;
-    auto* bossCollider = board->Boss.Get()->GetComponent<engine::Collider2D>();
-    for (int frame = 0; frame < 60 * 60 && bossCollider->enabled(); ++frame) {
-        GameObject* target = fish->Data.Damage >= bossDamage ? board->Boss.Get() : NearestEatable();
-        ASSERT_NE(target, nullptr);
-        HoldAt(target->transform().position());
-        if (!shot && fish->Data.Damage > 40) {
-            EXPECT_TRUE(SaveTestScreenshot("minigame4_play"));
-            shot = true;
-        }
-    }
-    ASSERT_FALSE(bossCollider->enabled()) << "the fish reached the boss";
+    ASSERT_TRUE(drive->PlayToTheBoss(60 * 60)) << "the fish reached the boss";
     EXPECT_TRUE(fish->IsStopMove);
-    Release();
     EXPECT_FALSE(board->isCanClick) << "beating the boss takes the input off";
     EXPECT_GE(fish->Data.Damage, bossDamage * 2);
     ASSERT_TRUE(FramesUntil([&] { return gm->UIMinigame4.Get()->WinGo.Get()->activeSelf(); }, 400));
-    Frames(20);
-    EXPECT_TRUE(SaveTestScreenshot("minigame4_banner"));
     EXPECT_TRUE(UserDataService::Instance()->IsMiniGameComplete("Minigame4_1"));
     EXPECT_TRUE(EndsAt(GUIName::GUI_OfferMiniGameRewardHandler));
+}
+
+TEST_F(MiniGame4ScreenshotTest, InPlayAndAtTheWinBanner) {
+    Load("Minigame4_1", 1);
+    ASSERT_TRUE(FramesUntil([&] { return board->isCanClick; }, 300));
+    for (int f = 0; f < 600 && fish->Data.Damage < 40; ++f) drive->HoldAt(drive->NearestEatable()->transform().position());
+    drive->Release();
+    Frames(30);
+    EXPECT_TRUE(SaveTestScreenshot("minigame4_play"));
+    // Strong enough at once, so the drawn run stays short.
+    fish->Data.Damage = DamageOf(board->Boss.Get());
+    ASSERT_TRUE(drive->PlayToTheBoss(60 * 20));
+    ASSERT_TRUE(FramesUntil([&] { return gm->UIMinigame4.Get()->WinGo.Get()->activeSelf(); }, 400));
+    Frames(20);
+    EXPECT_TRUE(SaveTestScreenshot("minigame4_banner"));
 }
 
 TEST_F(MiniGame4Test, AStrongerFishPushesBackAndEatsAtTheRetryPopup) {
     Load("Minigame4_1", 1);
     ASSERT_TRUE(FramesUntil([&] { return board->isCanClick; }, 300));
-    // The first tier-two fish, along the middle lane between two rows of small fish.
-    GameObject* strong = nullptr;
-    for (auto& ref : board->list_Bots)
-        if (GameObject* b = ref.Get(); b && b->activeSelf() && DamageOf(b) > 50 && b->transform().position().y == 0) {
-            strong = b;
-            break;
-        }
+    GameObject* strong = drive->StrongOnTheMiddleLane();
     ASSERT_NE(strong, nullptr);
-    for (int frame = 0; frame < 600 && !fish->IsStopMove; ++frame) HoldAt(strong->transform().position());
-    ASSERT_TRUE(fish->IsStopMove);
-    Release();
+    ASSERT_TRUE(drive->SwimInto(strong, 600));
     const float mine = fish->Data.Damage;
     ASSERT_LT(mine, DamageOf(strong));
     const float theirs = DamageOf(strong);
@@ -180,11 +153,11 @@ TEST_F(MiniGame4Test, ReleasingLeftOfTheFishStopsIt) {
     Load("Minigame4_1", 1);
     ASSERT_TRUE(FramesUntil([&] { return board->isCanClick; }, 300));
     const Vector3 start = fish->transform().position();
-    HoldAt({start.x, start.y + 0.3f, 0});  // within 0.5: the fish stays
+    drive->HoldAt({start.x, start.y + 0.3f, 0});  // within 0.5: the fish stays
     Frames(10);
     EXPECT_NEAR(fish->transform().position().y, start.y, 1e-4f);
-    for (int i = 0; i < 20; ++i) HoldAt({start.x - 6, start.y, 0});
-    Release();
+    for (int i = 0; i < 20; ++i) drive->HoldAt({start.x - 6, start.y, 0});
+    drive->Release();
     const Vector3 stopped = fish->transform().position();
     Frames(10);
     EXPECT_LT(stopped.x, start.x);

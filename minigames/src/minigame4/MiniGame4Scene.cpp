@@ -57,9 +57,7 @@ draw::TextMesh* Number(GameObject* root, Vector3 anchor, float size, engine::Ref
     pos->transform().SetLocalPosition(anchor);
     if (anchorOut) *anchorOut = pos;
     auto* go = GameObject::Create("txt_Damage", &pos->transform());
-    auto* t = kit::Label(go, size, engine::Color::White());
-    t->outline = engine::Color::White();
-    return t;
+    return kit::Label(go, size, engine::Color::White());
 }
 
 // The root's circle takes the look's own circle, its radius times `factor`.
