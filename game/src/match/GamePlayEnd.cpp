@@ -31,6 +31,7 @@
 #include "game/match/MatchScreenData.h"
 #include "data/ports/SdkPort.h"
 #include "game/ports/FishSpawnPort.h"
+#include "game/ports/PopupSchedulePort.h"
 #include "game/ports/TutorialPort.h"
 
 using namespace match;
@@ -396,6 +397,7 @@ void GamePlayManager::GrantResultBonus(int bonus) {
 
 void GamePlayManager::ShowEndGame(bool isWin) {
     GrantResultBonus(isWin ? 300 : 150);
+    engine::Port<PopupSchedulePort>::Get().TryOpenWelfarePopup();
     FinishMatchLog(isWin);
     EndGameV2Data d;
     d.IsWin = isWin;
@@ -410,6 +412,7 @@ void GamePlayManager::ShowEndGame(bool isWin) {
 
 void GamePlayManager::ShowEndgameEndless(bool isDead) {
     GrantResultBonus(isDead ? 150 : 300);
+    engine::Port<PopupSchedulePort>::Get().TryOpenWelfarePopup();
     FinishMatchLog(!isDead);
     EndGameEndlessData d;
     d.IsDead = isDead;
