@@ -9,6 +9,7 @@
 #include "minigames/minigame1/Minigame1Scene.h"
 #include "minigames/minigame2/MiniGame2.h"
 #include "minigames/minigame3/MiniGame3.h"
+#include "minigames/minigame4/MiniGame4.h"
 #include "minigames/minigame5/MiniGame5.h"
 #include "minigames/minigame8/Mini8.h"
 
@@ -19,6 +20,7 @@ void RegisterMinigames() {
     engine::SceneManager::Register("Minigame1", BuildMinigame1Scene);
     minigame2::Register();
     minigame3::Register();
+    minigame4::Register();
     minigame5::Register();
     minigame8::Register();
     // The shared play offer and result popups.
