@@ -6,6 +6,7 @@
 #include "live/offers/OfferLegendWeapon.h"
 #include "live/offers/OfferProgressionPopup.h"
 #include "live/snowball/SnowBallMode.h"
+#include "live/xmas/XmasEvent.h"
 
 void RegisterLiveScreens() {
     SnowBallMode::Register();
@@ -14,4 +15,6 @@ void RegisterLiveScreens() {
     OfferLegendWeapon::Register();
     // The post-match lucky draw.
     GUIScreens::RegisterView<Luckydraw>(GUIName::GUI_LuckydrawHandler, "Luckydraw");
+    // The Christmas pass, its ticket popup and the pass panel's pointer popup (both editions).
+    XmasEvent::Register();
 }
