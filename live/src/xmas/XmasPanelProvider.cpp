@@ -40,6 +40,9 @@ SwitchProgressionXmas* XmasPanelProvider::Attach(GameObject* panel) {
     sw->progressNext = root;
     if (engine::ui::Button* back = progress->btnSwitchProgress.Get())
         back->onClick.Add(ENGINE_DELEGATE(void(), sw, OnClickSwitchBack));
+    // The result screen's own switch button toggles the two panels too.
+    if (GameObject* toggle = screen->switchBtnXmas.Get())
+        if (auto* b = toggle->GetComponent<engine::ui::Button>()) b->onClick.Add(ENGINE_DELEGATE(void(), sw, OnClickSwitchBack));
     root->SetActive(false);
     return sw;
 }

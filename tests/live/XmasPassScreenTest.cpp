@@ -39,9 +39,9 @@ namespace {
 constexpr int kPass = GUIName::GUI_XmasEventHandler;
 constexpr int kTicket = GUIName::GUI_XmasTicketHandler;
 
-class XmasPassTest : public ScreenTest {
+class XmasPassScreenTest : public ScreenTest {
 protected:
-    explicit XmasPassTest(engine::PlatformMode mode = engine::PlatformMode::Null) : ScreenTest(mode) {}
+    explicit XmasPassScreenTest(engine::PlatformMode mode = engine::PlatformMode::Null) : ScreenTest(mode) {}
 
     void SetUp() override {
         ScreenTest::SetUp();
@@ -97,7 +97,7 @@ protected:
     GUIManagerBase* gui = nullptr;
 };
 
-TEST_F(XmasPassTest, FragmentsReachTheLevelsAtTheirBoundaries) {
+TEST_F(XmasPassScreenTest, FragmentsReachTheLevelsAtTheirBoundaries) {
     Start();
     struct Case {
         int kills, level;
@@ -126,7 +126,7 @@ TEST_F(XmasPassTest, FragmentsReachTheLevelsAtTheirBoundaries) {
     EXPECT_EQ(X().matchBoostFragmentCount, 0);
 }
 
-TEST_F(XmasPassTest, EachRowsLockStateFollowsLevelTicketAndClaim) {
+TEST_F(XmasPassScreenTest, EachRowsLockStateFollowsLevelTicketAndClaim) {
     Start();
     enum Look { Locked, Claim, Owned };
     struct Case {
@@ -169,7 +169,7 @@ TEST_F(XmasPassTest, EachRowsLockStateFollowsLevelTicketAndClaim) {
     }
 }
 
-TEST_F(XmasPassTest, AClaimGrantsOnceClickedTwiceOrAfterARestart) {
+TEST_F(XmasPassScreenTest, AClaimGrantsOnceClickedTwiceOrAfterARestart) {
     Start();
     SeenOffers();
     X().curLevel = 3;
@@ -220,7 +220,7 @@ TEST_F(XmasPassTest, AClaimGrantsOnceClickedTwiceOrAfterARestart) {
     EXPECT_EQ(Service().userData->FishIdSelected, "snowqueen");
 }
 
-TEST_F(XmasPassTest, TheTrackCountsTheNewFragmentsLevelByLevel) {
+TEST_F(XmasPassScreenTest, TheTrackCountsTheNewFragmentsLevelByLevel) {
     Start();
     SeenOffers();
     struct Case {
@@ -256,7 +256,7 @@ TEST_F(XmasPassTest, TheTrackCountsTheNewFragmentsLevelByLevel) {
     }
 }
 
-TEST_F(XmasPassTest, TheTicketPopupSellsBothTicketsAndShowsTheirModes) {
+TEST_F(XmasPassScreenTest, TheTicketPopupSellsBothTicketsAndShowsTheirModes) {
     Start();
     // A new player: the VIP offer opens over the pass, then the normal offer once.
     XmasEvent* pass = OpenPass();
@@ -305,9 +305,9 @@ TEST_F(XmasPassTest, TheTicketPopupSellsBothTicketsAndShowsTheirModes) {
     EXPECT_FALSE(pass->btnBuyTicketVIP->activeSelf());
 }
 
-class XmasShotTest : public XmasPassTest {
+class XmasShotTest : public XmasPassScreenTest {
 protected:
-    XmasShotTest() : XmasPassTest(engine::PlatformMode::Offscreen) {}
+    XmasShotTest() : XmasPassScreenTest(engine::PlatformMode::Offscreen) {}
 };
 
 TEST_F(XmasShotTest, ThePassScreenAndEachTicketModeInEnglishAndVietnamese) {
@@ -395,7 +395,7 @@ TEST_F(XmasShotTest, OnTheOppoChannelPremiumRowsOpenByVideos) {
     }
 }
 
-class XmasPanelTest : public XmasPassTest {
+class XmasPanelTest : public XmasPassScreenTest {
 protected:
     GUI_ProgressXmas* MakePanel() {
         engine::GameObject* canvas = GUIWidgets::MakeCanvas("PanelCanvas", 40);
