@@ -66,7 +66,9 @@ void QmGUI_ItemXmas::CheckItem() {
         GameConfigManager* cfg = GameConfigManager::TryInstance();
         bool badge = false;
         std::string text;
-        opens = cfg && cfg->FishDataConfig.CheckCanUnlockItem_Advance(ID, x->bpAdCount, badge, text);
+        // Rows the catalogue's ad pass has not counted need no videos.
+        const bool counted = cfg && cfg->FishDataConfig.xmasEventItemDataDic.count(ID) > 0;
+        opens = !counted || cfg->FishDataConfig.CheckCanUnlockItem_Advance(ID, x->bpAdCount, badge, text);
         if (badge)
             if (engine::ui::Text* t = adTipTxt.Get()) t->SetText(text);
         if (!badge) SetActive(adTip.Get(), false);
