@@ -439,6 +439,19 @@ TEST_F(XmasPanelTest, ThePanelAnimatesLevelByLevelToItsEndState) {
         EXPECT_TRUE(panel->btnBP->interactable());
         engine::DestroyImmediate(panel->gameObject()->transform().parent()->gameObject());
     }
+    // The first time, the pointer popup introduces the pass; its button opens the pass.
+    X().isShowWelcomeBP = false;
+    X().fragmentSliderOwned = 10;
+    GUI_ProgressXmas* first = MakePanel();
+    first->Init();
+    ASSERT_TRUE(FramesUntil([first] { return !first->running; }, 600));
+    Frames(30);
+    ASSERT_TRUE(gui->IsShowed(GUIName::GUI_BattlePassXmasTutorialHandler));
+    gui->GetGUI<BattlePassXmasTutorial>(GUIName::GUI_BattlePassXmasTutorialHandler)->OnClickBtnCheck();
+    Frames(30);
+    EXPECT_TRUE(X().isShowWelcomeBP);
+    EXPECT_TRUE(gui->IsShowed(kPass));
+
     // A finished pass shows level 31 and "250" without animation.
     X().isDoneProgression = true;
     GUI_ProgressXmas* done = MakePanel();

@@ -6,6 +6,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "framework/services/LocalizationSettings.h"
 #include "game/MatchFixture.h"
@@ -81,4 +82,14 @@ TEST_F(XmasResultPanelTest, AMatchsKillsFillThePassPanelOnTheResultScreen) {
     // The pass button opens the pass screen.
     panel->OnClickBtnBP();
     EXPECT_TRUE(FramesUntil([] { return GUIManagerBase::instance()->IsShowed(GUIName::GUI_XmasEventHandler); }, 120));
+
+    // Hiding the result screen removes the pass panel and brings the ladder card back.
+    engine::GameObject* card = engine::ui::TemplateRefs::FindByName(screen->gameObject(), "FishHeadContent");
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->activeSelf());
+    GUIManagerBase::instance()->HideGUI(GUIName::GUI_XmasEventHandler);
+    GUIManagerBase::instance()->HideGUI(GUIName::GUI_EndGameV2Handler);
+    Frames(20);
+    EXPECT_TRUE(card->activeSelf());
+    EXPECT_EQ(screen->progressXmas->GetComponentInChildren<GUI_ProgressXmas>(true), nullptr);
 }
