@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
+#include "framework/gui/GUITransform.h"
 #include "framework/services/LocalizedText.h"
 #include "live/xmas/XmasPass.h"
 #include "meta/progression/UiArt.h"
@@ -61,16 +62,6 @@ void FadeAll(GameObject* root, float to, float duration) {
             .Fade(g, [g] { return g->color.a; }, [g](float a) { g->color.a = a; }, to, duration)
             .SetLink(g->gameObject());
     }
-}
-// Puts rt (centred anchors) where `target` stands on screen.
-void PlaceOnto(ui::RectTransform* rt, GameObject* target) {
-    engine::Transform* parent = rt->transform().parent();
-    auto* parentRt = ui::RectTransform::Of(parent);
-    if (!parentRt) return;
-    const engine::Rect pr = parentRt->rect();
-    const engine::Vector3 local = parent->InverseTransformPoint(target->transform().position());
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetAnchoredPosition({local.x - (pr.x + pr.width / 2), local.y - (pr.y + pr.height / 2)});
 }
 
 engine::Tween& MoveAnchored(ui::RectTransform* rt, engine::Vector2 to, float duration) {
@@ -325,7 +316,7 @@ void SwitchProgressionXmas::OnClickSwitchProgressXmas() {
     auto* fromRt = ui::RectTransform::Of(from);
     auto* toRt = ui::RectTransform::Of(to);
     if (!fromRt || !toRt) return;
-    PlaceOnto(toRt, from);
+    GUITransform::PlaceOnto(toRt->transform(), from->transform());
     OpacityProgressNext(to);
     const engine::Vector2 a = fromRt->anchoredPosition(), b = toRt->anchoredPosition();
     engine::Sequence& move = engine::tweens().NewSequence();
@@ -393,7 +384,7 @@ bool BattlePassXmasTutorial::Show(const GUIParams& parameters) {
     GUI_ProgressXmas* panel = progressXmas.Get();
     ui::Button* real = panel ? panel->btnBP.Get() : nullptr;
     if (real && btn) {
-        if (auto* rt = ui::RectTransform::Of(btn.Get())) PlaceOnto(rt, real->gameObject());
+        GUITransform::PlaceOnto(btn->transform(), real->transform());
         btn->transform().SetLocalScale(real->transform().localScale());
         SetAlphaAll(real->gameObject(), 0);
         auto* thumbRt = thumb ? ui::RectTransform::Of(thumb.Get()) : nullptr;
