@@ -35,6 +35,7 @@
 #include "live/offers/SharkjiraOffer.h"
 #include "live/offers/WellcomeNewbiePopup.h"
 #include "meta/GuiBoot.h"
+#include "meta/home/ChoseFish.h"
 #include "sdk/SdkBoot.h"
 #include "sdk/ads/AdsManager.h"
 #include "support/EngineFixture.h"
@@ -281,6 +282,35 @@ TEST_F(StoreOffersTest, TheSharkPackByItsButtonLandsOnTheShopAndOnceShownTheHome
     EXPECT_TRUE(gui->IsShowed(kShop));
     Frames(40);
     EXPECT_FALSE(gui->IsShowed(GUIName::GUI_SharkjiraOfferHandler));
+}
+
+TEST_F(StoreOffersTest, TheHomeShowsTheSharkBannerOnceItsOfferWasSeenAndTheBonusFishOnce) {
+    auto* home = Open<ChoseFish>(GUIName::GUI_ChoseFishHandler);
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(home->sharkjiraBannerButton->activeSelf());
+    User().isShowPopupSharkjiraOffer = true;
+    home->RefreshScreen();
+    EXPECT_TRUE(home->sharkjiraBannerButton->activeSelf());
+    User().listIAPPurchared.push_back(SharkjiraOffer::kPack);
+    home->RefreshScreen();
+    EXPECT_FALSE(home->sharkjiraBannerButton->activeSelf());
+
+    PackageIAP* pack = GameConfigManager::Instance()->GameShopConfig.GetPackageIAP("com.kelvane.noads");
+    const auto listed = pack->ListFishIDItem;
+    User().IsNoAds = true;
+    home->RefreshScreen();
+    Frames(30);
+    EXPECT_FALSE(gui->IsShowed(GUIName::GUI_IAPNoAdsBonusHandler)) << "no bonus fish to present";
+    pack->ListFishIDItem = {"puffer"};
+    home->RefreshScreen();
+    Frames(30);
+    EXPECT_TRUE(gui->IsShowed(GUIName::GUI_IAPNoAdsBonusHandler));
+    gui->GetGUI<IAPNoAdsBonusPopup>(GUIName::GUI_IAPNoAdsBonusHandler)->OnClickClose();
+    Frames(30);
+    home->RefreshScreen();
+    Frames(30);
+    EXPECT_FALSE(gui->IsShowed(GUIName::GUI_IAPNoAdsBonusHandler)) << "presented once";
+    pack->ListFishIDItem = listed;
 }
 
 TEST_F(StoreOffersTest, EveryOfferDrawnInEnglishAndJapanese) {
