@@ -32,6 +32,7 @@
 #include "live/offers/FirstDiamondGift.h"
 #include "live/offers/IAPNoAdsBonusPopup.h"
 #include "live/offers/NoAdsOffer.h"
+#include "live/offers/QmDiamondPackOffer.h"
 #include "live/offers/SharkjiraOffer.h"
 #include "live/offers/WellcomeNewbiePopup.h"
 #include "meta/GuiBoot.h"
@@ -76,8 +77,10 @@ protected:
         SdkBoot();
         RegisterMetaScreens();
         RegisterLiveScreens();
+        RegisterMore();
         gui = GUIScreens::Build();
     }
+    virtual void RegisterMore() {}
     void TearDown() override {
         QmEventMgr::ClearAll();
         GUIScreens::ClearRegistrations();
@@ -357,6 +360,38 @@ TEST_F(StoreOffersTest, EveryOfferDrawnInEnglishAndJapanese) {
         Frames(30);
     }
     pack->ListFishIDItem = listed;
+}
+
+class QmDiamondTest : public StoreOffersTest {
+protected:
+    void RegisterMore() override { QmDiamondPackOffer::Register(); }
+};
+
+TEST_F(QmDiamondTest, ThreeVideosADayEachGiveFiftyDiamondsAndANewDayStartsAgain) {
+    User().DiamondBalance = 0;
+    auto* p = Open<QmDiamondPackOffer>(GUIName::GUI_DiamondPackOfferHandler);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Shown(p->adCountTxt), "0/3");
+    for (int i = 0; i < 4; ++i) {
+        p->OnBtnAdBuyClick();  // the common channel rewards at once
+        Frames(2);
+    }
+    EXPECT_EQ(User().DiamondBalance, 150) << "the fourth video of the day gives nothing";
+    EXPECT_EQ(User().DiamondAdCount, 3);
+    EXPECT_EQ(Shown(p->adCountTxt), "3/3");
+    EXPECT_TRUE(p->mask->activeSelf());
+    EXPECT_FALSE(p->btnAd->interactable());
+    EXPECT_FALSE(gui->IsShowed(kLoadingAds));
+    UserDataService::Instance()->ResetDiamondAdCount_NewDay();
+    p->UpdateUI();
+    EXPECT_EQ(Shown(p->adCountTxt), "0/3");
+    EXPECT_FALSE(p->mask->activeSelf());
+    EXPECT_TRUE(p->btnAd->interactable());
+    for (std::string lang : {"en", "ja"}) {
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+        Frames(5);
+        ASSERT_TRUE(SaveTestScreenshot("qm_diamond_offer_" + std::string(lang == "en" ? "EN" : "JA"), 20000));
+    }
 }
 
 // The post-match scheduler's trial hook as the result screen calls it: the trial ends and
