@@ -1,6 +1,7 @@
 // The store offers: the diamond exchange and its refusal, coin, diamond and newbie packs with
 // the shop that follows, the no-ads offer leading to the bonus fish, the thank-you gift, the
-// sharkjira trial over one real match, and every popup drawn in English and Japanese.
+// sharkjira trial over one real match, clicks from the home screen in a booted game, and every
+// popup drawn in English and Japanese.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +24,8 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizationSettings.h"
+#include "engine/ui/TemplateRefs.h"
+#include "game/flow/AutoplayRoad.h"
 #include "game/flow/GameService.h"
 #include "game/match/GamePlayManager.h"
 #include "game/ports/PopupSchedulePort.h"
@@ -447,6 +450,55 @@ TEST_F(SharkTrialTest, TheTryButtonPlaysOneMatchAsSharkjiraThenTheOwnFishComesBa
     GameService::Instance()->Replay();
     ASSERT_TRUE(MatchPlaying());
     EXPECT_EQ(GameService::Instance()->CurrentSession.FishId, "sharky");
+}
+
+class StoreOffersPlayTest : public BootedHomeTest {
+protected:
+    StoreOffersPlayTest() : BootedHomeTest("storeoffers") {}
+    // Clicks the named element of a shown screen and lets the click land.
+    static bool Press(int screen, const std::string& element) {
+        GUIManagerBase* g = GUIManagerBase::instance();
+        GUIBase* view = g ? g->GetGUI<GUIBase>(screen) : nullptr;
+        engine::GameObject* target =
+            view ? AutoplayRoad::FindPressable(view->gameObject(), std::vector<std::string>{element}) : nullptr;
+        if (!target) return false;
+        AutoplayRoad::PressAt(target);
+        Frames(30);
+        return true;
+    }
+};
+
+TEST_F(StoreOffersPlayTest, FromHomeAPlayerSwitchesAdsOffAndExchangesDiamondsByClicking) {
+    ASSERT_TRUE(BootToHome());
+    GUIManagerBase* g = GUIManagerBase::instance();
+    UserData* u = UserDataService::Instance()->UserData();
+    AdsManager::Instance()->ShowBannerAds();
+    ASSERT_TRUE(AdsManager::Instance()->IsBannerShown());
+
+    ASSERT_TRUE(Press(GUIName::GUI_ChoseFishHandler, "iap_NoAds"));
+    ASSERT_TRUE(g->IsShowed(GUIName::GUI_IAPNoAdsConfirmHandler));
+    ASSERT_TRUE(Press(GUIName::GUI_IAPNoAdsConfirmHandler, "btnBuy"));
+    EXPECT_TRUE(u->IsNoAds);
+    EXPECT_FALSE(AdsManager::Instance()->IsBannerShown());
+    EXPECT_FALSE(g->IsShowed(GUIName::GUI_IAPNoAdsConfirmHandler));
+    AdsManager::Instance()->ShowBannerAds();
+    EXPECT_FALSE(AdsManager::Instance()->IsBannerShown());
+    g->GetGUI<ChoseFish>(GUIName::GUI_ChoseFishHandler)->RefreshScreen();
+    EXPECT_FALSE(g->GetGUI<ChoseFish>(GUIName::GUI_ChoseFishHandler)->iap_NoAds->activeSelf());
+
+    u->DiamondBalance = 100;
+    const int coins = u->CoinBalance;
+    ASSERT_TRUE(Press(GUIName::GUI_ChoseFishHandler, "btnCoinPlus"));
+    ASSERT_TRUE(g->IsShowed(GUIName::GUI_CoinPackOfferHandler));
+    ASSERT_TRUE(Press(GUIName::GUI_CoinPackOfferHandler, "btnPlusDiamond"));
+    ASSERT_TRUE(Press(GUIName::GUI_CoinPackOfferHandler, "btnConfirmChange"));
+    EXPECT_EQ(u->DiamondBalance, 50);
+    EXPECT_EQ(u->CoinBalance - coins, 750);
+    // Three more steps than owned: the shortfall covers the confirm button.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Press(GUIName::GUI_CoinPackOfferHandler, "btnPlusDiamond"));
+    ASSERT_TRUE(Press(GUIName::GUI_CoinPackOfferHandler, "btnConfirmChange"));
+    EXPECT_EQ(u->DiamondBalance, 50);
+    EXPECT_EQ(u->CoinBalance - coins, 750);
 }
 
 }  // namespace
