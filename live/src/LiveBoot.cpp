@@ -12,6 +12,11 @@
 #include "live/offers/WellcomeNewbiePopup.h"
 #include "live/offers/OfferLegendWeapon.h"
 #include "live/offers/OfferProgressionPopup.h"
+#include "live/offers/PopupManager.h"
+#include "live/offers/QmWelfarePopup.h"
+#include "live/offers/ReviveCharmTrial.h"
+#include "live/offers/Timeout.h"
+#include "live/offers/TryAndOffer.h"
 #include "live/snowball/SnowBallMode.h"
 
 void RegisterLiveScreens() {
@@ -30,4 +35,10 @@ void RegisterLiveScreens() {
     GUIScreens::RegisterView<OnlineOfferPopup>(GUIName::GUI_OnlineOfferPopupHandler, "OnlineOfferPopup");
     GUIScreens::RegisterView<IAPNoAdsBonusPopup>(GUIName::GUI_IAPNoAdsBonusHandler, "IAPNoAdsBonusPopup");
     GUIScreens::RegisterView<SharkjiraOffer>(GUIName::GUI_SharkjiraOfferHandler, "SharkjiraOffer");
+    // The offer schedule, the welfare popup, the revive countdown and the trial offers.
+    RegisterPopupManager();
+    GUIScreens::RegisterView<QmWelfarePopup>(GUIName::GUI_QmWelfarePopupHandle, "QmWelfarePopup");
+    GUIScreens::RegisterView<Timeout>(GUIName::GUI_TimeoutHandler, "Timeout");
+    GUIScreens::RegisterView<ReviveCharmTrial>(GUIName::GUI_ReviveCharmTrialHandler, "ReviveCharmTrial");
+    GUIScreens::RegisterView<TryAndOffer>(GUIName::GUI_TryAndOfferHandler, "TryAndOffer");
 }
