@@ -76,6 +76,11 @@ void RoomAutoplay::Update() {
     if (now < nextTry) return;
     nextTry = now + 0.5;
     auto shown = [](int id) { return online::ui::IsShowed(id); };
+    // A store offer greeting the player (the newbie pack at home) is answered first.
+    if (engine::GameObject* answer = AutoplayRoad::StoreOfferAnswer()) {
+        Press(answer);
+        return;
+    }
     switch (step) {
         case Step::Home:
             if (!shown(GUIName::GUI_ChoseFishHandler)) return;

@@ -397,30 +397,14 @@ TEST_F(QmDiamondTest, ThreeVideosADayEachGiveFiftyDiamondsAndANewDayStartsAgain)
     }
 }
 
-// The post-match scheduler's trial hook as the result screen calls it: the trial ends and
-// the offer comes again.
-struct TrialEndHook : PopupSchedulePort {
-    int offered = 0;
-    void ShowOfferBuySharkjira() override {
-        if (!SharkjiraOffer::EndTrial()) return;
-        ++offered;
-        GUIManagerBase::instance()->ShowGUIQueue(GUIName::GUI_SharkjiraOfferHandler);
-    }
-};
-
 class SharkTrialTest : public BootedHomeTest {
 protected:
     SharkTrialTest() : BootedHomeTest("sharktrial") {}
-    void TearDown() override {
-        engine::Port<PopupSchedulePort>::Withdraw(&hook);
-        BootedHomeTest::TearDown();
-    }
-    TrialEndHook hook;
 };
 
 TEST_F(SharkTrialTest, TheTryButtonPlaysOneMatchAsSharkjiraThenTheOwnFishComesBack) {
     ASSERT_TRUE(BootToHome());
-    engine::Port<PopupSchedulePort>::Provide(&hook);
+    ASSERT_TRUE(engine::Port<PopupSchedulePort>::Provided()) << "the post-match popups end the trial";
     // Replay sends an offline player home instead of into the match.
     engine::Settings::Instance().SetInt("engine.network_reachable", 1);
     UserData* u = UserDataService::Instance()->UserData();
@@ -438,7 +422,7 @@ TEST_F(SharkTrialTest, TheTryButtonPlaysOneMatchAsSharkjiraThenTheOwnFishComesBa
     EXPECT_EQ(u->cur_FishIdSelected, "sharky");
 
     GamePlayManager::Live()->SetTimeWin(0.001f);
-    ASSERT_TRUE(FramesUntil([&] { return hook.offered == 1; }, 4000)) << "the result screen ends the trial";
+    ASSERT_TRUE(FramesUntil([&] { return u->isFinishTrialSharkjira; }, 4000)) << "the result screen ends the trial";
     EXPECT_EQ(u->FishIdSelected, "sharky");
     EXPECT_TRUE(u->isFinishTrialSharkjira);
     EXPECT_FALSE(UserDataService::Instance()->IsFishUnlocked("sharkjira"));
@@ -488,6 +472,9 @@ TEST_F(StoreOffersPlayTest, FromHomeAPlayerSwitchesAdsOffAndExchangesDiamondsByC
 
     u->DiamondBalance = 100;
     const int coins = u->CoinBalance;
+    // The home schedule greets the player with the newbie pack meanwhile.
+    if (g->IsShowed(GUIName::GUI_WellcomeNewbiePopupHandler))
+        ASSERT_TRUE(Press(GUIName::GUI_WellcomeNewbiePopupHandler, "btnClose"));
     ASSERT_TRUE(Press(GUIName::GUI_ChoseFishHandler, "btnCoinPlus"));
     ASSERT_TRUE(g->IsShowed(GUIName::GUI_CoinPackOfferHandler));
     ASSERT_TRUE(Press(GUIName::GUI_CoinPackOfferHandler, "btnPlusDiamond"));
