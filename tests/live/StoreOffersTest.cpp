@@ -297,6 +297,8 @@ TEST_F(StoreOffersTest, TheHomeShowsTheSharkBannerOnceItsOfferWasSeenAndTheBonus
     User().isShowPopupSharkjiraOffer = true;
     home->RefreshScreen();
     EXPECT_TRUE(home->sharkjiraBannerButton->activeSelf());
+    Frames(2);
+    ASSERT_TRUE(SaveTestScreenshot("home_sharkjira_banner_EN", 20000));
     User().listIAPPurchared.push_back(SharkjiraOffer::kPack);
     home->RefreshScreen();
     EXPECT_FALSE(home->sharkjiraBannerButton->activeSelf());
