@@ -76,9 +76,10 @@ void RoomAutoplay::Update() {
     if (now < nextTry) return;
     nextTry = now + 0.5;
     auto shown = [](int id) { return online::ui::IsShowed(id); };
-    // A store offer greeting the player (the newbie pack at home) is answered first.
-    if (engine::GameObject* answer = AutoplayRoad::StoreOfferAnswer()) {
-        Press(answer);
+    // The offers that greet the player at home stay over the next screens: declined first.
+    for (int id : {GUIName::GUI_WellcomeNewbiePopupHandler, GUIName::GUI_EndMidAutumnHandler}) {
+        if (!shown(id)) continue;
+        Press(Element(id, "btnClose"));
         return;
     }
     switch (step) {

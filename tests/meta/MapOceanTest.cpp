@@ -201,8 +201,6 @@ TEST_F(MapOceanTest, MapOceanDrawnInEnglishAndChinese) {
 
 TEST_F(MapOceanPlayTest, PlayOnAnOceanLaunchesThatMap) {
     ASSERT_TRUE(BootToHome());
-    Frames(5);
-    CloseNewbieOffer();
     UserData* u = UserDataService::Instance()->UserData();
     u->listMapUnlocked = {"atlantic", "goldlagoon"};
     MapOcean::SetIsFinishTutorial(1);

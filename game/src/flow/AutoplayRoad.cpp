@@ -82,18 +82,6 @@ bool AutoplayRoad::TryScreen(int id, const std::vector<std::string>& names) {
     return true;
 }
 
-engine::GameObject* AutoplayRoad::StoreOfferAnswer() {
-    if (GUIBase* gift = ShownView(GUIName::GUI_FirstDiamondGiftHandler))
-        if (engine::GameObject* claim = FindPressable(gift->gameObject(), {"btnClaim"})) return claim;
-    for (int id : {GUIName::GUI_WellcomeNewbiePopupHandler, GUIName::GUI_CoinPackOfferHandler,
-                   GUIName::GUI_DiamondPackOfferHandler, GUIName::GUI_IAPNoAdsConfirmHandler,
-                   GUIName::GUI_OnlineOfferPopupHandler, GUIName::GUI_IAPNoAdsBonusHandler,
-                   GUIName::GUI_SharkjiraOfferHandler})
-        if (GUIBase* offer = ShownView(id))
-            if (engine::GameObject* close = FindPressable(offer->gameObject(), {"btnClose"})) return close;
-    return nullptr;
-}
-
 bool AutoplayRoad::TryTutorial() {
     GamePlayManager* gm = GamePlayManager::Live();
     engine::GameObject* overlay = gm ? gm->UITutorial.Get() : nullptr;
@@ -153,10 +141,10 @@ void AutoplayRoad::Update() {
     if (TryScreen(GUIName::GUI_ReviveCharmTrialHandler, {"btnClose"})) return;
     if (TryScreen(GUIName::GUI_TryAndOfferHandler, {"btnClose"})) return;
     if (TryScreen(GUIName::GUI_TimeoutHandler, {"btnRevive", "btnSkip"})) return;
-    if (engine::GameObject* answer = StoreOfferAnswer()) {
-        Press(answer);
-        return;
-    }
+    // The offers the schedule queues after a match and at home, declined.
+    for (int id : {GUIName::GUI_WellcomeNewbiePopupHandler, GUIName::GUI_SharkjiraOfferHandler,
+                   GUIName::GUI_EndMidAutumnHandler})
+        if (TryScreen(id, {"btnClose"})) return;
     if (TryResult(GUIName::GUI_EndGameV2Handler) || TryResult(GUIName::GUI_EndGameEndlessHandler)) return;
     if (TryTutorial()) return;
     // A screen still on its stand-in view over the home screen is closed.

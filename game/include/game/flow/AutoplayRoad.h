@@ -27,9 +27,6 @@ public:
 
     // The first active, interactable element of these names under root, searched in order.
     static engine::GameObject* FindPressable(engine::GameObject* root, const std::vector<std::string>& names);
-    // The button that answers a shown store offer (the thank-you gift taken, the others
-    // declined), or nothing.
-    static engine::GameObject* StoreOfferAnswer();
     // Pointer down next frame at the element's centre, up `holdFrames` frames later.
     static void PressAt(engine::GameObject* element, int holdFrames = 1);
 
