@@ -3,7 +3,9 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "live/offers/CoinPackOffer.h"
+#include "live/Edition.h"
 #include "live/offers/DiamondPackOffer.h"
+#include "live/offers/QmDiamondPackOffer.h"
 #include "live/offers/FirstDiamondGift.h"
 #include "live/offers/IAPNoAdsBonusPopup.h"
 #include "live/offers/Luckydraw.h"
@@ -30,7 +32,9 @@ void RegisterLiveScreens() {
     // Store offers: newbie pack, coin and diamond packs, no-ads, the shark pack and its trial.
     GUIScreens::RegisterView<WellcomeNewbiePopup>(GUIName::GUI_WellcomeNewbiePopupHandler, "WellcomeNewbiePopup");
     GUIScreens::RegisterView<CoinPackOffer>(GUIName::GUI_CoinPackOfferHandler, "CoinPackOffer");
-    GUIScreens::RegisterView<DiamondPackOffer>(GUIName::GUI_DiamondPackOfferHandler, "DiamondPackOffer");
+    // The China edition sells diamonds for videos on the same screen.
+    GUIScreens::Register(GUIName::GUI_DiamondPackOfferHandler,
+                         live_edition::ByEdition<DiamondPackOffer, QmDiamondPackOffer>("DiamondPackOffer", "QmDiamondPackOffer"));
     GUIScreens::RegisterView<FirstDiamondGift>(GUIName::GUI_FirstDiamondGiftHandler, "FirstDiamondGift");
     GUIScreens::RegisterView<IAPNoAdsConfirmPopup>(GUIName::GUI_IAPNoAdsConfirmHandler, "IAPNoAdsConfirmPopup");
     GUIScreens::RegisterView<OnlineOfferPopup>(GUIName::GUI_OnlineOfferPopupHandler, "OnlineOfferPopup");
