@@ -210,7 +210,7 @@ void GameController_Minigame04::Intro() {
         }
     });
     s.SetLink(this);
-    mySequence = s.Handle();
+    introSequence = s.Handle();
 }
 
 void GameController_Minigame04::Moving_HandTutorial(GameObject* player, GameObject* hand) {
@@ -245,7 +245,6 @@ void GameController_Minigame04::Update() {
         tut->isOffHandTutorial = false;
         waitHandOff = false;
         isCanClick = true;
-        if (GameObject* skip = gm->btnSkip.Get()) skip->SetActive(true);
     }
     GameObject* camGo = MainCamera.Get();
     auto* cam = camGo ? camGo->GetComponent<engine::draw::Camera>() : nullptr;
@@ -418,7 +417,6 @@ void GamePlayManager_Minigame04::OnClickSkip() {
     if (auto* gc = gameController_Minigame04.Get())
         if (auto* pc = gc->PlayerFish()) pc->IsStopMove = true;
     MiniGameRoad::Skip(true, &GamePlayManager_Minigame04::OnClickHome);
-    openedScreen = GUIName::GUI_OfferMiniGameRewardHandler;
 }
 
 engine::Routine GamePlayManager_Minigame04::WinSequence() {

@@ -240,6 +240,7 @@ private:
     void Intro();
     void ResetBody();
     bool waitHandOff = false;
+    engine::TweenHandle introSequence;
 };
 
 class CameraController_Minigame04 : public SingletonMono<CameraController_Minigame04> {
