@@ -190,7 +190,7 @@ void PlayerController_Minigame04::OnMagnet(MagnetController_Minigame04& magnet) 
     StartCoroutine(CanCulatingBotsWithMagnetRange(go, range, e.distance, e.growth));
     StartCoroutine(PlayEffectMagnetWithSize(go->transform().position(), e.effectSize));
     go->SetActive(false);
-    if (rb) rb->velocity = {};
+    if (auto* body = rb.Get()) body->velocity = {};
 }
 
 engine::Routine PlayerController_Minigame04::CanCulatingBotsWithMagnetRange(engine::Ref<GameObject> magnet, int range,

@@ -137,7 +137,7 @@ class GameController_Minigame04;
 class PlayerController_Minigame04 : public engine::Component, public engine::ITriggerHandler2D {
 public:
     FishData_Minigame04 Data;
-    engine::Rigidbody2D* rb = nullptr;
+    engine::Ref<engine::Rigidbody2D> rb;
     engine::Ref<engine::GameObject> playerBody;
     engine::Ref<engine::draw::TextMesh> txt_Damage;
     bool IsCanEat = false;
@@ -204,7 +204,7 @@ public:
     engine::Vector3 end_mousePos{};
     engine::Vector3 direction{};
     float moveSpeed = 6;
-    engine::Rigidbody2D* rb = nullptr;
+    engine::Ref<engine::Rigidbody2D> rb;
     engine::Vector2 CurOffsetCollider{};
     float CurRadiusCollider = 0;
     engine::Vector3 lefttopPos{}, rightbottomPos{};
