@@ -11,6 +11,7 @@
 #include "minigames/minigame3/MiniGame3.h"
 #include "minigames/minigame4/MiniGame4.h"
 #include "minigames/minigame5/MiniGame5.h"
+#include "minigames/minigame8/Mini8.h"
 
 // Each mini-game registers its scene builder here, one line a game:
 //   engine::SceneManager::Register("MinigameN", BuildMinigameNScene);
@@ -21,6 +22,7 @@ void RegisterMinigames() {
     minigame3::Register();
     minigame4::Register();
     minigame5::Register();
+    minigame8::Register();
     // The shared play offer and result popups.
     GUIScreens::RegisterView<OfferPlayMiniGame>(GUIName::GUI_OfferPlayMiniGameHandler, "OfferPlayMiniGame");
     GUIScreens::RegisterView<OfferMiniGameReward>(GUIName::GUI_OfferMiniGameRewardHandler, "OfferMiniGameReward");
