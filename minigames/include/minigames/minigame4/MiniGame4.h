@@ -167,7 +167,6 @@ protected:
 private:
     void OnBot(BotController_Minigame04& bot);
     void OnMagnet(MagnetController_Minigame04& magnet);
-    void Sfx(const char* name) const;
     void Bite();
     engine::Routine CanCulatingBotsWithMagnetRange(engine::Ref<engine::GameObject> magnet, int range, float distance,
                                                    float growth);
