@@ -164,6 +164,26 @@ TEST_F(MiniGame4Test, SkipFreezesTheFishAndOpensTheRewardAsAWin) {
     EXPECT_EQ(fish->transform().position().x, at.x);
 }
 
+TEST_F(MiniGame4Test, AStoredLevelZeroPlaysLevelOne) {
+    Load("Minigame4_1", 0);
+    EXPECT_EQ(gm->level, 1);
+    EXPECT_EQ(board->gameObject(), gm->List_GameLevels[0].Get());
+    EXPECT_FALSE(gm->List_GameLevels[1].Get()->activeSelf());
+    EXPECT_EQ(board->list_Bots.size(), 81u);
+}
+
+TEST_F(MiniGame4Test, ReleasingRightOfTheFishSwimsOnToNearTheReleasePoint) {
+    Load("Minigame4_1", 1);
+    ASSERT_TRUE(FramesUntil([&] { return board->isCanClick; }, 300));
+    const Vector3 start = fish->transform().position();
+    for (int i = 0; i < 10; ++i) drive->HoldAt({start.x + 4, start.y, 0});
+    drive->Release();
+    EXPECT_LT(fish->transform().position().x, start.x + 2.5f);
+    Frames(60);
+    EXPECT_GE(fish->transform().position().x, start.x + 2.5f);
+    EXPECT_LT(fish->transform().position().x, start.x + 2.5f + 0.2f);
+}
+
 TEST_F(MiniGame4Test, ReleasingLeftOfTheFishStopsIt) {
     Load("Minigame4_1", 1);
     ASSERT_TRUE(FramesUntil([&] { return board->isCanClick; }, 300));
