@@ -18,6 +18,7 @@
 #include "live/offers/Timeout.h"
 #include "live/offers/TryAndOffer.h"
 #include "live/snowball/SnowBallMode.h"
+#include "live/xmas/XmasEvent.h"
 
 void RegisterLiveScreens() {
     SnowBallMode::Register();
@@ -41,4 +42,6 @@ void RegisterLiveScreens() {
     GUIScreens::RegisterView<Timeout>(GUIName::GUI_TimeoutHandler, "Timeout");
     GUIScreens::RegisterView<ReviveCharmTrial>(GUIName::GUI_ReviveCharmTrialHandler, "ReviveCharmTrial");
     GUIScreens::RegisterView<TryAndOffer>(GUIName::GUI_TryAndOfferHandler, "TryAndOffer");
+    // The Christmas pass, its ticket popup and the pass panel's pointer popup (both editions).
+    XmasEvent::Register();
 }
