@@ -32,6 +32,7 @@
 #include "data/ports/SdkPort.h"
 #include "game/match/CameraController.h"
 #include "game/ports/FishSpawnPort.h"
+#include "game/ports/PopupSchedulePort.h"
 #include "game/ports/MultiplayerPort.h"
 #include "game/ports/RoomMatchPort.h"
 #include "game/ports/TutorialPort.h"
@@ -472,6 +473,7 @@ void GamePlayManager::GrantResultBonus(int bonus) {
 
 void GamePlayManager::ShowEndGame(bool isWin) {
     GrantResultBonus(isWin ? 300 : 150);
+    engine::Port<PopupSchedulePort>::Get().TryOpenWelfarePopup();
     FinishMatchLog(isWin);
     EndGameV2Data d;
     d.IsWin = isWin;
@@ -486,6 +488,7 @@ void GamePlayManager::ShowEndGame(bool isWin) {
 
 void GamePlayManager::ShowEndgameEndless(bool isDead) {
     GrantResultBonus(isDead ? 150 : 300);
+    engine::Port<PopupSchedulePort>::Get().TryOpenWelfarePopup();
     FinishMatchLog(!isDead);
     EndGameEndlessData d;
     d.IsDead = isDead;
