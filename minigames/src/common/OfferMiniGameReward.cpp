@@ -22,6 +22,7 @@
 #include "framework/gui/ShopScreenData.h"
 #include "framework/services/LocalizedText.h"
 #include "meta/home/ChoseFish.h"
+#include "meta/shop/ShopManager.h"
 #include "minigames/common/MiniGameRoad.h"
 #include "sdk/ads/QmAdsManager.h"
 
@@ -252,8 +253,25 @@ void OfferMiniGameReward::OnClaimSuccess() {
 }
 
 void OfferMiniGameReward::OnclickBuy() {
-    // The packs tab of the shop sells the ad-funded pack that holds the reward.
-    if (GUIManagerBase* gui = Gui()) gui->ShowGUI(GUIName::GUI_ShopHandler, {ShopScreenData{2}});
+    if (GUIManagerBase* gui = Gui()) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler, {});
+    ShopManager* shop = ShopManager::Instance();
+    if (!shop) {
+        engine::log::Error("OfferMiniGameReward: no shop manager; {} cannot be earned", idIAP);
+        if (GUIManagerBase* gui = Gui()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
+        return;
+    }
+    engine::Ref<OfferMiniGameReward> self = this;
+    shop->ShowPopupRewardAd(
+        idIAP,
+        [self] {
+            if (OfferMiniGameReward* p = self.Get()) p->GetPrice();
+        },
+        [self](const std::string& id) {
+            if (OfferMiniGameReward* p = self.Get()) p->OnSuccessPurchase(id);
+        },
+        [self](const std::string& id, const std::string& reason) {
+            if (OfferMiniGameReward* p = self.Get()) p->OnFailPurchase(id, reason);
+        });
 }
 
 void OfferMiniGameReward::OnSuccessPurchase(const std::string& productId) {
