@@ -43,13 +43,13 @@ protected:
     void Shoot(int screen, const GUIParams& params, const std::string& name) {
         engine::log::Capture cap;
         Gui()->ShowGUI(screen, params);
-        Frames(40);
+        Frames(20);  // past the show animation
         ASSERT_TRUE(Gui()->IsShowed(screen)) << name;
         EXPECT_NE(Gui()->GetGUI<GUIBase>(screen), nullptr) << name;
         EXPECT_FALSE(cap.Contains("template '")) << name;
         EXPECT_TRUE(SaveTestScreenshot(name, 20000));
         Gui()->HideGUI(screen);
-        Frames(20);
+        Frames(5);
     }
 };
 

@@ -233,6 +233,34 @@ TEST_F(PackOffersTest, APackPopupCoversTheOpenOfferAndRestoresOrClosesIt) {
     EXPECT_FALSE(popup->ActionOpenIAPShop);
 }
 
+TEST_F(PackOffersTest, TheMiniGameOfferIsCoveredOnlyWithoutAProgressionOfferAndNotByTheReviveCharm) {
+    BootToHome();
+    constexpr int kMiniGame = GUIName::GUI_OfferPlayMiniGameHandler;
+    constexpr int kCharm = GUIName::GUI_ReviveCharmPopupHandler;
+    Gui()->ShowGUI(kMiniGame, {OfferPlayMiniGameData{}});
+    Frames(30);
+    ASSERT_TRUE(Gui()->IsShowed(kMiniGame));
+    engine::GameObject* miniGame = Gui()->GetGUI<GUIBase>(kMiniGame)->gameObject();
+    Open<ReviveCharmPopup>(kCharm);
+    EXPECT_TRUE(miniGame->activeSelf());
+    Gui()->HideGUI(kCharm);
+    Frames(10);
+    // With both offers open only the progression offer is covered.
+    OpenProgressionOffer();
+    Open<MightyMarinePopup>(kMighty);
+    EXPECT_FALSE(OfferObject()->activeSelf());
+    EXPECT_TRUE(miniGame->activeSelf());
+    Gui()->HideGUI(kOffer);
+    Gui()->HideGUI(kMighty);
+    Frames(10);
+    Open<MightyMarinePopup>(kMighty);
+    EXPECT_FALSE(miniGame->activeSelf());
+    Press(kMighty, "btnClose");
+    Frames(10);
+    EXPECT_TRUE(miniGame->activeSelf());
+    EXPECT_TRUE(Gui()->IsShowed(kMiniGame));
+}
+
 TEST_F(PackOffersTest, AResultForAnotherPackIsIgnored) {
     BootToHome();
     int succeeded = 0;

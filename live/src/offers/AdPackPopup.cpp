@@ -11,36 +11,12 @@
 #include "framework/gui/ShopScreenData.h"
 #include "framework/services/LocalizedText.h"
 #include "live/offers/PackOffer.h"
-#include "meta/shop/ShopManager.h"
 
 namespace {
 GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
 
 void HideScreen(int screen) {
     if (GUIManagerBase* gui = Gui()) gui->HideGUI(screen);
-}
-
-// Asks the shop manager for one video toward the pack, the results going to `self`'s handlers.
-template <class Popup>
-void WatchTowardPack(Popup* popup, const std::string& key) {
-    ShopManager* shop = ShopManager::Instance();
-    if (!shop) {
-        engine::log::Error("AdPackPopup: no shop manager; {} cannot be earned", key);
-        pack_offer::HideLoadingAds();
-        return;
-    }
-    engine::Ref<Popup> self = popup;
-    shop->ShowPopupRewardAd(
-        key,
-        [self] {
-            if (Popup* p = self.Get()) p->GetPrice();
-        },
-        [self](const std::string& id) {
-            if (Popup* p = self.Get()) p->OnSuccessPurchase(id);
-        },
-        [self](const std::string& id, const std::string& reason) {
-            if (Popup* p = self.Get()) p->OnFailPurchase(id, reason);
-        });
 }
 
 engine::ui::Button* BindButton(engine::ui::TemplateRefs& refs, const char* name) {
@@ -106,7 +82,8 @@ void AdPackPopup::OnclickBuy() {
     // Without a shop button the covered offer stays covered, and its restoring action is kept
     // so that closing this popup after the grant brings the offer back.
     pack_offer::ShowLoadingAds();
-    WatchTowardPack(this, key_);
+    pack_offer::WatchTowardPack<AdPackPopup>(this, key_, &AdPackPopup::GetPrice, &AdPackPopup::OnSuccessPurchase,
+                                             &AdPackPopup::OnFailPurchase);
 }
 
 void AdPackPopup::OnSuccessPurchase(const std::string& productId) {
@@ -206,7 +183,9 @@ void TheFirstRarePopup::OnClickBtnBuy() {
     HideScreen(GUIName::GUI_TheFirstRarePopupHandler);
     OnClickOpenShopIAP(2);
     if (engine::ui::Button* b = btnBuy.Get()) b->SetInteractable(false);
-    WatchTowardPack(this, kKey);
+    pack_offer::WatchTowardPack<TheFirstRarePopup>(this, kKey, &TheFirstRarePopup::GetPrice,
+                                                   &TheFirstRarePopup::OnSuccessPurchase,
+                                                   &TheFirstRarePopup::OnFailPurchase);
 }
 
 void TheFirstRarePopup::OnSuccessPurchase(const std::string& id) {

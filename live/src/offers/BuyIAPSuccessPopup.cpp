@@ -96,6 +96,9 @@ void BuyIAPSuccessPopup::ShowPackage() {
 
 void BuyIAPSuccessPopup::ShowItemClaim() {
     if (!data) return;
+    // An item receipt shows no pack art, whatever an earlier pack receipt left out.
+    SetActive(TicketItem, false);
+    SetActive(HappyDiscountItem, false);
     engine::ui::Image* picture = ItemShow.Get();
     if (picture) picture->gameObject()->SetActive(true);
     ShowText(itemName, true);

@@ -11,6 +11,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/ShopScreenData.h"
 #include "meta/progression/UiArt.h"
+#include "meta/shop/ShopManager.h"
 
 namespace pack_offer {
 namespace {
@@ -94,6 +95,19 @@ void AnnounceUnlock(const std::string& packId) {
 
 void ClearShowPopup() {
     if (UserData* u = Record()) u->IsShowPopup = false;
+}
+
+bool RequestPackVideo(const std::string& packId, std::function<void()> refresh,
+                      std::function<void(const std::string&)> success,
+                      std::function<void(const std::string&, const std::string&)> fail) {
+    ShopManager* shop = ShopManager::Instance();
+    if (!shop) {
+        engine::log::Error("PackOffer: no shop manager; {} cannot be earned", packId);
+        HideLoadingAds();
+        return false;
+    }
+    shop->ShowPopupRewardAd(packId, std::move(refresh), std::move(success), std::move(fail));
+    return true;
 }
 
 }  // namespace pack_offer

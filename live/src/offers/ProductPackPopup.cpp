@@ -10,7 +10,6 @@
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedText.h"
 #include "live/offers/PackOffer.h"
-#include "meta/shop/ShopManager.h"
 #include "sdk/grants/IAPManager.h"
 
 namespace {
@@ -20,27 +19,6 @@ void HideScreen(int screen) {
     if (GUIManagerBase* gui = Gui()) gui->HideGUI(screen);
 }
 
-// One video toward `key` over the shop; the results reach the popup's virtual handlers.
-void WatchOverShop(ProductPackPopup* popup, const std::string& key) {
-    ShopManager* shop = ShopManager::Instance();
-    if (!shop) {
-        engine::log::Error("ProductPackPopup: no shop manager; {} cannot be earned", key);
-        pack_offer::HideLoadingAds();
-        return;
-    }
-    engine::Ref<ProductPackPopup> self = popup;
-    shop->ShowPopupRewardAd(
-        key,
-        [self] {
-            if (ProductPackPopup* p = self.Get()) p->GetPrice();
-        },
-        [self](const std::string& id) {
-            if (ProductPackPopup* p = self.Get()) p->OnPurchasedSuccess(id);
-        },
-        [self](const std::string& id, const std::string& reason) {
-            if (ProductPackPopup* p = self.Get()) p->OnPurchasedFail(id, reason);
-        });
-}
 }  // namespace
 
 RareElementalPopup::RareElementalPopup()
@@ -98,7 +76,9 @@ void ProductPackPopup::OnClickBuy() {
     ShowShopIAP();
     pack_offer::ShowLoadingAds();
     if (engine::ui::Button* b = btnBuy.Get()) b->SetInteractable(false);
-    WatchOverShop(this, PackageIAP());
+    pack_offer::WatchTowardPack<ProductPackPopup>(this, PackageIAP(), &ProductPackPopup::GetPrice,
+                                                  &ProductPackPopup::OnPurchasedSuccess,
+                                                  &ProductPackPopup::OnPurchasedFail);
 }
 
 void ProductPackPopup::OnPurchasedSuccess(const std::string& id) {
@@ -146,7 +126,9 @@ void MegaPopup::OnClickBuy() {
     ShowShopIAP();
     pack_offer::ShowLoadingAds();
     if (engine::ui::Button* b = btnBuy.Get()) b->SetInteractable(false);
-    WatchOverShop(this, kKey);
+    pack_offer::WatchTowardPack<ProductPackPopup>(this, kKey, &ProductPackPopup::GetPrice,
+                                                  &ProductPackPopup::OnPurchasedSuccess,
+                                                  &ProductPackPopup::OnPurchasedFail);
 }
 
 void MegaPopup::OnPurchasedSuccess(const std::string& id) {

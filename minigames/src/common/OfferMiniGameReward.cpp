@@ -22,7 +22,7 @@
 #include "framework/gui/ShopScreenData.h"
 #include "framework/services/LocalizedText.h"
 #include "meta/home/ChoseFish.h"
-#include "meta/shop/ShopManager.h"
+#include "live/offers/PackOffer.h"
 #include "minigames/common/MiniGameRoad.h"
 #include "sdk/ads/QmAdsManager.h"
 
@@ -192,16 +192,7 @@ void OfferMiniGameReward::GetPrice() {
     idIAP = pack;
     SetActive(btnClaim, false);
     SetActive(btnBuy, true);
-    int watched = 0;
-    if (UserDataService* s = Service())
-        for (const auto& [key, count] : s->UserData()->UserShopAdDic())
-            if (key == idIAP) watched = count;
-    int needed = 0;
-    if (GameConfigManager* cfg = GameConfigManager::TryInstance()) {
-        const auto& packs = cfg->ShopConfigDic();
-        if (auto it = packs.find(idIAP); it != packs.end()) needed = it->second.AdCount;
-    }
-    if (auto* t = pricePackText.Get()) t->SetText(std::to_string(watched) + "/" + std::to_string(needed));
+    if (auto* t = pricePackText.Get()) t->SetText(pack_offer::CountText(idIAP));
 }
 
 void OfferMiniGameReward::Update() {
@@ -254,24 +245,9 @@ void OfferMiniGameReward::OnClaimSuccess() {
 
 void OfferMiniGameReward::OnclickBuy() {
     if (GUIManagerBase* gui = Gui()) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler, {});
-    ShopManager* shop = ShopManager::Instance();
-    if (!shop) {
-        engine::log::Error("OfferMiniGameReward: no shop manager; {} cannot be earned", idIAP);
-        if (GUIManagerBase* gui = Gui()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
-        return;
-    }
-    engine::Ref<OfferMiniGameReward> self = this;
-    shop->ShowPopupRewardAd(
-        idIAP,
-        [self] {
-            if (OfferMiniGameReward* p = self.Get()) p->GetPrice();
-        },
-        [self](const std::string& id) {
-            if (OfferMiniGameReward* p = self.Get()) p->OnSuccessPurchase(id);
-        },
-        [self](const std::string& id, const std::string& reason) {
-            if (OfferMiniGameReward* p = self.Get()) p->OnFailPurchase(id, reason);
-        });
+    pack_offer::WatchTowardPack<OfferMiniGameReward>(this, idIAP, &OfferMiniGameReward::GetPrice,
+                                                     &OfferMiniGameReward::OnSuccessPurchase,
+                                                     &OfferMiniGameReward::OnFailPurchase);
 }
 
 void OfferMiniGameReward::OnSuccessPurchase(const std::string& productId) {

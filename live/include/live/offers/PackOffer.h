@@ -2,9 +2,11 @@
 // What the pack offer popups share: the videos watched toward a pack and the videos it
 // needs, its "{0}/{1}" count text, its items drawn into a holder, and the screens every pack
 // popup opens or closes (the ad-loading overlay, the shop's packs tab).
+#include <functional>
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 
 class UserData;
 
@@ -31,5 +33,28 @@ void OpenShopPacks();
 void AnnounceUnlock(const std::string& packId);
 // Clears the record's open-offer flag.
 void ClearShowPopup();
+
+// Asks the shop manager for one video toward the pack; the count refresh and the results go
+// to the popup's handlers while the popup lives. Without a shop manager the overlay is hidden.
+bool RequestPackVideo(const std::string& packId, std::function<void()> refresh,
+                      std::function<void(const std::string&)> success,
+                      std::function<void(const std::string&, const std::string&)> fail);
+template <class Popup>
+void WatchTowardPack(Popup* popup, const std::string& packId, void (Popup::*refresh)(),
+                     void (Popup::*success)(const std::string&),
+                     void (Popup::*fail)(const std::string&, const std::string&)) {
+    engine::Ref<Popup> self = popup;
+    RequestPackVideo(
+        packId,
+        [self, refresh] {
+            if (Popup* p = self.Get()) (p->*refresh)();
+        },
+        [self, success](const std::string& id) {
+            if (Popup* p = self.Get()) (p->*success)(id);
+        },
+        [self, fail](const std::string& id, const std::string& reason) {
+            if (Popup* p = self.Get()) (p->*fail)(id, reason);
+        });
+}
 
 }  // namespace pack_offer
