@@ -12,9 +12,11 @@
 #include "engine/platform/Platform.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
+#include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizationSettings.h"
 #include "game/flow/GameService.h"
 #include "live/offers/BuyIAPSuccessPopup.h"
+#include "live/offers/QmWellcomeNewbiePopup.h"
 #include "meta/home/ChoseFish.h"
 #include "support/BootFixture.h"
 #include "support/ScreenFixture.h"
@@ -38,6 +40,7 @@ protected:
         ChoseFish::lastSelectBladeId.clear();
         ChoseFish::lastSelectTrailId.clear();
         BootedGameTest::TearDown();
+        GUIScreens::ClearRegistrations();  // the next boot registers every screen again
         engine::Platform::Shutdown();
     }
     void Shoot(int screen, const GUIParams& params, const std::string& name) {
@@ -83,12 +86,17 @@ TEST_F(PackOffersScreenshotTest, EveryPackPopupAndTheReceiptInEnglishAndJapanese
     fish.isClaimItem = true;
     fish.itemType = ItemType::Fish;
     fish.itemID = "narwhal";
+    // The China edition's newbie pack on the newbie offer's screen.
+    QmWellcomeNewbiePopup::Register();
+    GUIScreens::Apply(*Gui()->listHandler[GUIName::GUI_WellcomeNewbiePopupHandler],
+                      *GUIScreens::Find(GUIName::GUI_WellcomeNewbiePopupHandler));
     for (const char* lang : {"en", "ja"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
         const std::string suffix = std::string("_") + (std::string(lang) == "en" ? "EN" : "JA");
         for (const auto& [screen, name] : popups) Shoot(screen, {}, std::string("pack_") + name + suffix);
         Shoot(GUIName::GUI_BuyIAPSuccessPopupHandler, {pack}, "receipt_pack" + suffix);
         Shoot(GUIName::GUI_BuyIAPSuccessPopupHandler, {fish}, "receipt_item" + suffix);
+        Shoot(GUIName::GUI_WellcomeNewbiePopupHandler, {}, "pack_qmnewbie" + suffix);
     }
 }
 }  // namespace

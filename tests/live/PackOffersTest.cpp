@@ -15,14 +15,17 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
+#include "framework/gui/GUIScreens.h"
 #include "game/flow/GameService.h"
 #include "live/offers/AdPackPopup.h"
 #include "live/offers/BuyIAPSuccessPopup.h"
 #include "live/offers/ProductPackPopup.h"
+#include "live/offers/QmWellcomeNewbiePopup.h"
 #include "meta/home/ChoseFish.h"
 #include "meta/progression/ProgressionScreenData.h"
 #include "meta/popups/TextFormat.h"
@@ -54,6 +57,7 @@ protected:
         ChoseFish::lastSelectBladeId.clear();
         ChoseFish::lastSelectTrailId.clear();
         BootedGameTest::TearDown();
+        GUIScreens::ClearRegistrations();  // the next boot registers every screen again
         engine::Platform::Shutdown();
     }
     // The desktop SDK of the next boot: a channel with real (stand-in) ads.
@@ -376,5 +380,38 @@ TEST_F(PackOffersTest, TheDiscountChristmasPackCardOpensTheReceipt) {
     ASSERT_TRUE(Gui()->IsShowed(GUIName::GUI_BuyIAPSuccessPopupHandler));
     auto* r = Gui()->GetGUI<BuyIAPSuccessPopup>(GUIName::GUI_BuyIAPSuccessPopupHandler);
     EXPECT_TRUE(r->HappyDiscountItem->activeSelf());
+}
+TEST_F(PackOffersTest, TheChinaEditionNewbiePackIsBoughtWithOneCompletedVideo) {
+    AdChannel("success");
+    BootToHome();
+    SdkConfig config = SdkConfig::LoadFromDataFolder();
+    config.ads.placements["gift_mfzs"] = "failure";
+    DesktopSdk::Instance().Install(config);
+    constexpr int kNewbie = GUIName::GUI_WellcomeNewbiePopupHandler;
+    const std::string key = "com.kelvane.welcomenewbie";
+    QmWellcomeNewbiePopup::Register();
+    GUIScreens::Apply(*Gui()->listHandler[kNewbie], *GUIScreens::Find(kNewbie));
+    auto* popup = Open<QmWellcomeNewbiePopup>(kNewbie);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->adBuyTxt->text, "0/1");
+    auto* buy = popup->btnAdBuy->gameObject()->GetComponent<engine::ui::Button>();
+    // A failed video buys nothing and gives the button back.
+    Press(kNewbie, "btnAdBuy");
+    Frames(120);
+    EXPECT_FALSE(UserDataService::Instance()->CheckPackagePurchared(key));
+    EXPECT_TRUE(buy->interactable());
+    EXPECT_TRUE(Gui()->IsShowed(GUIName::GUI_MessagePopupHandler));
+    EXPECT_FALSE(Gui()->IsShowed(GUIName::GUI_LoadingAdsHandler));
+    Gui()->HideGUI(GUIName::GUI_MessagePopupHandler);
+    config.ads.placements["gift_mfzs"] = "success";
+    DesktopSdk::Instance().Install(config);
+    Press(kNewbie, "btnAdBuy");
+    Frames(120);
+    EXPECT_TRUE(UserDataService::Instance()->CheckPackagePurchared(key));
+    EXPECT_TRUE(UserDataService::Instance()->IsFishUnlocked("marlin"));
+    EXPECT_FALSE(Gui()->IsShowed(kNewbie));
+    EXPECT_TRUE(buy->interactable());
+    popup = Open<QmWellcomeNewbiePopup>(kNewbie);
+    EXPECT_EQ(popup->adBuyTxt->text, "1/1");
 }
 }  // namespace
