@@ -24,7 +24,7 @@
 namespace {
 GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
 
-class PackOffersScreenshotTest : public BootedGameTest {
+class PackOffersScreenshotTest : public BootedGameTest, public ::testing::WithParamInterface<const char*> {
 protected:
     PackOffersScreenshotTest() : BootedGameTest("offerpacks_shots") {}
     void SetUp() override {
@@ -46,17 +46,17 @@ protected:
     void Shoot(int screen, const GUIParams& params, const std::string& name) {
         engine::log::Capture cap;
         Gui()->ShowGUI(screen, params);
-        Frames(20);  // past the show animation
+        Frames(16);  // past the show animation
         ASSERT_TRUE(Gui()->IsShowed(screen)) << name;
         EXPECT_NE(Gui()->GetGUI<GUIBase>(screen), nullptr) << name;
         EXPECT_FALSE(cap.Contains("template '")) << name;
         EXPECT_TRUE(SaveTestScreenshot(name, 20000));
         Gui()->HideGUI(screen);
-        Frames(5);
+        Frames(2);
     }
 };
 
-TEST_F(PackOffersScreenshotTest, EveryPackPopupAndTheReceiptInEnglishAndJapanese) {
+TEST_P(PackOffersScreenshotTest, EveryPackPopupAndTheReceipt) {
     PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
     PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
     Boot(BootOptions{true});
@@ -90,13 +90,14 @@ TEST_F(PackOffersScreenshotTest, EveryPackPopupAndTheReceiptInEnglishAndJapanese
     QmWellcomeNewbiePopup::Register();
     GUIScreens::Apply(*Gui()->listHandler[GUIName::GUI_WellcomeNewbiePopupHandler],
                       *GUIScreens::Find(GUIName::GUI_WellcomeNewbiePopupHandler));
-    for (const char* lang : {"en", "ja"}) {
-        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
-        const std::string suffix = std::string("_") + (std::string(lang) == "en" ? "EN" : "JA");
-        for (const auto& [screen, name] : popups) Shoot(screen, {}, std::string("pack_") + name + suffix);
-        Shoot(GUIName::GUI_BuyIAPSuccessPopupHandler, {pack}, "receipt_pack" + suffix);
-        Shoot(GUIName::GUI_BuyIAPSuccessPopupHandler, {fish}, "receipt_item" + suffix);
-        Shoot(GUIName::GUI_WellcomeNewbiePopupHandler, {}, "pack_qmnewbie" + suffix);
-    }
+    const std::string lang = GetParam();
+    ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+    const std::string suffix = lang == "en" ? "_EN" : "_JA";
+    for (const auto& [screen, name] : popups) Shoot(screen, {}, std::string("pack_") + name + suffix);
+    Shoot(GUIName::GUI_BuyIAPSuccessPopupHandler, {pack}, "receipt_pack" + suffix);
+    Shoot(GUIName::GUI_BuyIAPSuccessPopupHandler, {fish}, "receipt_item" + suffix);
+    Shoot(GUIName::GUI_WellcomeNewbiePopupHandler, {}, "pack_qmnewbie" + suffix);
 }
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, PackOffersScreenshotTest, ::testing::Values("en", "ja"));
 }  // namespace
