@@ -18,6 +18,7 @@
 #include "live/offers/BuyIAPSuccessPopup.h"
 #include "live/offers/QmWellcomeNewbiePopup.h"
 #include "meta/home/ChoseFish.h"
+#include "ChinaNewbieView.h"
 #include "support/BootFixture.h"
 #include "support/ScreenFixture.h"
 
@@ -87,9 +88,8 @@ TEST_P(PackOffersScreenshotTest, EveryPackPopupAndTheReceipt) {
     fish.itemType = ItemType::Fish;
     fish.itemID = "narwhal";
     // The China edition's newbie pack on the newbie offer's screen.
-    QmWellcomeNewbiePopup::Register();
-    GUIScreens::Apply(*Gui()->listHandler[GUIName::GUI_WellcomeNewbiePopupHandler],
-                      *GUIScreens::Find(GUIName::GUI_WellcomeNewbiePopupHandler));
+    UseChinaNewbieView(*Gui());
+    Frames(2);
     const std::string lang = GetParam();
     ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
     const std::string suffix = lang == "en" ? "_EN" : "_JA";

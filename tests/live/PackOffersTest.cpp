@@ -35,6 +35,7 @@
 #include "sdk/desktop/DesktopAdPanel.h"
 #include "sdk/desktop/DesktopSdk.h"
 #include "sdk/desktop/SdkConfig.h"
+#include "ChinaNewbieView.h"
 #include "support/BootFixture.h"
 
 namespace {
@@ -389,8 +390,8 @@ TEST_F(PackOffersTest, TheChinaEditionNewbiePackIsBoughtWithOneCompletedVideo) {
     DesktopSdk::Instance().Install(config);
     constexpr int kNewbie = GUIName::GUI_WellcomeNewbiePopupHandler;
     const std::string key = "com.kelvane.welcomenewbie";
-    QmWellcomeNewbiePopup::Register();
-    GUIScreens::Apply(*Gui()->listHandler[kNewbie], *GUIScreens::Find(kNewbie));
+    UseChinaNewbieView(*Gui());
+    Frames(2);
     auto* popup = Open<QmWellcomeNewbiePopup>(kNewbie);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->adBuyTxt->text, "0/1");

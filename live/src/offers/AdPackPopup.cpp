@@ -11,14 +11,12 @@
 #include "framework/gui/ShopScreenData.h"
 #include "framework/services/LocalizedText.h"
 #include "live/offers/PackOffer.h"
+#include "live/offers/StoreOffer.h"
+
+using store_offer::Gui;
+using store_offer::HideScreen;
 
 namespace {
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
-
-void HideScreen(int screen) {
-    if (GUIManagerBase* gui = Gui()) gui->HideGUI(screen);
-}
-
 engine::ui::Button* BindButton(engine::ui::TemplateRefs& refs, const char* name) {
     return refs.Get<engine::ui::Button>(name);
 }
@@ -81,7 +79,7 @@ void AdPackPopup::OnclickBuy() {
     }
     // Without a shop button the covered offer stays covered, and its restoring action is kept
     // so that closing this popup after the grant brings the offer back.
-    pack_offer::ShowLoadingAds();
+    store_offer::ShowLoadingAds();
     pack_offer::WatchTowardPack<AdPackPopup>(this, key_, &AdPackPopup::GetPrice, &AdPackPopup::OnSuccessPurchase,
                                              &AdPackPopup::OnFailPurchase);
 }
@@ -89,18 +87,18 @@ void AdPackPopup::OnclickBuy() {
 void AdPackPopup::OnSuccessPurchase(const std::string& productId) {
     if (productId != key_) return;
     if (data) RunPackAction(data->onSuccess);
-    pack_offer::HideLoadingAds();
+    store_offer::HideLoadingAds();
     Invoke("OnClickClose", 0.1f, [this] { OnClickClose(); });
     HideScreen(GUIName::GUI_EndGameV2Handler);
-    pack_offer::OpenShopPacks();
-    pack_offer::AnnounceUnlock(productId);
+    store_offer::OpenShopPacks();
+    store_offer::AnnounceUnlock(productId);
 }
 
 void AdPackPopup::OnFailPurchase(const std::string& productId, const std::string& reason) {
     if (productId != key_) return;
     engine::log::Error("AdPackPopup: {} failed: {}", productId, reason);
     if (data) RunPackAction(data->OnFail);
-    pack_offer::HideLoadingAds();
+    store_offer::HideLoadingAds();
 }
 
 void AdPackPopup::OnClickClose() {
@@ -115,7 +113,7 @@ void AdPackPopup::OnClickPopupShopIAP() {
     pack_offer::ClearShowPopup();
     HideScreen(traits_.screen);
     HideScreen(GUIName::GUI_EndGameV2Handler);
-    pack_offer::OpenShopPacks();
+    store_offer::OpenShopPacks();
     RunPackAction(ActionOpenIAPShop);
     ActionClose = nullptr;
     ActionOpenIAPShop = nullptr;
@@ -192,7 +190,7 @@ void TheFirstRarePopup::OnSuccessPurchase(const std::string& id) {
     if (id != kKey) return;
     if (data) RunPackAction(data->onSuccess);
     HideScreen(GUIName::GUI_TheFirstRarePopupHandler);
-    pack_offer::AnnounceUnlock(id);
+    store_offer::AnnounceUnlock(id);
     Invoke("OnClickClose", 0.1f, [this] { OnClickClose(); });
 }
 

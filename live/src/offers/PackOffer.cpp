@@ -6,30 +6,20 @@
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/events/MessageBus.h"
-#include "framework/gui/GUIManagerBase.h"
-#include "framework/gui/GUIName.h"
-#include "framework/gui/ShopScreenData.h"
+#include "live/offers/StoreOffer.h"
 #include "meta/progression/UiArt.h"
 #include "meta/shop/ShopManager.h"
 
 namespace pack_offer {
 namespace {
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
-
 const PackageIAP* Pack(const std::string& packId) {
     GameConfigManager* cfg = GameConfigManager::TryInstance();
     return cfg ? cfg->GameShopConfig.GetPackageIAP(packId) : nullptr;
 }
 }  // namespace
 
-UserData* Record() {
-    UserDataService* d = UserDataService::TryInstance();
-    return d ? d->UserData() : nullptr;
-}
-
 int Watched(const std::string& packId) {
-    UserData* u = Record();
+    UserData* u = store_offer::Record();
     if (!u) return 0;
     for (const auto& [key, count] : u->UserShopAdDic())
         if (key == packId) return count;
@@ -77,24 +67,8 @@ void FillArt(engine::GameObject* holder, const std::string& packId) {
     }
 }
 
-void ShowLoadingAds() {
-    if (GUIManagerBase* gui = Gui()) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler, {});
-}
-
-void HideLoadingAds() {
-    if (GUIManagerBase* gui = Gui()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
-}
-
-void OpenShopPacks() {
-    if (GUIManagerBase* gui = Gui()) gui->ShowGUI(GUIName::GUI_ShopHandler, {ShopScreenData{kPacksTab}});
-}
-
-void AnnounceUnlock(const std::string& packId) {
-    MessageBus::Annouce(Message(MessageBusType::UnlockPackageID, packId));
-}
-
 void ClearShowPopup() {
-    if (UserData* u = Record()) u->IsShowPopup = false;
+    if (UserData* u = store_offer::Record()) u->IsShowPopup = false;
 }
 
 bool RequestPackVideo(const std::string& packId, std::function<void()> refresh,
@@ -103,7 +77,7 @@ bool RequestPackVideo(const std::string& packId, std::function<void()> refresh,
     ShopManager* shop = ShopManager::Instance();
     if (!shop) {
         engine::log::Error("PackOffer: no shop manager; {} cannot be earned", packId);
-        HideLoadingAds();
+        store_offer::HideLoadingAds();
         return false;
     }
     shop->ShowPopupRewardAd(packId, std::move(refresh), std::move(success), std::move(fail));

@@ -10,16 +10,11 @@
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedText.h"
 #include "live/offers/PackOffer.h"
+#include "live/offers/StoreOffer.h"
 #include "sdk/grants/IAPManager.h"
 
-namespace {
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
-
-void HideScreen(int screen) {
-    if (GUIManagerBase* gui = Gui()) gui->HideGUI(screen);
-}
-
-}  // namespace
+using store_offer::Gui;
+using store_offer::HideScreen;
 
 RareElementalPopup::RareElementalPopup()
     : ProductPackPopup("com.kelvane.elementalrare", GUIName::GUI_RareElementalPopupHandler) {}
@@ -63,7 +58,7 @@ void ProductPackPopup::GetPrice() {
 void ProductPackPopup::ShowShopIAP() {
     HideScreen(screen_);
     RunPackAction(ActionOpenIAPShop);
-    pack_offer::OpenShopPacks();
+    store_offer::OpenShopPacks();
     ResetAction();
 }
 
@@ -74,7 +69,7 @@ void ProductPackPopup::ResetAction() {
 
 void ProductPackPopup::OnClickBuy() {
     ShowShopIAP();
-    pack_offer::ShowLoadingAds();
+    store_offer::ShowLoadingAds();
     if (engine::ui::Button* b = btnBuy.Get()) b->SetInteractable(false);
     pack_offer::WatchTowardPack<ProductPackPopup>(this, PackageIAP(), &ProductPackPopup::GetPrice,
                                                   &ProductPackPopup::OnPurchasedSuccess,
@@ -83,14 +78,14 @@ void ProductPackPopup::OnClickBuy() {
 
 void ProductPackPopup::OnPurchasedSuccess(const std::string& id) {
     if (id != PackageIAP()) return;
-    pack_offer::HideLoadingAds();
-    pack_offer::AnnounceUnlock(id);
+    store_offer::HideLoadingAds();
+    store_offer::AnnounceUnlock(id);
 }
 
 void ProductPackPopup::OnPurchasedFail(const std::string& id, const std::string& reason) {
     if (id != PackageIAP()) return;
     engine::log::Error("ProductPackPopup: {} failed: {}", id, reason);
-    pack_offer::HideLoadingAds();
+    store_offer::HideLoadingAds();
 }
 
 void ProductPackPopup::OnCloseClick() {
@@ -118,13 +113,13 @@ void MegaPopup::ShowShopIAP() {
     HideScreen(GUIName::GUI_ChoseFishHandler);
     RunPackAction(ActionOpenIAPShop);
     if (data && data->_onClose) data->_onClose(false);
-    pack_offer::OpenShopPacks();
+    store_offer::OpenShopPacks();
     ResetAction();
 }
 
 void MegaPopup::OnClickBuy() {
     ShowShopIAP();
-    pack_offer::ShowLoadingAds();
+    store_offer::ShowLoadingAds();
     if (engine::ui::Button* b = btnBuy.Get()) b->SetInteractable(false);
     pack_offer::WatchTowardPack<ProductPackPopup>(this, kKey, &ProductPackPopup::GetPrice,
                                                   &ProductPackPopup::OnPurchasedSuccess,
@@ -133,9 +128,9 @@ void MegaPopup::OnClickBuy() {
 
 void MegaPopup::OnPurchasedSuccess(const std::string& id) {
     if (id != PackageIAP()) return;
-    pack_offer::HideLoadingAds();
+    store_offer::HideLoadingAds();
     HideScreen(GUIName::GUI_ChoseFishHandler);
-    pack_offer::AnnounceUnlock(id);
+    store_offer::AnnounceUnlock(id);
 }
 
 void MegaPopup::OnCloseClick() {

@@ -14,15 +14,16 @@
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizedText.h"
 #include "live/offers/PackOffer.h"
+#include "live/offers/StoreOffer.h"
 #include "sdk/ads/QmAdsManager.h"
 #include "sdk/grants/IAPManager.h"
 
 namespace {
 constexpr int kScreen = GUIName::GUI_WellcomeNewbiePopupHandler;
 constexpr const char* kVideo = "gift_mfzs";
-
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
 }  // namespace
+
+using store_offer::Gui;
 
 void QmWellcomeNewbiePopup::Register() {
     GUIScreens::RegisterView<QmWellcomeNewbiePopup>(kScreen, "QmWellcomeNewbiePopup");
@@ -62,7 +63,7 @@ void QmWellcomeNewbiePopup::OnBtnAdBuyClick() {
         engine::log::Error("QmWellcomeNewbiePopup: no ad facade");
         return;
     }
-    pack_offer::ShowLoadingAds();
+    store_offer::ShowLoadingAds();
     SetBuyInteractable(false);
     engine::Ref<QmWellcomeNewbiePopup> self = this;
     // A video that fails or is missing shows the no-ad message and gives the button back.
@@ -89,8 +90,8 @@ void QmWellcomeNewbiePopup::OnBtnAdBuyClick() {
 
 void QmWellcomeNewbiePopup::OnPurchasedSuccess(const std::string& id) {
     if (id != productId) return;
-    pack_offer::HideLoadingAds();
-    pack_offer::AnnounceUnlock(id);
+    store_offer::HideLoadingAds();
+    store_offer::AnnounceUnlock(id);
     QmEventMgr::Action(QMClient::QMMessage::PackageUpdate{false});
     SetBuyInteractable(true);
     if (GUIManagerBase* gui = Gui()) gui->HideGUIQueue(kScreen);
@@ -99,7 +100,7 @@ void QmWellcomeNewbiePopup::OnPurchasedSuccess(const std::string& id) {
 void QmWellcomeNewbiePopup::OnPurchasedFail(const std::string& id, const std::string& reason) {
     engine::log::Error("---> fail : {} : {}", id, reason);
     if (id != productId) return;
-    pack_offer::HideLoadingAds();
+    store_offer::HideLoadingAds();
     SetBuyInteractable(true);
 }
 
@@ -109,7 +110,7 @@ void QmWellcomeNewbiePopup::ShowShopIAP() {
                            static_cast<int>(GUIName::GUI_EndGameV2Handler), static_cast<int>(GUIName::GUI_HomeHandler)})
             gui->HideGUI(screen);
     }
-    pack_offer::OpenShopPacks();
+    store_offer::OpenShopPacks();
 }
 
 void QmWellcomeNewbiePopup::OnCloseClick() {

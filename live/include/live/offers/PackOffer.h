@@ -1,21 +1,15 @@
 #pragma once
-// What the pack offer popups share: the videos watched toward a pack and the videos it
-// needs, its "{0}/{1}" count text, its items drawn into a holder, and the screens every pack
-// popup opens or closes (the ad-loading overlay, the shop's packs tab).
+// What the pack offer popups share beyond the store offers' helpers (StoreOffer.h): the
+// videos watched toward a pack and the videos it needs, its "{0}/{1}" count text, its items
+// drawn into a holder, and the video request toward it.
 #include <functional>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
-class UserData;
-
 namespace pack_offer {
 
-constexpr int kPacksTab = 2;
-
-// The saved record, or none before it is loaded.
-UserData* Record();
 // Videos watched toward the pack (0 when the record has no entry).
 int Watched(const std::string& packId);
 // Videos the pack needs; -1 (logged) when the catalogue has no such pack.
@@ -25,12 +19,6 @@ std::string CountText(const std::string& packId);
 // Replaces holder's children with the pack's fish, blades and trails side by side.
 void FillArt(engine::GameObject* holder, const std::string& packId);
 
-void ShowLoadingAds();
-void HideLoadingAds();
-// Opens the shop on its packs tab.
-void OpenShopPacks();
-// Tells the shop (and every listener) that the pack was acquired.
-void AnnounceUnlock(const std::string& packId);
 // Clears the record's open-offer flag.
 void ClearShowPopup();
 
