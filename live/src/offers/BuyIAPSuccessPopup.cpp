@@ -15,13 +15,12 @@
 #include "framework/services/AudioController.h"
 #include "framework/services/LocalizedText.h"
 #include "game/match/GamePlayManager.h"
+#include "live/offers/StoreOffer.h"
 #include "meta/popups/TextFormat.h"
 #include "meta/progression/UiArt.h"
 
 namespace {
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+void SetActive(const engine::Ref<engine::GameObject>& go, bool on) { store_offer::SetActive(go.Get(), on); }
 
 void ShowText(const engine::Ref<engine::ui::Text>& text, bool on) {
     if (engine::ui::Text* t = text.Get()) t->gameObject()->SetActive(on);
