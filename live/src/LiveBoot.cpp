@@ -2,6 +2,8 @@
 
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
+#include "live/offers/AdPackPopup.h"
+#include "live/offers/BuyIAPSuccessPopup.h"
 #include "live/offers/CoinPackOffer.h"
 #include "live/Edition.h"
 #include "live/offers/DiamondPackOffer.h"
@@ -14,6 +16,7 @@
 #include "live/offers/WellcomeNewbiePopup.h"
 #include "live/offers/OfferLegendWeapon.h"
 #include "live/offers/OfferProgressionPopup.h"
+#include "live/offers/ProductPackPopup.h"
 #include "live/offers/PopupManager.h"
 #include "live/offers/QmWelfarePopup.h"
 #include "live/offers/ReviveCharmTrial.h"
@@ -29,6 +32,19 @@ void RegisterLiveScreens() {
     OfferLegendWeapon::Register();
     // The post-match lucky draw.
     GUIScreens::RegisterView<Luckydraw>(GUIName::GUI_LuckydrawHandler, "Luckydraw");
+    // Pack offers: earned by videos, sold over the shop, and the receipt.
+    GUIScreens::RegisterView<DeepBeastPopup>(GUIName::GUI_DeepBeastPopupHandler, "DeepBeastPopup");
+    GUIScreens::RegisterView<ArmsOfGodPopup>(GUIName::GUI_ArmsOfGodPopupHandler, "ArmsOfGodPopup");
+    GUIScreens::RegisterView<SnowMiraclePopup>(GUIName::GUI_SnowMiraclePopupHandler, "SnowMiraclePopup");
+    GUIScreens::RegisterView<YinYangPopup>(GUIName::GUI_YinYangPopupHandler, "YinYangPopup");
+    GUIScreens::RegisterView<MightyMarinePopup>(GUIName::GUI_MightyMarinePopupHandler, "MightyMarinePopup");
+    GUIScreens::RegisterView<ReviveCharmPopup>(GUIName::GUI_ReviveCharmPopupHandler, "ReviveCharmPopup");
+    GUIScreens::RegisterView<TheFirstRarePopup>(GUIName::GUI_TheFirstRarePopupHandler, "TheFirstRarePopup");
+    GUIScreens::RegisterView<OfferLengendPack>(GUIName::GUI_OfferLengendPackHandler, "OfferLengendPack");
+    GUIScreens::RegisterView<MegaPopup>(GUIName::GUI_MegaPopupHandler, "MegaPopup");
+    GUIScreens::RegisterView<RareElementalPopup>(GUIName::GUI_RareElementalPopupHandler, "RareElementalPopup");
+    GUIScreens::RegisterView<LegendElementalPopup>(GUIName::GUI_LegendElementalPopupHandler, "LegendElementalPopup");
+    GUIScreens::RegisterView<BuyIAPSuccessPopup>(GUIName::GUI_BuyIAPSuccessPopupHandler, "BuyIAPSuccessPopup");
     // Store offers: newbie pack, coin and diamond packs, no-ads, the shark pack and its trial.
     GUIScreens::RegisterView<WellcomeNewbiePopup>(GUIName::GUI_WellcomeNewbiePopupHandler, "WellcomeNewbiePopup");
     GUIScreens::RegisterView<CoinPackOffer>(GUIName::GUI_CoinPackOfferHandler, "CoinPackOffer");
