@@ -172,3 +172,24 @@ TEST_F(UiTest, TextEstimateAndBestFit) {
     EXPECT_EQ(text->ResolvedSize({300, 60}), 50);
     EXPECT_EQ(text->ResolvedSize({300, 200}), 54);
 }
+
+// A wrapped best fit shrinks a word that is too wide for its line instead of breaking it;
+// CJK texts still break between glyphs.
+TEST_F(UiTest, WrappedBestFitKeepsWordsWhole) {
+    auto* canvas = MakeCanvas();
+    auto* text = MakeElement("label", canvas, {0, 0}, {100, 80})->AddComponent<Text>();
+    text->horizontalOverflow = HorizontalWrapMode::Wrap;
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 10;
+    text->resizeTextMaxSize = 40;
+    struct Case {
+        const char* text;
+        float size;
+    };
+    for (const Case& c : {Case{"abcdefghij", 18},  // 10 glyphs in 100: 18 at most
+                          Case{"abcde abcde", 33},  // two lines of five
+                          Case{"你好你好你好", 33}}) {  // three glyphs a line, two lines
+        text->text = c.text;
+        EXPECT_EQ(text->ResolvedSize({100, 80}), c.size) << c.text;
+    }
+}

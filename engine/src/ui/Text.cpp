@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +15,30 @@ float CanvasScale(const Text& t) {
     auto* rt = RectTransform::Of(t.gameObject());
     Canvas* c = rt ? rt->rootCanvas() : nullptr;
     return c ? c->scaleFactor() : 1.0f;
+}
+
+// The words of a text that wrapping may not break: runs between spaces and line ends,
+// except those holding wide (CJK) glyphs, which break between any two glyphs.
+std::vector<std::string_view> UnbreakableWords(std::string_view s) {
+    std::vector<std::string_view> words;
+    size_t start = 0, i = 0;
+    bool wide = false;
+    auto close = [&](size_t end) {
+        if (end > start && !wide) words.push_back(s.substr(start, end - start));
+        wide = false;
+    };
+    while (i < s.size()) {
+        const size_t at = i;
+        const char32_t cp = utf8::Next(s, i);
+        if (cp == U' ' || cp == U'\n') {
+            close(at);
+            start = i;
+        } else if (TextEstimator::IsWide(cp)) {
+            wide = true;
+        }
+    }
+    close(s.size());
+    return words;
 }
 }  // namespace
 
@@ -35,9 +61,14 @@ float Text::ResolvedSize(Vector2 box) const {
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     int lo = static_cast<int>(std::ceil(resizeTextMinSize)), hi = static_cast<int>(std::floor(resizeTextMaxSize));
     if (hi < lo) return resizeTextMinSize;
+    // A size fits when the text fits the box without breaking a word across lines.
+    const std::vector<std::string_view> words = wrap ? UnbreakableWords(text) : std::vector<std::string_view>{};
     auto fits = [&](int size) {
         Vector2 m = Measure(static_cast<float>(size), wrap ? box.x : 0);
-        return m.x <= box.x + 1e-3f && m.y <= box.y + 1e-3f;
+        if (m.x > box.x + 1e-3f || m.y > box.y + 1e-3f) return false;
+        for (std::string_view w : words)
+            if (MeasureString(w, static_cast<float>(size), 0).x > box.x + 1e-3f) return false;
+        return true;
     };
     if (!fits(lo)) return static_cast<float>(lo);
     while (lo < hi) {

@@ -104,11 +104,11 @@ Vector2 SdlText::Measure(const draw::TextRun& run) const {
     int px = PixelSize(run.size);
     TTF_Font* font = Font(face, px);
     if (!font) return estimate_.Measure(run);
-    int wrap = run.wrap && run.box.width > 0 ? static_cast<int>(run.box.width * px / run.size) : 0;
+    // Measured as Draw renders it: the rounded pixel size, wrapped at the box's whole pixels.
+    int wrap = run.wrap && run.box.width > 0 ? static_cast<int>(run.box.width) : 0;
     std::string key = std::to_string(face) + '|' + std::to_string(px) + '|' + std::to_string(wrap) + '|' + run.utf8;
     auto it = measures_.find(key);
-    float k = run.size / static_cast<float>(px);
-    if (it != measures_.end()) return it->second * k;
+    if (it != measures_.end()) return it->second;
     Vector2 size;
     if (wrap == 0 && run.utf8.find('\n') == std::string::npos) {
         int w = 0, h = 0;
@@ -123,7 +123,7 @@ Vector2 SdlText::Measure(const draw::TextRun& run) const {
     }
     if (measures_.size() > 8192) measures_.clear();
     measures_[key] = size;
-    return size * k;
+    return size;
 }
 
 void SdlText::Draw(const draw::TextRun& run, SDL_FRect box, float pixelSize) {
