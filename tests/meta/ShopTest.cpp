@@ -64,6 +64,9 @@ protected:
                 return gui && gui->IsShowed(kHome);
             },
             3000));
+        // The newbie offer that greets the player at home, declined as the booted home tests do.
+        Frames(30);
+        CloseNewbieOffer();
         Frames(5);
     }
     void Restart() {
