@@ -36,6 +36,7 @@ struct Options {
     int players = 2;
     std::string roomService;
     bool roomPlay = false;
+    int roomPingAdd = 0;
     std::string map;
 };
 
@@ -70,7 +71,11 @@ int main(int argc, char** argv) {
     cli.add_option("--room", opt.room, "With --autoplay: meet in the room CODE (joined, or created when absent)");
     cli.add_option("--players", opt.players, "With --room: the host presses Play once N players are in")
         ->check(CLI::Range(1, 8));
-    cli.add_flag("--room-play", opt.roomPlay, "With --room: play the room match to its end after it launched");
+    cli.add_flag("--room-play", opt.roomPlay,
+                 "With --room: play the room match to its end and go back to the lobby (a --screenshot is taken "
+                 "20 s into the match)");
+    cli.add_option("--room-ping-add", opt.roomPingAdd, "With --room: add MS to this client's measured ping")
+        ->check(CLI::Range(0, 5000));
     cli.add_option("--room-service", opt.roomService, "Room service address for this run, e.g. ws://127.0.0.1:2567");
     cli.add_option("--map", opt.map, "Select the catalogue map ID for the run's matches (e.g. xmas, the snowball map)");
     try {
@@ -126,6 +131,7 @@ int main(int argc, char** argv) {
     if (opt.autoplay && !opt.room.empty()) {
         roomRun.room = opt.room;
         roomRun.players = opt.players;
+        roomRun.addedPingMs = opt.roomPingAdd;
         RoomAutoplay::Prepare();
     }
 
@@ -137,7 +143,8 @@ int main(int argc, char** argv) {
 
     int rc = 0;
     int frames = opt.frames;
-    if (headless && !roomRun.room.empty() && frames < 0) {
+    // The room run, headless or in a window with --room-play.
+    if (!roomRun.room.empty() && frames < 0 && (headless || opt.roomPlay)) {
         // Until the room match has launched (a cap keeps a stuck run from spinning forever).
         const int cap = 60 * 60 * 10;
         // Frames keep pace with real time: the other players and the service run on it.
@@ -150,12 +157,22 @@ int main(int argc, char** argv) {
                       << " frames\n";
             rc = 1;
         } else if (opt.roomPlay) {
-            for (int i = 0; i < cap && run.matchesEnded < 1 && !eng.IsQuitting(); ++i) {
+            // Until the player is back in the lobby or home, after the match or when it broke off.
+            // A screenshot asked for is taken 20 s into the match.
+            const int shotFrame = 20 * 60;
+            for (int i = 0; i < cap && roomRun.returnedTo.empty() && !eng.IsQuitting(); ++i) {
                 eng.Frame();
+                if (i == shotFrame && !opt.screenshot.empty()) {
+                    if (!engine::Platform::SaveScreenshot(opt.screenshot)) {
+                        std::cerr << "skewersea: the screenshot " << opt.screenshot << " could not be saved\n";
+                        rc = 1;
+                    }
+                    opt.screenshot.clear();
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(16));
             }
             std::cout << "room match ended: " << run.matchesEnded << std::endl;
-            if (run.matchesEnded < 1) rc = 1;
+            if (roomRun.returnedTo.empty()) rc = 1;
         }
     } else if (headless && opt.autoplay && frames < 0) {
         // Until the matches are played (a cap keeps a stuck run from spinning forever).

@@ -1,9 +1,14 @@
-// Load benchmark of the room service on loopback: rooms of 8 players where every player sends
-// its move 60 times a second to All and receives everyone's. Rooms are added in steps; at each
-// step the relay latency (send to receipt) is measured over a window. Reports, for one service
-// process and for two behind Redis, the most rooms held with a relay p99 of at most 20 ms.
+// Load benchmark of the room service on loopback: rooms of 8 players playing a room match's
+// traffic. Every player sends its move 60 times a second to All and its rushes; the master
+// also moves the room's 2 bots 60 times a second each and sends their rushes, the kills, the
+// points gained (to Others), the passive-skill triggers and the ping round with its answers,
+// with the contents the game sends (fish records as JSON text). Rooms are added in steps; at
+// each step the relay latency (send to receipt) of the moves and rushes is measured over a
+// window. Reports, for one service process and for two behind Redis, the most rooms held with
+// a relay p99 of at most 20 ms. `--traffic moves` sends the players' moves alone.
 //
 //   node bench/net/room_load.js [--step 10] [--max-rooms 240] [--seconds 3] [--generators 6] [--only 1|2]
+//                               [--traffic match|moves]
 import { fork, spawn, spawnSync } from "node:child_process";
 import net from "node:net";
 import path from "node:path";
@@ -27,6 +32,8 @@ const maxRooms = Number(args["max-rooms"] ?? 240);
 const windowSeconds = Number(args.seconds ?? 3);
 const generatorCount = Number(args.generators ?? 6);
 const only = args.only ? Number(args.only) : 0;
+const traffic = args.traffic ?? "match";
+const BOTS = 10 - PLAYERS;  // a room match fills 10 places with bots
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const clock = () => performance.timeOrigin + performance.now();
@@ -51,13 +58,17 @@ async function generator() {
   let received = 0;
   let sent = 0;
 
-  const onMove = (m) => {
-    const t = m && m.d && m.d[6];
+  // Moves (44, 61) carry the send time at [6], rushes (45, 62) at [2], as the game's records.
+  const timeAt = { 44: 6, 61: 6, 45: 2, 62: 2 };
+  const onEvent = (m) => {
+    if (!m) return;
+    received++;
+    const at = timeAt[m.c];
+    const t = at === undefined ? undefined : m.d && m.d[at];
     if (typeof t !== "number") return;
     const ms = clock() - t;
     const b = Math.min(BUCKETS, Math.max(0, Math.floor(ms / BUCKET_MS)));
     hist[b]++;
-    received++;
   };
 
   async function addRoom(code, endpoints) {
@@ -66,18 +77,46 @@ async function generator() {
       const client = new Client(endpoints[i % endpoints.length]);
       const r = i === 0 ? await client.create("skewersea", { code, nickName: `p${i}` })
                         : await client.joinById(code, { nickName: `p${i}` });
-      r.onMessage("ev", onMove);
+      r.onMessage("ev", onEvent);
       for (const t of ["welcome", "join", "leave", "master", "pp", "rp", "away", "back"]) r.onMessage(t, () => {});
-      room.push({ room: r, userId: r.sessionId });
+      room.push({ room: r, userId: r.sessionId, master: i === 0 });
     }
     players.push(...room);
   }
 
-  // Every player moves 60 times a second, each at its own offset within the 1/60 s period,
+  const record = (id, point) => JSON.stringify({
+    PlayerID: id, PlayerName: "Player", FishID: "sharky", BladeID: "cinder", CountryCode: "US",
+    IsBoss: false, Point: point, pingValue: 0, CacheLocalPosition: { x: 0, y: 0, z: 0 },
+  });
+  // Sends one event and counts the deliveries it should make (All: the room; Others: the rest).
+  const send = (p, c, d, g) => {
+    p.room.send("ev", { c, d, g });
+    sent += g === 0 ? PLAYERS - 1 : PLAYERS;
+  };
+  const move = (id, tick, now) => [id, [Math.cos(tick), Math.sin(tick)], 0, [tick % 100, 0], 0, 5, now];
+  // A room match's traffic in one 1/60 s step of one player (counts per second in comments).
+  const matchStep = (p, due, now) => {
+    send(p, 44, move(p.userId, due, now), 1);                                 // 60 moves
+    if (due % 30 === 0) send(p, 45, [p.userId, due % 60 === 0, now], 1);      // 2 rushes
+    if (due % 180 === 90) send(p, 28, [p.userId, 20], 1);                     // its answer to 27
+    if (!p.master) return;
+    for (let b = 1; b <= BOTS; b++) {
+      const bot = String(1000 + b);
+      send(p, 61, move(bot, due + b, now), 1);                                // 60 moves a bot
+      if ((due + b) % 30 === 0) send(p, 62, [bot, (due + b) % 60 === 0, now], 1);  // 2 rushes a bot
+    }
+    if (due % 20 === 0) send(p, 34, [p.userId, record(p.userId, due), 4], 0);     // 3 point gains
+    if (due % 60 === 10) send(p, 35, [p.userId], 1);                              // passive skills
+    if (due % 60 === 40) send(p, 37, [p.userId], 1);
+    if (due % 120 === 5) send(p, 31, ["1001", record("1001", 12), record(p.userId, due)], 1);  // a kill / 2 s
+    if (due % 120 === 6) send(p, 38, [p.userId, record("1001", 12)], 1);
+    if (due % 180 === 0) send(p, 27, [], 1);                                  // the ping round / 3 s
+  };
+
+  // Every player steps 60 times a second, each at its own offset within the 1/60 s period,
   // as real clients would, rather than all in one burst.
   const period = 1000 / RATE;
   const start = clock();
-  let tick = 0;
   setInterval(() => {
     const now = clock();
     for (let i = 0; i < players.length; i++) {
@@ -85,9 +124,8 @@ async function generator() {
       const due = Math.floor((now - start - (i * period) / players.length) / period);
       if (due <= (p.moves ?? -1)) continue;
       p.moves = due;
-      tick++;
-      p.room.send("ev", { c: 44, d: [p.userId, [Math.cos(tick), Math.sin(tick)], 0, [tick % 100, 0], 0, 5, now], g: 1 });
-      sent++;
+      if (traffic === "moves") send(p, 44, move(p.userId, due, now), 1);
+      else matchStep(p, due, now);
     }
   }, 2);
 
@@ -189,7 +227,7 @@ async function measure(processes) {
     let rooms = 0;
     let best = 0;
     let nextCode = 100000 + processes * 100000;
-    console.log(`-- ${processes} process${processes > 1 ? "es behind Redis" : ""}`);
+    console.log(`-- ${processes} process${processes > 1 ? "es behind Redis" : ""}, ${traffic === "moves" ? "players' moves alone" : "room match traffic"}`);
     while (rooms < maxRooms) {
       const perGen = gens.map(() => []);
       for (let i = 0; i < step; i++) perGen[(rooms + i) % gens.length].push(String(nextCode++));
@@ -217,10 +255,10 @@ async function measure(processes) {
         }
         const q = quantile(hist, 0.99);
         const median = quantile(hist, 0.5);
-        const expected = sent * PLAYERS;
+        const expected = sent;
         passed = q <= P99_LIMIT_MS && received >= expected * 0.95;
         console.log(`   ${String(rooms).padStart(4)} rooms: relay p50 ${median.toFixed(1).padStart(5)} ms, p99 ${q.toFixed(1).padStart(6)} ms, ` +
-                    `${Math.round(received / windowSeconds)} moves/s delivered (${((100 * received) / Math.max(1, expected)).toFixed(0)}% of sent x ${PLAYERS})` +
+                    `${Math.round(received / windowSeconds)} events/s delivered (${((100 * received) / Math.max(1, expected)).toFixed(0)}% of those due)` +
                     (passed ? "" : attempt < 2 ? "  (again)" : ""));
       }
       if (!passed) break;

@@ -6,12 +6,24 @@
 #include "live/midautumn/MidAutumnEvent.h"
 #include "live/midautumn/MidAutumnTicketPopup.h"
 #include "live/midautumn/WelcomeMidAntumn.h"
+#include "live/offers/CoinPackOffer.h"
+#include "live/offers/DiamondPackOffer.h"
+#include "live/offers/FirstDiamondGift.h"
+#include "live/offers/IAPNoAdsBonusPopup.h"
 #include "live/offers/Luckydraw.h"
+#include "live/offers/NoAdsOffer.h"
 #include "live/offers/OfferLegendWeapon.h"
 #include "live/offers/OfferProgressionPopup.h"
+#include "live/offers/PopupManager.h"
+#include "live/offers/QmWelfarePopup.h"
+#include "live/offers/ReviveCharmTrial.h"
+#include "live/offers/SharkjiraOffer.h"
+#include "live/offers/Timeout.h"
+#include "live/offers/TryAndOffer.h"
+#include "live/offers/WellcomeNewbiePopup.h"
 #include "live/snowball/SnowBallMode.h"
-#include "live/xmas/ChristmasEvent.h"
 #include "live/xmas/ChrismasTicketPopup.h"
+#include "live/xmas/ChristmasEvent.h"
 #include "live/xmas/OfferEnergyPopup.h"
 
 void RegisterLiveScreens() {
@@ -30,4 +42,19 @@ void RegisterLiveScreens() {
     GUIScreens::RegisterView<ChrismasTicketPopup>(GUIName::GUI_ChristmasTicketPopupHandler, "ChrismasTicketPopup");
     GUIScreens::RegisterView<ChrismasHappyPopup>(GUIName::GUI_ChristmasHappyPopupHandler, "ChrismasHappyPopup");
     GUIScreens::RegisterView<OfferEnergyPopup>(GUIName::GUI_OfferEnergyHandler, "OfferEnergyPopup");
+    // Store offers: newbie pack, coin and diamond packs, no-ads, the shark pack and its trial.
+    GUIScreens::RegisterView<WellcomeNewbiePopup>(GUIName::GUI_WellcomeNewbiePopupHandler, "WellcomeNewbiePopup");
+    GUIScreens::RegisterView<CoinPackOffer>(GUIName::GUI_CoinPackOfferHandler, "CoinPackOffer");
+    GUIScreens::RegisterView<DiamondPackOffer>(GUIName::GUI_DiamondPackOfferHandler, "DiamondPackOffer");
+    GUIScreens::RegisterView<FirstDiamondGift>(GUIName::GUI_FirstDiamondGiftHandler, "FirstDiamondGift");
+    GUIScreens::RegisterView<IAPNoAdsConfirmPopup>(GUIName::GUI_IAPNoAdsConfirmHandler, "IAPNoAdsConfirmPopup");
+    GUIScreens::RegisterView<OnlineOfferPopup>(GUIName::GUI_OnlineOfferPopupHandler, "OnlineOfferPopup");
+    GUIScreens::RegisterView<IAPNoAdsBonusPopup>(GUIName::GUI_IAPNoAdsBonusHandler, "IAPNoAdsBonusPopup");
+    GUIScreens::RegisterView<SharkjiraOffer>(GUIName::GUI_SharkjiraOfferHandler, "SharkjiraOffer");
+    // The offer schedule, the welfare popup, the revive countdown and the trial offers.
+    RegisterPopupManager();
+    GUIScreens::RegisterView<QmWelfarePopup>(GUIName::GUI_QmWelfarePopupHandle, "QmWelfarePopup");
+    GUIScreens::RegisterView<Timeout>(GUIName::GUI_TimeoutHandler, "Timeout");
+    GUIScreens::RegisterView<ReviveCharmTrial>(GUIName::GUI_ReviveCharmTrialHandler, "ReviveCharmTrial");
+    GUIScreens::RegisterView<TryAndOffer>(GUIName::GUI_TryAndOfferHandler, "TryAndOffer");
 }

@@ -9,7 +9,9 @@
 #include "minigames/minigame1/Minigame1Scene.h"
 #include "minigames/minigame2/MiniGame2.h"
 #include "minigames/minigame3/MiniGame3.h"
+#include "minigames/minigame4/MiniGame4.h"
 #include "minigames/minigame5/MiniGame5.h"
+#include "minigames/minigame8/Mini8.h"
 
 // Each mini-game registers its scene builder here, one line a game:
 //   engine::SceneManager::Register("MinigameN", BuildMinigameNScene);
@@ -18,7 +20,9 @@ void RegisterMinigames() {
     engine::SceneManager::Register("Minigame1", BuildMinigame1Scene);
     minigame2::Register();
     minigame3::Register();
+    minigame4::Register();
     minigame5::Register();
+    minigame8::Register();
     // The shared play offer and result popups.
     GUIScreens::RegisterView<OfferPlayMiniGame>(GUIName::GUI_OfferPlayMiniGameHandler, "OfferPlayMiniGame");
     GUIScreens::RegisterView<OfferMiniGameReward>(GUIName::GUI_OfferMiniGameRewardHandler, "OfferMiniGameReward");

@@ -64,7 +64,7 @@ void RoomAutoplay::OnLaunched() {
 
 void RoomAutoplay::Update() {
     Options& o = Current();
-    if (o.room.empty() || step == Step::Launched) return;
+    if (o.room.empty() || step == Step::Returned) return;
     auto* m = MultiplayerManager::TryInstance();
     auto* launch = RoomMatchLaunch::TryInstance();
     if (!m || !launch) return;
@@ -128,7 +128,24 @@ void RoomAutoplay::Update() {
             }
             return;
         }
-        case Step::Launched:
+        case Step::Launched: {
+            // The result screen's Play (the retry) takes a room match's player back to the lobby.
+            if (engine::GameObject* retry = Element(GUIName::GUI_EndGameV2Handler, "btnPlay")) {
+                Press(retry);
+                nextTry = now + 2;
+                return;
+            }
+            if (shown(GUIName::GUI_LoadingAdsHandler) || RoomMatchLaunch::RoomMatchRunning()) return;
+            const char* where = shown(GUIName::GUI_LobbyHandler)      ? "lobby"
+                                : shown(GUIName::GUI_ChoseFishHandler) ? "home"
+                                                                       : nullptr;
+            if (!where) return;
+            o.returnedTo = where;
+            step = Step::Returned;
+            std::cout << "room road: back " << (o.returnedTo == "lobby" ? "in the lobby" : "home") << std::endl;
+            return;
+        }
+        case Step::Returned:
             return;
     }
 }

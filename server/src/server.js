@@ -2,6 +2,7 @@ import { LobbyRoom, Server } from "@colyseus/core";
 import { WebSocketTransport } from "@colyseus/ws-transport";
 import { WebSocket } from "ws";
 
+import { selectProcessIdToCreateRoom } from "./placement.js";
 import { ROOM_TYPE, SkewerRoom } from "./SkewerRoom.js";
 
 // The library checks a returning client's socket against the global WebSocket's states,
@@ -23,6 +24,7 @@ export async function startServer({ port = 2567, host = "127.0.0.1", publicAddre
     const { RedisDriver } = await import("@colyseus/redis-driver");
     options.presence = new RedisPresence(redisUrl);
     options.driver = new RedisDriver(redisUrl);
+    options.selectProcessIdToCreateRoom = selectProcessIdToCreateRoom;
   }
   const server = new Server(options);
   server.define(LOBBY_TYPE, LobbyRoom);

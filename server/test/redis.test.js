@@ -61,3 +61,24 @@ test("a room created through one process is joined through the other", { skip: !
   await Promise.all([host, guest, any].map((p) => p.room.leave().catch(() => {})));
   await lobby.leave();
 });
+
+// A process publishes its room count at most once a second: a burst of creations through one
+// process still spreads over both.
+test("a burst of rooms created through one process is spread over both", { skip: !haveRedis && "redis-server is not installed" }, async () => {
+  const [one] = ports.map((p) => `http://127.0.0.1:${p}`);
+  const where = new Map();
+  for (let i = 0; i < 12; i++) {
+    const res = await fetch(`${one}/matchmake/create/skewersea`, {
+      method: "POST",
+      headers: { "Content-Type": "application/json" },
+      body: JSON.stringify({ code: `7700${String(i).padStart(2, "0")}` }),
+    });
+    const text = await res.text();
+    assert.equal(res.status, 200, text);
+    const seat = JSON.parse(text);
+    const at = seat.publicAddress ?? seat.room?.publicAddress ?? seat.processId ?? seat.room?.processId;
+    where.set(at, (where.get(at) ?? 0) + 1);
+  }
+  assert.equal(where.size, 2, JSON.stringify([...where]));
+  for (const n of where.values()) assert.ok(n >= 5 && n <= 7, JSON.stringify([...where]));
+});

@@ -32,7 +32,6 @@ namespace {
 // the modules land (the match controller, the ladders, the shop, the popup schedule, the
 // leaderboard, the online lobby) and ends empty.
 const std::vector<std::string> kNotBuiltYet = {
-    "PopupSchedulePort",
 };
 
 class WiringTest : public BootedGameTest {

@@ -88,6 +88,29 @@ TEST_F(PhysicsQueryTest, RaycastReportsTheClosestHit) {
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}, 100));
 }
 
+TEST_F(PhysicsQueryTest, RaycastAllListsEveryColliderNearestFirstOnce) {
+    // Listed far first, so the order comes from the distances; the box has two pieces.
+    Dot({9, 0}, 0.5f, 0, false)->gameObject()->SetName("far");
+    Dot({3, 0}, 0.5f, 3, false)->gameObject()->SetName("masked");
+    auto* u = GameObject::Create("u");
+    u->transform().SetPosition({6, 0});
+    u->AddComponent<PolygonCollider2D>()->SetPoints({{-1, -1}, {1, -1}, {1, 1}, {0.5f, 1}, {0.5f, -0.5f}, {-0.5f, -0.5f},
+                                                    {-0.5f, 1}, {-1, 1}});
+    Physics2D::SyncTransforms();
+    std::vector<RaycastHit2D> hits{RaycastHit2D{}};
+    ASSERT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, 20, hits, ~Physics2D::LayerBit(3)), 2);
+    EXPECT_EQ(hits[0].collider->name(), "u");
+    EXPECT_NEAR(hits[0].distance, 5, 1e-3f);
+    EXPECT_EQ(hits[1].collider->name(), "far");
+    EXPECT_NEAR(hits[1].point.x, 8.5f, 1e-3f);
+    EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, 20, hits), 3);
+    EXPECT_EQ(hits[0].collider->name(), "masked");
+    EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, 2, hits), 0);
+    EXPECT_TRUE(hits.empty());
+    // From inside a circle the ray does not report that circle.
+    EXPECT_EQ(Physics2D::RaycastAll({9, 0}, {1, 0}, 5, hits), 0);
+}
+
 TEST_F(PhysicsQueryTest, ConcavePolygonKeepsItsNotchOpen) {
     // A "U": the notch between the arms is outside the shape.
     std::vector<Vector2> u{{0, 0}, {6, 0}, {6, 6}, {4, 6}, {4, 2}, {2, 2}, {2, 6}, {0, 6}};

@@ -134,6 +134,11 @@ TEST_F(HomePlayTest, PressingPlayOnTheHomeScreenStartsAMatchWithTheName) {
         3000));
     auto* home = GUIManagerBase::instance()->GetGUI<ChoseFish>(kHome);
     ASSERT_NE(home, nullptr);
+    // A new player is greeted by the newbie offer once the home screen has opened: closed first.
+    ASSERT_TRUE(FramesUntil(
+        [] { return GUIManagerBase::instance()->IsShowed(GUIName::GUI_WellcomeNewbiePopupHandler); }, 120));
+    CloseNewbieOffer();
+    Frames(20);
     home->YourNameInput->SetTextWithoutNotify("   ");
     Frames(5);
     AutoplayRoad::PressAt(ui::TemplateRefs::FindByName(home->gameObject(), "btnPlay"));

@@ -60,6 +60,8 @@ protected:
         Boot(BootOptions{true});
         ASSERT_TRUE(FramesUntil([] { return Shown(kHome); }, 3000));
         Frames(AutoplayRoad::kSettleFrames);
+        CloseNewbieOffer();
+        Frames(AutoplayRoad::kSettleFrames);
     }
     // The program ends (its pause save runs) and starts again on the same data folder.
     void Restart(double hoursLater) {

@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "data/config/GameConfigManager.h"
+#include "data/player/UserDataService.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/TextMesh.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Platform.h"
 #include "framework/gui/GUIName.h"
 #include "minigames/minigame3/MiniGame3.h"
 #include "support/EngineFixture.h"
+#include "support/Managers.h"
 #include "support/ScreenFixture.h"
 
 using engine::Vector2;
@@ -182,6 +185,9 @@ TEST_P(MiniGame3Levels, EveryLevelHasAStopBehindEachDoorAndIsWonWithDomes) {
 INSTANTIATE_TEST_SUITE_P(Authored, MiniGame3Levels, ::testing::Values(1, 99));
 
 TEST_F(MiniGame3Test, ADomeInEveryRoomBeatsTheBossAndWins) {
+    CreateManagers<UserDataService>();
+    if (!UserDataService::Instance()->UserData()) UserDataService::Instance()->LoadNow();
+    const int coins = UserDataService::Instance()->UserData()->CoinBalance;
     Finger(Dome(level->LisCamPos[0]));
     ASSERT_EQ(drawer->lineCLone.size(), 1u);
     ASSERT_TRUE(FramesUntil([&] { return level->currentDoor == 2 && mgr->CurrentState == Mini3State::DrawShape; }, 60 * 20));
@@ -197,7 +203,14 @@ TEST_F(MiniGame3Test, ADomeInEveryRoomBeatsTheBossAndWins) {
     EXPECT_FALSE(mgr->Player->isDead);
     EXPECT_TRUE(level->botManager->bossDead);
     Frames(60);
-    EXPECT_EQ(mgr->Player->lastPoint, 100 + level->botManager->BossPoin);
+    // The sushi (+50) and the treasure (x2) on the way, then the boss.
+    EXPECT_EQ(mgr->Player->lastPoint, (100 + 50) * 2 + level->botManager->BossPoin);
+    // Both pickups were taken on the way; the chest paid its coins once.
+    EXPECT_EQ(UserDataService::Instance()->UserData()->CoinBalance, coins + 100);
+    for (auto* c : level->gameObject()->GetComponentsInChildren<Mini3Collectable>(true)) {
+        EXPECT_TRUE(c->collected);
+        EXPECT_FALSE(c->gameObject()->activeSelf());
+    }
     ASSERT_TRUE(FramesUntil([&] { return ui->openedScreen != 0; }, 60 * 5));
     EXPECT_EQ(ui->openedScreen, GUIName::GUI_OfferMiniGameRewardHandler);
 }
@@ -241,4 +254,53 @@ TEST_F(MiniGame3DrawnTest, TheRoomWithItsBarrierIsSaved) {
     EXPECT_NE(mgr->Player->bodyRenderer->transform().Find("FishLook"), nullptr);
     Frames(60);
     EXPECT_TRUE(SaveTestScreenshot("minigame3_attack"));
+}
+
+namespace {
+struct PointCase {
+    const char* name;
+    int start;
+    int pickup;  // -1: the boss's points, no pickup
+    int value;
+    int shown;
+    float before;  // seconds after which the shown number has not moved yet
+};
+class MiniGame3Points : public MiniGame3Test, public ::testing::WithParamInterface<PointCase> {};
+}  // namespace
+
+TEST_P(MiniGame3Points, PickupsAndTheBossCountThePointsUp) {
+    const PointCase& c = GetParam();
+    Mini3PlayerControl* fish = mgr->Player;
+    fish->currentPoint = fish->lastPoint = c.start;
+    Mini3Collectable* pickup = nullptr;
+    if (c.pickup >= 0) {
+        pickup = engine::GameObject::Create("Pickup")->AddComponent<Mini3Collectable>();
+        pickup->type = static_cast<Mini3Collectable::CollectType>(c.pickup);
+        pickup->point = c.value;
+        pickup->multiplePoin = c.value;
+    }
+    fish->UpdatePoint(pickup, pickup ? 0 : c.value);
+    EXPECT_EQ(fish->currentPoint, c.shown);
+    Frames(int(c.before * 60));
+    EXPECT_EQ(fish->lastPoint, c.start);
+    Frames(int(c.before * 60) + 40);
+    EXPECT_EQ(fish->lastPoint, c.shown);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, MiniGame3Points,
+                         ::testing::Values(PointCase{"sushi", 100, 0, 50, 150, 0},
+                                           PointCase{"treasure", 150, 1, 2, 300, 0.65f},
+                                           PointCase{"boss", 300, -1, 500, 800, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MiniGame3Test, ASushiBitesAndTheBiteEndsWithItsAnimation) {
+    auto* sushi = engine::GameObject::Create("Sushi")->AddComponent<Mini3Collectable>();
+    sushi->gameObject()->SetTag("PickableObj");
+    auto* other = mgr->Player->gameObject()->GetComponent<engine::Collider2D>();
+    ASSERT_NE(other, nullptr);
+    sushi->OnTriggerEnter2D(other);
+    sushi->OnTriggerEnter2D(other);  // a second touch is the same pickup
+    EXPECT_TRUE(mgr->Player->isBite);
+    Frames(10);
+    EXPECT_FALSE(sushi->gameObject()->activeSelf());
+    EXPECT_TRUE(FramesUntil([&] { return !mgr->Player->isBite; }, 60));
 }

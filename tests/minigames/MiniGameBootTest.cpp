@@ -2,6 +2,8 @@
 // game service, the first-play hint shows, and the ending opens the real popup with its record.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
+
 #include "engine/GameObject.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
@@ -52,12 +54,22 @@ TEST_F(MiniGameBootTest, TheShapeShieldGameIsPlayedFromTheDevPanelRoadAndWon) {
     ASSERT_TRUE(FramesUntil([] { return MiniGame2Manager::Instance() && MiniGame2Manager::Instance()->LevelSript; }, 60 * 30));
     auto* level = MiniGame2Manager::Instance()->LevelSript;
     Frames(2);
+    // First play: the first hint page; a tap on it brings shape 2 out and turns the page.
+    MiniGame2Tutorial* tutorial = MiniGame2Manager::Instance()->tutorial;
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(tutorial->Step1->activeSelf());
+    tutorial->Step1->GetComponent<engine::ui::Button>()->Press();
+    EXPECT_FALSE(tutorial->Step1->activeSelf());
+    EXPECT_TRUE(tutorial->Step2->activeSelf());
+    ASSERT_NE(level->SelectedShapeGo, nullptr);
+    EXPECT_EQ(level->SelectedShapeGo->ShapeNumber, 2);
     level->CreateShape(level->CorrectShape);
     MiniGame2Shape* s = level->SelectedShapeGo;
     s->OnPress(s->transform().position());
     s->OnDrag(level->StartPosition);
     s->OnRelease();
     EXPECT_TRUE(GameService::Instance()->IsFinishMinigame2Tutorial());
+    EXPECT_FALSE(tutorial->Step2->activeSelf());
     ASSERT_TRUE(FramesUntil([&] { return gui->IsShowed(GUIName::GUI_OfferMiniGameRewardHandler); }, 60 * 30));
     // The popup was opened with the pending game's reward record.
     ASSERT_NE(MiniGameRoad::CurrentRecord(), nullptr);

@@ -18,6 +18,7 @@
 #include "minigames/common/OfferPlayMiniGame.h"
 #include "support/ScreenFixture.h"
 #include "minigames/minigame1/LevelControler.h"
+#include "minigames/minigame1/Mini1Level.h"
 #include "minigames/minigame1/PointBase.h"
 #include "sdk/ads/AdsManager.h"
 #include "support/BootFixture.h"
@@ -143,6 +144,53 @@ TEST_F(Minigame1RoadTest, SkipByVideoCompletesThePendingGameAndOpensTheReward) {
     EXPECT_TRUE(Service()->IsMiniGameComplete(kGame));
     EXPECT_TRUE(Service()->IsFishPassProgresison(kReward));
 }
+
+namespace {
+// Every authored board: the path that wins from its start score, and the first node too
+// strong for the fish.
+struct BoardCase {
+    int level;
+    std::vector<std::string> winPath;
+    const char* strongNode;
+};
+class Minigame1Boards : public Minigame1RoadTest, public ::testing::WithParamInterface<BoardCase> {
+protected:
+    void EnterLevel(int level) {
+        Service()->UserData()->CurrMiniGameLevel = level;
+        EnterGame();
+        ASSERT_EQ(Board()->Level, level);
+    }
+};
+}  // namespace
+
+TEST_P(Minigame1Boards, EachBoardIsWonAlongItsPath) {
+    const BoardCase& c = GetParam();
+    BootToHome();
+    EnterLevel(c.level);
+    EXPECT_EQ(Board()->playerScore, Mini1StartScore(c.level, 10));
+    for (size_t i = 0; i + 1 < c.winPath.size(); ++i) TapAndSettle(c.winPath[i]);
+    Tap(c.winPath.back());
+    ASSERT_TRUE(FramesUntil([] { return Showed(GUIName::GUI_OfferMiniGameRewardHandler); }, 1500));
+    EXPECT_TRUE(Service()->IsMiniGameComplete(kGame));
+}
+
+TEST_P(Minigame1Boards, EachBoardIsLostToItsStrongNode) {
+    BootToHome();
+    EnterLevel(GetParam().level);
+    Tap(GetParam().strongNode);
+    ASSERT_TRUE(FramesUntil([] { return Showed(GUIName::GUI_OfferRetryMiniGameHandler); }, 1500));
+    EXPECT_FALSE(Service()->IsMiniGameComplete(kGame));
+}
+
+INSTANTIATE_TEST_SUITE_P(Authored, Minigame1Boards,
+                         ::testing::Values(BoardCase{1, {"shrimp", "double", "boss"}, "shark"},
+                                           BoardCase{2, {"crab", "squid", "boss"}, "eel"},
+                                           BoardCase{3, {"double", "marlin", "boss"}, "orca"},
+                                           BoardCase{4, {"double", "tuna", "boss"}, "ray"},
+                                           BoardCase{5, {"puffer", "double", "barracuda", "boss"}, "shark"},
+                                           BoardCase{6, {"lobster", "swordfish", "boss"}, "whale"},
+                                           BoardCase{99, {"shrimp", "boss"}, "jelly"}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 class Minigame1ScreenshotTest : public Minigame1RoadTest {
 protected:

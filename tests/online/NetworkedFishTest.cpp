@@ -44,6 +44,14 @@ protected:
         p->PlayerController::Init(Record(owner), at);
         return p;
     }
+    BotOnlineController* MakeOnlineBot(const std::string& id) {
+        auto* go = FishSpawner::BuildFishObjectWith(false, [](engine::GameObject* g) { g->AddComponent<BotOnlineController>(); });
+        auto* bot = go->GetComponent<BotOnlineController>();
+        BotLevelBase level;
+        bot->InitBot(level, Record(id), {1, 2});
+        host->RegisterBot(id, bot);
+        return bot;
+    }
     int Count(int code) const {
         int n = 0;
         for (auto& [c, d] : room->sent) n += c == code;
@@ -140,6 +148,53 @@ TEST_F(NetworkedFishTest, BotsAreDrivenByTheMasterAlone) {
     EXPECT_EQ(Count(61), 1);
     EXPECT_EQ(bot->CurDirection, before);  // a non-master's bot only catches up
     EXPECT_FLOAT_EQ(bot->latencyTime, online::kBotCatchUpTime);
+}
+
+// Every client holds its own copy of a bot: on the master and elsewhere the bot killed by
+// event 31 shows its remains and leaves the registry and the scene 0.2 s later.
+TEST_F(NetworkedFishTest, AKilledBotLeavesTheRegistryAndTheSceneOnEveryClient) {
+    for (bool master : {true, false}) {
+        room->master = master;
+        engine::Ref<BotOnlineController> bot(MakeOnlineBot(master ? "1001" : "2001"));
+        bot.Get()->OnlineFunctionKilled(nullptr);
+        EXPECT_TRUE(bot.Get()->isDead);
+        EXPECT_NE(host->FindBot(bot.Get()->BotID), nullptr);
+        Frames(20);
+        EXPECT_EQ(bot.Get(), nullptr) << (master ? "master" : "other client");
+        EXPECT_TRUE(host->BotList.empty());
+    }
+}
+
+TEST_F(NetworkedFishTest, ClearingTheMatchDestroysEveryNetworkedFish) {
+    engine::Ref<PlayerOnlineController> mine(MakeOnlinePlayer("u1", {0, 0}));
+    engine::Ref<PlayerOnlineController> theirs(MakeOnlinePlayer("u2", {3, 0}));
+    host->RegisterPlayer("u1", mine.Get());
+    host->RegisterPlayer("u2", theirs.Get());
+    engine::Ref<BotOnlineController> bot(MakeOnlineBot("1001"));
+    host->ClearAllPlayer();
+    EXPECT_TRUE(host->PlayerList.empty());
+    EXPECT_TRUE(host->BotList.empty());
+    Frames(1);
+    EXPECT_EQ(mine.Get(), nullptr);
+    EXPECT_EQ(theirs.Get(), nullptr);
+    EXPECT_EQ(bot.Get(), nullptr);
+}
+
+// The bots' brains run where the master is: a client that becomes master drives them.
+TEST_F(NetworkedFishTest, AClientThatBecomesMasterDrivesTheBots) {
+    room->master = false;
+    auto* bot = MakeOnlineBot("1001");
+    host->SetFinishLoading();
+    Frames(1);
+    EXPECT_FALSE(bot->IsAI());
+    room->sent.clear();
+    bot->Move({0, 1});
+    EXPECT_EQ(Count(61), 0);
+    room->master = true;
+    host->OnMasterClientSwitched(2);
+    Frames(10);
+    EXPECT_TRUE(bot->IsAI());
+    EXPECT_GT(Count(61), 0);  // its brain steers it and the moves go out
 }
 
 }  // namespace

@@ -26,6 +26,20 @@ std::string ReadAll(const std::filesystem::path& p) {
     return s.str();
 }
 
+std::string Tail(const std::string& out) { return out.substr(out.size() > 4000 ? out.size() - 4000 : 0); }
+
+#ifdef SKEWERSEA_HAS_ROOM_SERVICE
+// The shell command of one headless game `who` in room `code`, its output and exit code in `dir`.
+std::string GameRun(const RoomService& service, const std::filesystem::path& dir, const std::string& who,
+                    const std::string& code, const std::string& extra) {
+    auto d = dir / who;
+    std::filesystem::create_directories(d);
+    return "(timeout 300 '" + std::string(SKEWERSEA_APP_PATH) + "' --headless --autoplay --room " + code +
+           " --players 2 --room-service " + service.Endpoint() + " --seed 7 --data-dir '" + d.string() + "' " + extra +
+           " > '" + (dir / (who + ".out")).string() + "' 2>&1; echo $? > '" + (dir / (who + ".rc")).string() + "')";
+}
+#endif
+
 TEST(RoomRunTest, TwoHeadlessGamesMeetInARoomByCodeAndBothLaunchOnAtlantic) {
 #ifndef SKEWERSEA_HAS_ROOM_SERVICE
     GTEST_SKIP() << "the room service's test helper (tests/support/RoomService.h) is not in this tree";
@@ -36,21 +50,15 @@ TEST(RoomRunTest, TwoHeadlessGamesMeetInARoomByCodeAndBothLaunchOnAtlantic) {
     auto dir = std::filesystem::temp_directory_path() / ("skewersea_roomrun_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    auto run = [&](const std::string& who) {
-        auto d = dir / who;
-        std::filesystem::create_directories(d);
-        return "(timeout 300 '" + std::string(SKEWERSEA_APP_PATH) + "' --headless --autoplay --room 424242 --players 2" +
-               " --room-service " + service.Endpoint() + " --seed 7 --data-dir '" + d.string() + "' > '" +
-               (dir / (who + ".out")).string() + "' 2>&1; echo $? > '" + (dir / (who + ".rc")).string() + "')";
-    };
-    std::string both = run("one") + " & " + run("two") + " & wait";
+    std::string both = GameRun(service, dir, "one", "424242", "") + " & " + GameRun(service, dir, "two", "424242", "") +
+                       " & wait";
     ASSERT_EQ(std::system(both.c_str()), 0);
     int hosts = 0;
     for (const std::string who : {"one", "two"}) {
         std::string out = ReadAll(dir / (who + ".out"));
-        EXPECT_EQ(ReadAll(dir / (who + ".rc")), "0\n") << who << ":\n" << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
+        EXPECT_EQ(ReadAll(dir / (who + ".rc")), "0\n") << who << ":\n" << Tail(out);
         EXPECT_NE(out.find("room match launched: room 424242, map atlantic, players 2"), std::string::npos)
-            << who << ":\n" << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
+            << who << ":\n" << Tail(out);
         if (out.find(", host yes") != std::string::npos) ++hosts;
     }
     EXPECT_EQ(hosts, 1);
@@ -59,7 +67,8 @@ TEST(RoomRunTest, TwoHeadlessGamesMeetInARoomByCodeAndBothLaunchOnAtlantic) {
 }
 
 // Both clients play the whole 90 s room match: the kills the master decided show up alike in
-// both match logs, and the rankings both clients saw end in the same order of ids.
+// both match logs, and the rankings both clients saw end in the same order of ids. Each
+// result screen's Play then takes its player back to the lobby.
 TEST(RoomRunTest, TwoHeadlessGamesPlayAWholeRoomMatchAsTheMasterDecides) {
 #ifndef SKEWERSEA_HAS_ROOM_SERVICE
     GTEST_SKIP() << "the room service's test helper (tests/support/RoomService.h) is not in this tree";
@@ -71,12 +80,7 @@ TEST(RoomRunTest, TwoHeadlessGamesPlayAWholeRoomMatchAsTheMasterDecides) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     auto run = [&](const std::string& who) {
-        auto d = dir / who;
-        std::filesystem::create_directories(d);
-        return "(timeout 300 '" + std::string(SKEWERSEA_APP_PATH) + "' --headless --autoplay --room 434343 --players 2" +
-               " --room-play --room-service " + service.Endpoint() + " --seed 7 --data-dir '" + d.string() +
-               "' --match-log '" + (dir / (who + ".jsonl")).string() + "' > '" + (dir / (who + ".out")).string() +
-               "' 2>&1; echo $? > '" + (dir / (who + ".rc")).string() + "')";
+        return GameRun(service, dir, who, "434343", "--room-play --match-log '" + (dir / (who + ".jsonl")).string() + "'");
     };
     std::string both = run("one") + " & " + run("two") + " & wait";
     ASSERT_EQ(std::system(both.c_str()), 0);
@@ -90,15 +94,54 @@ TEST(RoomRunTest, TwoHeadlessGamesPlayAWholeRoomMatchAsTheMasterDecides) {
     };
     for (const std::string who : {"one", "two"}) {
         std::string out = ReadAll(dir / (who + ".out"));
-        EXPECT_EQ(ReadAll(dir / (who + ".rc")), "0\n") << who << ":\n" << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
-        std::string tail = out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
+        EXPECT_EQ(ReadAll(dir / (who + ".rc")), "0\n") << who << ":\n" << Tail(out);
+        std::string tail = Tail(out);
         EXPECT_NE(out.find("Init State 6"), std::string::npos) << who << ":\n" << tail;
         EXPECT_NE(out.find("room match ended: 1"), std::string::npos) << who << ":\n" << tail;
+        EXPECT_NE(out.find("room road: back in the lobby"), std::string::npos) << who << ":\n" << tail;
         EXPECT_EQ(out.find("Init Fail"), std::string::npos) << who << ":\n" << tail;
     }
     std::vector<std::string> a = kills("one"), b = kills("two");
     std::size_t common = std::min(a.size(), b.size());
     EXPECT_EQ(std::vector<std::string>(a.begin(), a.begin() + common), std::vector<std::string>(b.begin(), b.begin() + common));
+    std::filesystem::remove_all(dir);
+#endif
+}
+
+// The host's connection is slow (150 ms more than the guest's): the ping loop hands the master
+// role to the guest early in the match; the guest's client then drives the bots, and both
+// play the match to its end and go back to the lobby.
+TEST(RoomRunTest, ASlowMasterHandsTheRoleToTheGuestWhoseClientThenDrivesTheBots) {
+#ifndef SKEWERSEA_HAS_ROOM_SERVICE
+    GTEST_SKIP() << "the room service's test helper (tests/support/RoomService.h) is not in this tree";
+#else
+    if (auto why = RoomService::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+    RoomService service;
+    ASSERT_TRUE(service.Start()) << "the room service did not start";
+    auto dir = std::filesystem::temp_directory_path() / ("skewersea_roomping_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // The slow one creates the room, so it is the master; the other starts once it has asked.
+    std::string slowOut = (dir / "slow.out").string();
+    std::string both = GameRun(service, dir, "slow", "454545", "--room-play --room-ping-add 150") +
+                       " & (for i in $(seq 600); do grep -q 'joining or creating room' '" + slowOut +
+                       "' 2>/dev/null && break; sleep 0.1; done; sleep 1; " +
+                       GameRun(service, dir, "fast", "454545", "--room-play") + ") & wait";
+    ASSERT_EQ(std::system(both.c_str()), 0);
+    std::string slow = ReadAll(dir / "slow.out"), fast = ReadAll(dir / "fast.out");
+    for (const auto& [who, out] : {std::pair{"slow", slow}, std::pair{"fast", fast}}) {
+        EXPECT_EQ(ReadAll(dir / (std::string(who) + ".rc")), "0\n") << who << ":\n" << Tail(out);
+        EXPECT_NE(out.find("room match ended: 1"), std::string::npos) << who << ":\n" << Tail(out);
+        EXPECT_NE(out.find("room road: back in the lobby"), std::string::npos) << who << ":\n" << Tail(out);
+    }
+    EXPECT_NE(slow.find("host yes"), std::string::npos) << Tail(slow);
+    EXPECT_NE(slow.find("Master role handed to actor 2"), std::string::npos) << Tail(slow);
+    EXPECT_NE(fast.find("Master client switched to actor 2: taking over"), std::string::npos) << Tail(fast);
+    // The guest's client sent bot moves (event 61) once it was master.
+    auto line = fast.find("room traffic: sent");
+    ASSERT_NE(line, std::string::npos) << Tail(fast);
+    std::string sent = fast.substr(line, fast.find(" received", line) - line);
+    EXPECT_NE(sent.find(" 61:"), std::string::npos) << sent;
     std::filesystem::remove_all(dir);
 #endif
 }

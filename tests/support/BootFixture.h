@@ -1,6 +1,7 @@
 #pragma once
 // A game booted the way the app boots it, on a scratch data folder of its own; the boot, the
 // ports, the arena record, the SDK caches and the settings are undone after each test.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include "Boot.h"
 #include "engine/Device.h"
 #include "engine/Settings.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
 #include "game/match/ArenaSetup.h"
 #include "sdk/SdkBoot.h"
 #include "support/EngineFixture.h"
@@ -39,6 +42,16 @@ protected:
         SdkReset();
         engine::Settings::Instance().DeleteAll();
         std::filesystem::remove_all(dir);
+    }
+
+    // The newbie offer that greets a player without the newbie pack once the home screen has
+    // opened, closed as its close button does: the next queued popup follows.
+    static void CloseNewbieOffer() {
+        GUIManagerBase* gui = GUIManagerBase::instance();
+        if (!gui) return;
+        const auto& up = gui->popupQueueShowed;
+        if (std::find(up.begin(), up.end(), GUIName::GUI_WellcomeNewbiePopupHandler) != up.end())
+            gui->HideGUIQueue(GUIName::GUI_WellcomeNewbiePopupHandler);
     }
 
 private:

@@ -81,6 +81,29 @@ public:
 private:
     int mask_;
 };
+
+class RayAllQuery final : public b2RayCastCallback {
+public:
+    RayAllQuery(int mask, std::vector<RaycastHit2D>& out) : mask_(mask), out_(out) {}
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        ColliderProxy* p = PhysicsWorld::Impl::ProxyOf(f);
+        if (!Accept(p, mask_)) return -1;
+        auto same = std::find_if(out_.begin(), out_.end(), [&](const RaycastHit2D& h) { return h.collider == p->collider; });
+        if (same != out_.end() && same->fraction <= fraction) return 1;
+        RaycastHit2D h;
+        h.collider = p->collider;
+        h.point = {point.x, point.y};
+        h.normal = {normal.x, normal.y};
+        h.fraction = fraction;
+        if (same != out_.end()) *same = h;
+        else out_.push_back(h);
+        return 1;  // go on to the end of the ray
+    }
+
+private:
+    int mask_;
+    std::vector<RaycastHit2D>& out_;
+};
 }  // namespace
 
 Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask) {
@@ -129,6 +152,23 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     w->RayCast(&q, {origin.x, origin.y}, {end.x, end.y});
     if (q.hit.collider) q.hit.distance = q.hit.fraction * d;
     return q.hit;
+}
+
+int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, std::vector<RaycastHit2D>& results,
+                          int layerMask) {
+    results.clear();
+    b2World* w = World();
+    Vector2 dir = direction.Normalized();
+    if (!w || dir.SqrMagnitude() == 0 || !(distance > 0)) return 0;
+    float d = std::isfinite(distance) ? distance : 1e5f;
+    Vector2 end = origin + dir * d;
+    RayAllQuery q(layerMask, results);
+    w->RayCast(&q, {origin.x, origin.y}, {end.x, end.y});
+    // Box2D reports in tree order; equal distances keep that order.
+    std::stable_sort(results.begin(), results.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    for (auto& h : results) h.distance = h.fraction * d;
+    return static_cast<int>(results.size());
 }
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {

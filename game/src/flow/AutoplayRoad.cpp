@@ -134,6 +134,13 @@ void AutoplayRoad::Update() {
     if (TryScreen(GUIName::GUI_QuitGameHandler, {"btnClose"})) return;
     if (TryScreen(GUIName::GUI_PauseGameHandler, {"btnResume"})) return;
     if (TryScreen(GUIName::GUI_EndlessTutorialHandler, {"btnGamePlayOk", "btnGameOverNext", "btnGameOverOk"})) return;
+    // The match-flow offers: the welfare gift's free coins (its button comes after 2 s), the
+    // trial offers declined.
+    if (TryScreen(GUIName::GUI_QmWelfarePopupHandle, {"btnGet"})) return;
+    if (ShownView(GUIName::GUI_QmWelfarePopupHandle)) return;
+    if (TryScreen(GUIName::GUI_ReviveCharmTrialHandler, {"btnClose"})) return;
+    if (TryScreen(GUIName::GUI_TryAndOfferHandler, {"btnClose"})) return;
+    if (TryScreen(GUIName::GUI_TimeoutHandler, {"btnRevive", "btnSkip"})) return;
     if (TryResult(GUIName::GUI_EndGameV2Handler) || TryResult(GUIName::GUI_EndGameEndlessHandler)) return;
     if (TryTutorial()) return;
     // A screen still on its stand-in view over the home screen is closed.

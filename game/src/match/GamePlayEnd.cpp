@@ -30,7 +30,11 @@
 #include "game/match/MatchRunOptions.h"
 #include "game/match/MatchScreenData.h"
 #include "data/ports/SdkPort.h"
+#include "game/match/CameraController.h"
 #include "game/ports/FishSpawnPort.h"
+#include "game/ports/PopupSchedulePort.h"
+#include "game/ports/MultiplayerPort.h"
+#include "game/ports/RoomMatchPort.h"
 #include "game/ports/TutorialPort.h"
 
 using namespace match;
@@ -75,6 +79,24 @@ void AutoplayNextMatch() {
     gs->PlayGame(user->PlayerName, user->FishIdSelected, user->BladeIdSelected, user->MapIdSelected);
 }
 
+// After a room match: back to the lobby, reconnecting first when the room left the client
+// without a connection; home when that fails.
+constexpr float kReconnectAfterMatch = 10;
+
+void RetryAfterRoomMatch() {
+    ClearMatchIfLive();
+    MultiplayerPort& online = engine::Port<MultiplayerPort>::Get();
+    if (online.IsReadyToJoinLobby()) {
+        online.SceneToLobby();
+        return;
+    }
+    online.TryToReconnect([] { engine::Port<MultiplayerPort>::Get().SceneToLobby(); },
+                          [] {
+                              if (GameService* gs = Flow()) gs->Home();
+                          },
+                          kReconnectAfterMatch);
+}
+
 void HomeAfterMatch() {
     ClearMatchIfLive();
     if (GameService* gs = Flow()) gs->Home();
@@ -87,10 +109,10 @@ void ShopAfterMatch() {
 
 }  // namespace
 
-void GamePlayManager::Lose(bool isDead) {
+bool GamePlayManager::BeginEnd(bool isDead, bool forbidPausePopup) {
     if (isLosing) {
         engine::log::Info("Lose({}) ignored: the end of the match is already running", isDead);
-        return;
+        return false;
     }
     isLosing = true;
     StoreState(GameState::End);
@@ -100,10 +122,22 @@ void GamePlayManager::Lose(bool isDead) {
         ui->StopAllEffect();
         ui->ShowInputBtn(false);
         SetActive(ui->activeSkillBtn, false);
-        ui->CanShowPausePopup = false;
+        if (forbidPausePopup) ui->CanShowPausePopup = false;
     }
     if (GUIManagerBase* gui = Gui()) gui->CloseAll();
-    loseProcess = StartCoroutine(ILoseProcess(isDead));
+    return true;
+}
+
+void GamePlayManager::Lose(bool isDead) {
+    if (setup.mode == GameMode::Multiplayer) {
+        MultiplayerLose(isDead);
+        return;
+    }
+    if (BeginEnd(isDead, true)) loseProcess = StartCoroutine(ILoseProcess(isDead));
+}
+
+void GamePlayManager::MultiplayerLose(bool isDead) {
+    if (BeginEnd(isDead, false)) loseProcess = StartCoroutine(ILoseOnlineProgress(isDead));
 }
 
 void GamePlayManager::EndPlayerBladeEffects() {
@@ -264,6 +298,42 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         AutoplayNextMatch();
 }
 
+// A room match: no revive; the room is left before the result; a survivor of the clock wins.
+engine::Routine GamePlayManager::ILoseOnlineProgress(bool isDead) {
+    engine::Port<RoomMatchPort>::Get().SetFinishGame();
+    if (isDead) {
+        auto deadAnim = engine::WaitForSeconds(setup.config.TimeDeadAnim);
+        co_await deadAnim;
+    }
+    if (MatchFish* p = player.Get()) {
+        keptPoints = p->GetFishPoint().fPoint;
+        keptKills = p->GetCurKill();
+    }
+    if (IsFinishTutorialNow(setup) && setup.tutorialSession < 0) AddHeadsToLadder();
+    else engine::log::Info("Skip for tutorial");
+
+    if (CameraController* cam = Existing<CameraController>()) cam->StopFollowCamera();
+    engine::Port<RoomMatchPort>::Get().EndRoomMatch();
+    const bool win = !isDead;
+    SaveNow();
+    if (win) {
+        StoreState(GameState::Win);
+        auto beforeWin = engine::WaitForSeconds(0.5f);
+        co_await beforeWin;
+        if (UIGamePlay* ui = UIGame.Get()) ui->StarWinEffect();
+        if (MatchFish* p = player.Get()) p->gameObject()->SetActive(false);
+        StopMusic();
+        Sound("win");
+        auto winShow = engine::WaitForSeconds(3.0f);
+        co_await winShow;
+    }
+    ShowEndGame(win);
+    SetCurState(GameState::Pausing);
+    auto beforeClear = engine::WaitForSeconds(0.5f);
+    co_await beforeClear;
+    ClearAll();
+}
+
 bool GamePlayManager::IsShowRevive() {
     if (!Remote().AB_Revive) return false;
     UserData* user = User();
@@ -341,11 +411,7 @@ void GamePlayManager::UpdateEndGame(bool isWin) {
     MatchFish* p = player.Get();
     if (IsFinishTutorialNow(setup) && setup.tutorialSession < 0) {
         data->AddLevel(1, isWin);
-        int heads = p ? p->HeadCollectedCount() : 0;
-        if (GameConfig::EnableHead100()) heads = 100;
-        MapEvent ev = setup.map.ShopData ? setup.map.ShopData->MapEvent : MapEvent::Default;
-        if (ev != MapEvent::Default) data->AddFragmentToProgress(heads, ev);
-        else data->AddFragmentToProgress(heads);
+        AddHeadsToLadder();
 
         MapRelicData& relic = user->Relic;
         if (setup.map.Id != "relic") {
@@ -384,6 +450,17 @@ void GamePlayManager::UpdateEndGame(bool isWin) {
     data->Save(true);
 }
 
+void GamePlayManager::AddHeadsToLadder() {
+    UserDataService* data = Data();
+    if (!data) return;
+    MatchFish* p = player.Get();
+    int heads = p ? p->HeadCollectedCount() : 0;
+    if (GameConfig::EnableHead100()) heads = 100;
+    MapEvent ev = setup.map.ShopData ? setup.map.ShopData->MapEvent : MapEvent::Default;
+    if (ev != MapEvent::Default) data->AddFragmentToProgress(heads, ev);
+    else data->AddFragmentToProgress(heads);
+}
+
 void GamePlayManager::GrantResultBonus(int bonus) {
     Music("bgMusic");
     if (UserDataService* data = Data()) {
@@ -396,6 +473,7 @@ void GamePlayManager::GrantResultBonus(int bonus) {
 
 void GamePlayManager::ShowEndGame(bool isWin) {
     GrantResultBonus(isWin ? 300 : 150);
+    engine::Port<PopupSchedulePort>::Get().TryOpenWelfarePopup();
     FinishMatchLog(isWin);
     EndGameV2Data d;
     d.IsWin = isWin;
@@ -403,13 +481,14 @@ void GamePlayManager::ShowEndGame(bool isWin) {
         if (GUIManagerBase* gui = Gui()) gui->ShowGUI(GUIName::GUI_ReviveCharmTrialHandler, {});
     };
     d.OnHome = HomeAfterMatch;
-    d.OnRetry = RetryAfterMatch;
+    d.OnRetry = setup.mode == GameMode::Multiplayer ? RetryAfterRoomMatch : RetryAfterMatch;
     d.OnShop = ShopAfterMatch;
     ShowScreen(GUIName::GUI_EndGameV2Handler, d);
 }
 
 void GamePlayManager::ShowEndgameEndless(bool isDead) {
     GrantResultBonus(isDead ? 150 : 300);
+    engine::Port<PopupSchedulePort>::Get().TryOpenWelfarePopup();
     FinishMatchLog(!isDead);
     EndGameEndlessData d;
     d.IsDead = isDead;
@@ -426,8 +505,8 @@ void GamePlayManager::FinishMatchLog(bool win) {
     if (endLogged) return;
     endLogged = true;
     MatchFish* p = player.Get();
-    const int points = p ? p->GetFishPoint().fPoint : 0;
-    const int kills = p ? p->GetCurKill() : 0;
+    const int points = p ? p->GetFishPoint().fPoint : keptPoints;
+    const int kills = p ? p->GetCurKill() : keptKills;
     MatchLog::Write("end", {{"win", win}, {"rank", playerRanking}, {"points", points}, {"kills", kills},
                             {"coins", coinsGranted}});
     MatchRunOptions& run = MatchRunOptions::Current();
@@ -513,6 +592,7 @@ void GamePlayManager::ClearAll() {
         settle(self);
         self->ReturnToPool2();
     }
+    if (setup.mode == GameMode::Multiplayer) engine::Port<RoomMatchPort>::Get().ClearAllPlayer();
     playerList.clear();
 
     auto& pools = engine::PoolManager::Instance();

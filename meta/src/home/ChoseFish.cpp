@@ -2,12 +2,14 @@
 #include "meta/popups/Rating.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/EventManager.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
+#include "engine/Port.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TemplateRefs.h"
@@ -19,6 +21,7 @@
 #include "framework/services/AudioController.h"
 #include "framework/services/LocalizedText.h"
 #include "game/flow/GameService.h"
+#include "game/ports/PopupSchedulePort.h"
 #include "game/hud/CoinUpdate.h"
 #include "game/hud/DiamondUpdate.h"
 #include "meta/home/FishPreview.h"
@@ -140,6 +143,8 @@ void ChoseFish::BindRefs() {
 bool ChoseFish::Show(const GUIParams& parameters) {
     if (auto* audio = AudioController::TryInstance()) audio->PlayBgMusic("bgMusic");
     RefreshScreen();
+    PopupSchedulePort& popups = engine::Port<PopupSchedulePort>::Get();
+    popups.CheckPopUpTutorialRelic();
     UserData* u = User();
     if (u && !u->listIAPPurchared.empty() && !u->isPayUser) {
         if (GUIManagerBase* gui = Gui()) gui->ShowGUIQueue(GUIName::GUI_FirstDiamondGiftHandler);
@@ -148,6 +153,10 @@ bool ChoseFish::Show(const GUIParams& parameters) {
     // The mega-pack button is never shown here.
     if (u && Bought(*u, "com.kelvane.welcomenewbie")) {
         SetActive(NewbieButtonEffect, false);
+        if (UserDataService* d = Service(); d && popups.IsNewDay()) {
+            u->nextDay = std::floor(d->DayUserPlayed()) + 1;
+            d->Save(true);
+        }
         SetActive(MegaButton, false);
     }
     if (u && u->xmas.curLevel > 0) SetActive(xmasIcon, true);
@@ -323,8 +332,14 @@ void ChoseFish::OnUpdateShopItem() {
 void ChoseFish::OnEndShowing() {
     GUIBase::OnEndShowing();
     EventManager* award = EventManager::TryInstance();
+    PopupSchedulePort& popups = engine::Port<PopupSchedulePort>::Get();
+    auto askOffers = [&popups] {
+        popups.ShowWelcomeNewbieInHome();
+        popups.GiftEndMidAutumn();
+    };
     if (award && award->HasSleepingAward()) OpenScreen(GUIName::GUI_DailyCollectCoinHandler, false);
-    Rating::TryAskFromHome();
+    else askOffers();
+    if (Rating::TryAskFromHome()) askOffers();
 }
 
 void ChoseFish::CloseUnlockPopup() { SetActive(PopupUnlock, false); }

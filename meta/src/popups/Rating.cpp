@@ -81,21 +81,24 @@ bool Rating::IsShowRate() {
     return false;
 }
 
-void Rating::TryAskFromHome() {
+bool Rating::TryAskFromHome() {
     GameService* gs = GameService::TryInstance();
     if (gs && gs->IsWebGLFlow()) {
         // The web host page offers its own subscription instead of a store review.
         if (IsShowRate()) engine::log::Info("Rating:: web build, host page asked to subscribe");
-        return;
+        return false;
     }
     static const FirebaseConfig defaults;
     const FirebaseConfig& rc = gs && gs->FirebaseRemoteConfig ? *gs->FirebaseRemoteConfig : defaults;
-    if (rc.IsReviewing || !rc.EnableRating || !IsShowRate()) return;
+    if (rc.IsReviewing || !rc.EnableRating || !IsShowRate()) return false;
     if (rc.IsDiRectRating) {
         RequestReview(rc.AppId);
-        return;
+        return false;
     }
-    if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->ShowGUIQueue(GUIName::GUI_RatingHandler);
+    GUIManagerBase* gui = GUIManagerBase::instance();
+    if (!gui) return false;
+    gui->ShowGUIQueue(GUIName::GUI_RatingHandler);
+    return true;
 }
 
 void Rating::BindRefs() {

@@ -1,6 +1,9 @@
 #pragma once
 // Small pieces every mini-game scene builder uses: level-data readers that never throw
 // (a missing or mistyped field gives the fallback), shape sprites and outlined world texts.
+#include <charconv>
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
@@ -19,6 +22,13 @@ inline engine::Vector3 Vec(const engine::json::Json& j, const char* key, engine:
 }
 inline float Num(const engine::json::Json& j, const char* key, float fallback) {
     return j.is_object() && j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback;
+}
+
+// A board number in its shortest decimal form without an exponent ("16", "2.5").
+inline std::string Number(float v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0");
 }
 
 inline engine::draw::SpriteRenderer* Sprite(engine::GameObject* go, const engine::draw::Shape& shape, const char* layer,

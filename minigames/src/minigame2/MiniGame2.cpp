@@ -333,24 +333,36 @@ void MiniGame2LevelControl::SpawnBot() {
 
 void UiMiniGame2::Awake() {}
 void UiMiniGame2::OnEnable() {
-    MiniGame2Manager::OnGameStateChange.AddUnique(ENGINE_DELEGATE(void(MiniGame2State), this, ShowTutorial));
     MiniGame2Manager::OnGameStateChange.AddUnique(ENGINE_DELEGATE(void(MiniGame2State), this, DisaBleItem));
     MiniGame2Manager::OnGameStateChange.AddUnique(ENGINE_DELEGATE(void(MiniGame2State), this, ShowCountDown));
     MiniGame2Manager::OnGameStateChange.AddUnique(ENGINE_DELEGATE(void(MiniGame2State), this, ShowEndGame));
 }
 void UiMiniGame2::OnDisable() {
-    MiniGame2Manager::OnGameStateChange.Remove(ENGINE_DELEGATE(void(MiniGame2State), this, ShowTutorial));
     MiniGame2Manager::OnGameStateChange.Remove(ENGINE_DELEGATE(void(MiniGame2State), this, DisaBleItem));
     MiniGame2Manager::OnGameStateChange.Remove(ENGINE_DELEGATE(void(MiniGame2State), this, ShowCountDown));
     MiniGame2Manager::OnGameStateChange.Remove(ENGINE_DELEGATE(void(MiniGame2State), this, ShowEndGame));
 }
 void UiMiniGame2::BindRefs() {}
-void UiMiniGame2::ShowTutorial(MiniGame2State s) {
+void MiniGame2Tutorial::OnEnable() {
+    MiniGame2Manager::OnGameStateChange.AddUnique(ENGINE_DELEGATE(void(MiniGame2State), this, ShowTutorial));
+}
+void MiniGame2Tutorial::OnDisable() {
+    MiniGame2Manager::OnGameStateChange.Remove(ENGINE_DELEGATE(void(MiniGame2State), this, ShowTutorial));
+}
+void MiniGame2Tutorial::OnLickStep_1() {
+    if (auto* m = MiniGame2Manager::Instance(); m && m->LevelSript) m->LevelSript->CreateShape(2);
+    if (Step2) Step2->SetActive(true);
+    if (Step1) Step1->SetActive(false);
+}
+void MiniGame2Tutorial::ShowTutorial(MiniGame2State s) {
     GameService* gs = GameService::TryInstance();
-    if (!tutorialStep1 || !gs || gs->IsFinishMinigame2Tutorial()) return;
-    if (s == MiniGame2State::PlayerChoseShape) tutorialStep1->SetActive(true);
-    if (s == MiniGame2State::PrepareAttack) {
-        tutorialStep1->SetActive(false);
+    if (!gs || gs->IsFinishMinigame2Tutorial()) return;
+    if (s == MiniGame2State::PlayerChoseShape) {
+        if (Step2) Step2->SetActive(false);
+        if (Step1) Step1->SetActive(true);
+    } else if (s == MiniGame2State::PrepareAttack) {
+        if (Step1) Step1->SetActive(false);
+        if (Step2) Step2->SetActive(false);
         gs->SetIsFinishMinigame2Tutorial(true);
     }
 }

@@ -73,6 +73,16 @@ bool DressFish(GameObject* fish, const std::string& fishId, const std::string& b
     return true;
 }
 
+GameObject* HintPage(const Overlay& o, const char* name, const std::string& hintKey) {
+    GUIGradientImage* panel = GUIWidgets::MakePanel(&o.canvas->transform(), name, {0, -380}, {1100, 130},
+                                                    GUIWidgets::Foam(), GUIWidgets::Ocean(), 30);
+    panel->raycastTarget = false;
+    engine::ui::Text* text = GUIWidgets::MakeLabel(&panel->transform(), "Text", {0, 0}, {1060, 110}, "", 46, GUIWidgets::Navy());
+    SetLocalizedText(*text, hintKey, {});
+    panel->gameObject()->SetActive(false);
+    return panel->gameObject();
+}
+
 Overlay BuildOverlay(const std::string& name, const std::string& hintKey, bool withSkip) {
     Overlay o;
     o.canvas = GUIWidgets::MakeCanvas(name, 5);
@@ -87,13 +97,7 @@ Overlay BuildOverlay(const std::string& name, const std::string& hintKey, bool w
         o.skip = GUIWidgets::MakeButton(root, "btnSkip", {560, 470}, {220, 90}, GUIWidgets::Gold(), GUIWidgets::Coral(), "", 40);
         labelOf(o.skip, "ID_MINIGAME_SKIP");
     }
-    GUIGradientImage* panel = GUIWidgets::MakePanel(root, "Hint", {0, -380}, {1100, 130}, GUIWidgets::Foam(),
-                                                    GUIWidgets::Ocean(), 30);
-    panel->raycastTarget = false;
-    engine::ui::Text* text = GUIWidgets::MakeLabel(&panel->transform(), "Text", {0, 0}, {1060, 110}, "", 46, GUIWidgets::Navy());
-    SetLocalizedText(*text, hintKey, {});
-    o.hint = panel->gameObject();
-    o.hint->SetActive(false);
+    o.hint = HintPage(o, "Hint", hintKey);
     return o;
 }
 
@@ -257,9 +261,15 @@ void BuildScene() {
     mgr->uiMiniGame2 = ui;
     MiniGameRoad::SetLosePanel("Minigame2", lose->gameObject());
 
-    Overlay o = BuildOverlay("MiniGame2Canvas", "ID_MINIGAME2_HINT_DRAG", false);
+    Overlay o = BuildOverlay("MiniGame2Canvas", "ID_MINIGAME2_HINT_PICK", false);
     o.home->onClick.Add([] { UiMiniGame2::OnClickHome(); });
-    ui->tutorialStep1 = o.hint;
+    auto* tutorial = o.canvas->AddComponent<MiniGame2Tutorial>();
+    tutorial->Step1 = o.hint;
+    tutorial->Step2 = HintPage(o, "Hint2", "ID_MINIGAME2_HINT_DRAG");
+    // The first page is tapped to go on.
+    if (auto* img = o.hint->GetComponent<GUIGradientImage>()) img->raycastTarget = true;
+    o.hint->AddComponent<engine::ui::Button>()->onClick.Add([tutorial] { tutorial->OnLickStep_1(); });
+    mgr->tutorial = tutorial;
 }
 
 void Register() {

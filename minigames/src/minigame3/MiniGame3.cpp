@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena/visuals/FishAnimator.h"
+#include "arena/visuals/FishBody.h"
 #include "data/player/UserDataService.h"
 #include "data/ports/SdkPort.h"
 #include "engine/GameObject.h"
@@ -221,9 +223,25 @@ engine::Routine Mini3PlayerControl::DeathSequence() {
     co_await engine::WaitForSeconds(2.5f);
     if (boneEffect) boneEffect->SetActive(false);
 }
-void Mini3PlayerControl::UpdatePoint(int bossPoin) {
+void Mini3PlayerControl::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (!other->CompareTag("PickableObj")) return;
+    if (auto* c = other->GetComponent<Mini3Collectable>()) UpdatePoint(c, 0);
+}
+void Mini3PlayerControl::UpdatePoint(const Mini3Collectable* collect, int bossPoin) {
     lastPoint = currentPoint;
-    currentPoint += bossPoin;
+    if (!collect) {
+        if (bossPoin == 0) return;
+        currentPoint += bossPoin;
+        CountUp();
+    } else if (collect->type == Mini3Collectable::CollectType::Sushi) {
+        currentPoint += collect->point;
+        CountUp();
+    } else {
+        currentPoint *= collect->multiplePoin;
+        Invoke("countUp", 0.7f, [this] { CountUp(); });
+    }
+}
+void Mini3PlayerControl::CountUp() {
     engine::TweenManager::Instance().Kill(this);
     engine::TweenManager::Instance()
         .Int(lastPoint, currentPoint, 0.5f, [this](int v) {
@@ -234,6 +252,13 @@ void Mini3PlayerControl::UpdatePoint(int bossPoin) {
         .SetTarget(this)
         .SetLink(this);
 }
+void Mini3PlayerControl::SetBite(bool on) {
+    isBite = on;
+    if (!on || !bodyRenderer) return;
+    if (auto* look = bodyRenderer->transform().Find("FishLook"))
+        if (auto* body = look->gameObject()->GetComponent<FishBody>()) body->PlayBite();
+}
+void Mini3PlayerControl::EndAnimBite() { isBite = false; }
 void Mini3PlayerControl::ChangeFishEmotion(Mini3State s) {
     if (s == Mini3State::Decide) FishEmotion(isDead ? Emotion::Sad : Emotion::Happy);
     else if (s == Mini3State::FishAttack) FishEmotion(Emotion::Sad);
@@ -245,6 +270,77 @@ void Mini3PlayerControl::FishEmotion(Emotion e) {
 void Mini3PlayerControl::ChangeFishColor(engine::Color c) {
     for (auto* s : sprites)
         if (s) s->color = c;
+}
+
+// ---- bite and pickups ----
+
+void Mini3BiteAnimCallback::Update() {
+    if (!playerControl || !playerControl->isBite) {
+        biteTime_ = 0;
+        return;
+    }
+    biteTime_ += engine::Time::deltaTime();
+    const FishAnimator* anim = nullptr;
+    if (auto* look = transform().Find("FishLook"))
+        if (auto* body = look->gameObject()->GetComponent<FishBody>()) anim = body->animator.Get();
+    bool over = anim ? anim->CurrentState() != "Bite" : biteTime_ >= biteLength;
+    if (over) EndAnim();
+}
+void Mini3BiteAnimCallback::EndAnim() {
+    biteTime_ = 0;
+    if (playerControl) playerControl->EndAnimBite();
+}
+
+void Mini3Collectable::Start() {
+    if (type == CollectType::Treasure) return;
+    Vector3 rest = transform().localPosition();
+    float leg = engine::Random::Global().Range(1.f, 1.5f);
+    engine::TweenManager::Instance()
+        .LocalMove(transform(), {rest.x, rest.y + 0.5f, rest.z}, leg)
+        .SetEase(ease)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetLink(this);
+}
+void Mini3Collectable::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (collected || !other->CompareTag("Player")) return;
+    collected = true;
+    if (cirCollider) cirCollider->SetEnabled(false);
+    if (type == CollectType::Sushi) {
+        if (auto* p = other->GetComponent<Mini3PlayerControl>()) p->SetBite(true);
+        Invoke("eat", 0.1f, [this] {
+            Sfx("EatSushi", 0.85f);
+            gameObject()->SetActive(false);
+        });
+        return;
+    }
+    Invoke("open", 0.1f, [this] {
+        Sfx("CollectTreasure");
+        if (auto* uds = UserDataService::TryInstance()) {
+            uds->PlusCoinBalance(100);
+            uds->Save();
+        }
+        OpenChest();
+    });
+}
+void Mini3Collectable::OpenChest() {
+    // "ChestOpenMiniGame": the lid swings up.
+    if (chesAnim) engine::TweenManager::Instance().LocalRotate(*chesAnim, 110, 0.3f).SetLink(this);
+    auto& seq = engine::TweenManager::Instance().NewSequence();
+    seq.AppendInterval(0.3f);
+    for (auto* coin : ListReward) {
+        if (!coin) continue;
+        Vector3 from = coin->transform().localPosition();
+        seq.AppendCallback([coin] {
+            coin->gameObject()->SetActive(true);
+            coin->SetAlpha(1);
+        });
+        seq.Append(engine::TweenManager::Instance().LocalMove(coin->transform(), {from.x, from.y + 5, from.z}, 1));
+        seq.Join(engine::TweenManager::Instance()
+                     .Fade(coin, [coin] { return coin->alpha(); }, [coin](float a) { coin->SetAlpha(a); }, 0, 0.5f)
+                     .SetDelay(0.5f));
+    }
+    seq.AppendCallback([this] { gameObject()->SetActive(false); });
+    seq.SetLink(this);
 }
 
 // ---- attackers ----
@@ -373,7 +469,7 @@ engine::Routine Mini3BotManager::BossFight() {
     }
     if (fish) fish->SetLocalScale({1, 1, 1});
     co_await engine::WaitForSeconds(0.7f);
-    if (m && m->Player) m->Player->UpdatePoint(BossPoin);
+    if (m && m->Player) m->Player->UpdatePoint(nullptr, BossPoin);
     co_await engine::WaitForSeconds(1.5f);
     if (auto* mm = Mini3Manager::Instance()) mm->UpdateMini3State(Mini3State::Win);
 }

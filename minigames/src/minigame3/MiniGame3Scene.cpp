@@ -74,10 +74,53 @@ Mini3PlayerControl* BuildFish(Vector3 at) {
     bone->SetActive(false);
     pc->boneEffect = bone;
     pc->textPoint = kit::Label("Points", &fish->transform(), {0, 1.3f, 0}, 0.8f, engine::Color::White());
+    body->AddComponent<Mini3BiteAnimCallback>()->playerControl = pc;
     pc->rb = fish->AddComponent<engine::Rigidbody2D>();
     pc->rb->SetBodyType(engine::RigidbodyType2D::Kinematic);
     fish->AddComponent<engine::CircleCollider2D>()->SetRadius(0.7f);
     return pc;
+}
+
+// A sushi roll or a treasure chest on the fish's way.
+void BuildPickup(engine::Transform* parent, const Json& p) {
+    auto* go = GameObject::Create("Pickup", parent);
+    go->SetTag("PickableObj");
+    go->transform().SetPosition(kit::Vec(p, "pos"));
+    auto* c = go->AddComponent<Mini3Collectable>();
+    const bool treasure = p.value("type", std::string("Sushi")) == "Treasure";
+    c->type = treasure ? Mini3Collectable::CollectType::Treasure : Mini3Collectable::CollectType::Sushi;
+    c->point = int(kit::Num(p, "point", 50));
+    c->multiplePoin = int(kit::Num(p, "multiplePoin", 2));
+    if (treasure) {
+        kit::Sprite(go, draw::Shape::RoundedRectangle({1.6f, 1.1f}, 0.15f, Hex("#8b5a2b")).WithOutline(Hex("#3d2410"), 0.1f), "Map", 1);
+        kit::Sprite(GameObject::Create("Band", &go->transform()), draw::Shape::Rectangle({1.6f, 0.2f}, Hex("#f2c230")), "Map", 2);
+        auto* hinge = GameObject::Create("Lid", &go->transform());
+        hinge->transform().SetLocalPosition({-0.8f, 0.55f, 0});
+        auto* lid = GameObject::Create("LidPlate", &hinge->transform());
+        lid->transform().SetLocalPosition({0.8f, 0.2f, 0});
+        kit::Sprite(lid, draw::Shape::RoundedRectangle({1.7f, 0.45f}, 0.15f, Hex("#a0642c")).WithOutline(Hex("#3d2410"), 0.1f), "Map", 3);
+        c->chesAnim = &hinge->transform();
+        for (int i = 0; i < 3; ++i) {
+            auto* coin = GameObject::Create("Coin", &go->transform());
+            coin->transform().SetLocalPosition({-0.5f + 0.5f * float(i), 0.6f, 0});
+            c->ListReward.push_back(
+                kit::Sprite(coin, draw::Shape::Circle(0.25f, Hex("#ffd23f")).WithOutline(Hex("#a87400"), 0.06f), "Effect", 4));
+            coin->SetActive(false);
+        }
+    } else {
+        kit::Sprite(go, draw::Shape::Ellipse({1.1f, 0.8f}, engine::Color::White()).WithOutline(Hex("#1d2b1d"), 0.18f), "Map", 1);
+        kit::Sprite(GameObject::Create("Fish", &go->transform()), draw::Shape::Circle(0.22f, Hex("#ff6f4f")), "Map", 2);
+        auto* pts = kit::Label("Value", &go->transform(), {0, 0.9f, 0}, 0.5f, engine::Color::White());
+        pts->text = "+" + std::to_string(c->point);
+    }
+    if (treasure) {
+        auto* x = kit::Label("Value", &go->transform(), {0, 1.2f, 0}, 0.55f, Hex("#ffd23f"));
+        x->text = "x" + std::to_string(c->multiplePoin);
+    }
+    auto* col = go->AddComponent<engine::CircleCollider2D>();
+    col->SetRadius(0.6f);
+    col->SetIsTrigger(true);
+    c->cirCollider = col;
 }
 
 Mini3BotControl* BuildBot(engine::Transform* parent, Vector3 at) {
@@ -156,6 +199,7 @@ void BuildScene() {
             leaf->AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, len});
             lc->listdoor.push_back(door);
         }
+        for (const auto& p : A(l, "pickups")) BuildPickup(&lvGo->transform(), p);
         auto* bmGo = GameObject::Create("BotManager", &lvGo->transform());
         auto* bm = bmGo->AddComponent<Mini3BotManager>();
         bm->BossPoin = int(kit::Num(l, "BossPoin", 500));

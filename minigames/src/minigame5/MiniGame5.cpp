@@ -23,6 +23,7 @@
 #include "framework/util/Utils.h"
 #include "data/ports/GameServicePort.h"
 #include "game/match/ChestCollect.h"
+#include "common/SceneKit.h"
 #include "minigames/common/MiniGameRoad.h"
 #include "minigames/common/UI_Win_Lose_Controller.h"
 
@@ -33,13 +34,7 @@ namespace {
 void Sfx(const char* name) {
     if (auto* a = AudioController::TryInstance()) a->PlaySFX(name);
 }
-std::string Number(float v) {
-    // Whole strengths read without a fraction; others keep what the data carries.
-    if (std::fabs(v - std::round(v)) < 1e-4f) return std::to_string(static_cast<long long>(std::llround(v)));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
+using minigames::kit::Number;
 template <class T>
 std::optional<T> FirstWith(const std::vector<T>& list, const std::string& id) {
     for (const T& e : list)

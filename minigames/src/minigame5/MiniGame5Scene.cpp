@@ -12,6 +12,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/TextMesh.h"
+#include "common/FishLook.h"
 #include "common/SceneKit.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "framework/services/LocalizationSettings.h"
@@ -47,35 +48,6 @@ draw::TextMesh* Number(GameObject* root, float above) {
     return kit::Label(go, 0.42f, engine::Color::White());
 }
 
-// Dresses a board root with a fish look of the main catalogue; answers the look or nothing.
-GameObject* DressLook(GameObject* root, const std::string& assetId, const std::string& bladeId, Vector3 scale) {
-    const GameConfigManager* cfg = GameConfigManager::TryInstance();
-    const FishAsset* art = cfg ? cfg->FishAssetsConfig.FindFishAssetById(assetId) : nullptr;
-    if (!art) return nullptr;
-    GameObject* body = FishArt::BuildBody("Body", art->Body);
-    body->SetTag(root->tag());
-    body->transform().SetParent(&root->transform(), false);
-    body->transform().SetLocalScale(scale);
-    body->transform().SetLocalPosition({});
-    // Taps hit the root's collider; the look's own stay out of the physics.
-    for (auto* c : body->GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(false);
-    body->SetActive(true);
-    auto* look = body->GetComponent<FishBody>();
-    if (!look) return body;
-    look->Init();
-    look->SetState(FishState::Idle, true);
-    look->HideEffect(true);
-    const BladeAsset* blade = cfg->FishAssetsConfig.FindBladeAssetById(bladeId);
-    if (!blade && !cfg->FishAssetsConfig.BladeAssets.empty()) blade = &cfg->FishAssetsConfig.BladeAssets.front();
-    if (blade && look->GetBladeParent()) {
-        GameObject* b = FishArt::BuildBlade("Blade", blade->Lv1, 1);
-        b->transform().SetParent(look->GetBladeParent(), false);
-        b->transform().SetLocalPosition({});
-        for (auto* c : b->GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(false);
-        b->SetActive(true);
-    }
-    return body;
-}
 // A plain look for a root whose asset is not in the catalogue.
 GameObject* PlainLook(GameObject* root, engine::Color c, float width, bool mirrored) {
     auto* body = GameObject::Create("Body", &root->transform());
@@ -252,7 +224,7 @@ void GameController_Minigame05::InitPlayer() {
     GameObject* root = Root("Player", "Player", &PlayerParen.Get()->transform(), layout.PlayerPos, 0.45f);
     auto* pc = root->AddComponent<PlayerController_Minigame05>();
     pc->Data = list[0].Clone();
-    GameObject* body = DressLook(root, fishId, u ? u->BladeIdSelected : "", {bodyScale, bodyScale, bodyScale});
+    GameObject* body = kit::DressLook(root, fishId, u ? u->BladeIdSelected : "", {bodyScale, bodyScale, bodyScale});
     if (!body) body = PlainLook(root, engine::Color::FromHex("#ff8c1a"), 0.8f, false);
     pc->playerBody = body;
     pc->txt_Damage = Number(root, 0.55f);
@@ -272,7 +244,7 @@ void GameController_Minigame05::InitBot(int level) {
         if ((level == 1 || level == 2) && i + 1 < data.size()) bc->Data = data[i + 1].Clone();
         else engine::log::Warn("{}", "minigame5: no data for bot slot " + std::to_string(i));
         const std::string look = i + 1 < looks.size() ? looks[i + 1] : "";
-        GameObject* body = DressLook(root, look, "katana", {-bodyScale, bodyScale, bodyScale});
+        GameObject* body = kit::DressLook(root, look, "katana", {-bodyScale, bodyScale, bodyScale});
         if (!body) body = PlainLook(root, engine::Color::FromHex("#9a6ad6"), 0.8f, true);
         bc->body = body;
         bc->txt_Damage = Number(root, 0.55f);
@@ -316,7 +288,7 @@ void GameController_Minigame05::InitBoss(int level) {
     if (level == 2) root->transform().SetLocalScale({2, 2, 2});
     if ((level == 1 || level == 2) && !data.empty()) bc->Data = data[0].Clone();
     const float s = bodyScale * 1.5f;
-    GameObject* body = DressLook(root, cfg->FishAssetConfig.FishBossAssetsMiniGame05[0], "katana", {-s, s, s});
+    GameObject* body = kit::DressLook(root, cfg->FishAssetConfig.FishBossAssetsMiniGame05[0], "katana", {-s, s, s});
     if (!body) body = PlainLook(root, engine::Color::FromHex("#d63a3a"), 1.2f, true);
     bc->body = body;
     bc->txt_Damage = Number(root, 0.75f);

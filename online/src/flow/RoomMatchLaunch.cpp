@@ -133,17 +133,38 @@ void RoomMatchLaunch::ForceReturnLobby() {
     online::ui::Hide(GUIName::GUI_ChoseFishHandler);
 }
 
-void RoomMatchLaunch::SceneToLobby() {
+void RoomMatchLaunch::SceneToLobby(const std::string& forceLeaveMsg) {
     GameService* gs = GameService::TryInstance();
     if (!gs) return;
     engine::Ref<RoomMatchLaunch> self(this);
-    StartCoroutine(gs->ILoadScene(SceneName::Main, [self] {
+    StartCoroutine(gs->ILoadScene(SceneName::Main, [self, forceLeaveMsg] {
         RoomMatchLaunch* l = self.Get();
         if (!l) return;
         online::ui::CloseAll();
         l->AddHomeListener();
-        l->ShowLobby("");
+        l->ShowLobby(forceLeaveMsg);
+        engine::log::Info("RoomMatchLaunch:: back in the lobby after the room match");
     }));
+}
+
+void RoomMatchLaunch::LeaveMatchToLobby(const std::string& forceLeaveMsg) {
+    MultiplayerManager* m = Facade();
+    if (!m) return;
+    m->ExistRoom();
+    MatchPort& match = engine::Port<MatchPort>::Get();
+    if (match.HasMatch()) {
+        match.End();
+        match.ClearAll();
+    }
+    engine::Ref<RoomMatchLaunch> self(this);
+    m->TryToReconnect(
+        [self, forceLeaveMsg] {
+            if (auto* l = self.Get()) l->SceneToLobby(forceLeaveMsg);
+        },
+        [] {
+            if (auto* gs = GameService::TryInstance()) gs->Home();
+        },
+        MultiplayerManager::kReconnectTimeout);
 }
 
 void RoomMatchLaunch::SetShowLoadingLevel() {
@@ -267,7 +288,19 @@ void RoomMatchLaunch::BeginRoomMatch(engine::GameObject& matchRoot) {
 }
 
 void RoomMatchLaunch::EndRoomMatch() {
-    if (auto* host = engine::GameObject::FindObjectOfType<PlayerOnlineManager>()) host->OnPlayerLeaveRoom();
+    if (auto* host = engine::GameObject::FindObjectOfType<PlayerOnlineManager>()) {
+        if (ServerCallback* s = Facade() ? Facade()->Server.Get() : nullptr)
+            engine::log::Info("room traffic: {}", s->TrafficLine());
+        host->OnPlayerLeaveRoom();
+    }
+}
+
+void RoomMatchLaunch::SetFinishGame() {
+    if (auto* host = engine::GameObject::FindObjectOfType<PlayerOnlineManager>()) host->SetFinishGame(true);
+}
+
+void RoomMatchLaunch::ClearAllPlayer() {
+    if (auto* host = engine::GameObject::FindObjectOfType<PlayerOnlineManager>()) host->ClearAllPlayer();
 }
 
 void RoomMatchLaunch::OnServiceLoadLevel(const std::string& sceneName) { LoadRoomMatchScene(sceneName); }

@@ -124,7 +124,23 @@ void BotOnlineController::OnRushReponse(const FishRushMessage& m) {
 
 void BotOnlineController::OnlineFunctionKilled(OnlineFish* killer) {
     if (killer && killer->IsOnlineDead()) return;
+    // The base death shows the remains 0.2 s later; the host's clean-up follows them.
     BotController::Killed(dynamic_cast<MatchFish*>(killer));
-    if (PlayerOnlineManager* h = relay::Host())
-        if (relay::IsMaster()) h->RemoveBot(BotID);
+    std::string id = BotID;
+    Invoke("CleanBot", 0.2f, [id] {
+        if (PlayerOnlineManager* h = relay::Host()) h->CleanBot(id);
+    });
+}
+
+void BotOnlineController::OnOwnershipTransfered() {
+    if (auto* r = fishRenderer.Get()) r->MultiplayerSync(this, relay::IsMaster());
+}
+
+void BotOnlineController::ReturnToPool() {
+    CheckSkillBladeEffect(1000);
+    FishBehavior::ReturnToPool();
+}
+
+void BotOnlineController::OnDestroy() {
+    if (PlayerOnlineManager* h = relay::Host()) h->RemoveBot(BotID);
 }

@@ -78,7 +78,7 @@ bool MultiplayerManager::IsRoomMaster() const {
 
 int MultiplayerManager::GetPing() const {
     const ServerCallback* s = Server.Get();
-    return s ? s->Link().Ping() : 0;
+    return s ? s->Link().Ping() + RoomAutoplay::Current().addedPingMs : 0;
 }
 
 bool MultiplayerManager::IsReadyToJoinLobby() const {
@@ -373,6 +373,7 @@ void MultiplayerManager::RemoveRaiseEventAction(uint8_t code) {
 void MultiplayerManager::RaiseEventWithContent(uint8_t code, const engine::Json& content, ReceiverGroup group) {
     ServerCallback* s = Server.Get();
     if (!s || !s->Link().InRoom()) return;
+    ++s->SentEvents[code];
     s->Link().RaiseEvent(code, content.is_array() ? content : engine::Json::array(), group);
 }
 
@@ -416,20 +417,7 @@ void MultiplayerManager::RemoveRoomListener(const engine::Delegate<void(const st
 
 void MultiplayerManager::AbandonThisRoom(const RoomEvent&) {
     engine::log::Error("Call Leave Room");
-    ExistRoom();
-    MatchPort& match = engine::Port<MatchPort>::Get();
-    if (match.HasMatch()) {
-        match.End();
-        match.ClearAll();
-    }
-    TryToReconnect(
-        [] {
-            if (auto* launch = RoomMatchLaunch::TryInstance()) launch->SceneToLobby();
-        },
-        [] {
-            if (auto* gs = GameService::TryInstance()) gs->Home();
-        },
-        kReconnectTimeout);
+    if (auto* launch = RoomMatchLaunch::TryInstance()) launch->LeaveMatchToLobby();
 }
 
 int MultiplayerManager::LogEventGameStart() const {

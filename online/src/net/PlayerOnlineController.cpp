@@ -6,6 +6,7 @@
 #include "game/match/GamePlayManager.h"
 #include "online/net/MultiplayerManager.h"
 #include "online/net/OnlineFishRelay.h"
+#include "online/net/PlayerOnlineManager.h"
 
 namespace relay = online::relay;
 using online::ReceiverGroup;
@@ -125,4 +126,11 @@ void PlayerOnlineController::OnlineFunctionKilled(OnlineFish* killer) {
         PlayerController::Killed(k);
     else
         FishBehavior::Killed(k);
+}
+
+void PlayerOnlineController::OnDestroy() {
+    if (PlayerOnlineManager* h = relay::Host()) {
+        auto it = h->PlayerList.find(OwnerUserId);
+        if (it != h->PlayerList.end() && it->second == this) h->PlayerList.erase(it);
+    }
 }

@@ -4,6 +4,9 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
+#include "game/match/MatchFish.h"
+#include "online/flow/RoomMatchLaunch.h"
 #include "game/flow/GameService.h"
 #include "game/match/EnvironmentManager.h"
 #include "game/match/GamePlayManager.h"
@@ -73,15 +76,15 @@ bool InRoomMatch() {
 }  // namespace
 
 const std::vector<uint8_t>& PlayerOnlineManager::HandledCodes() {
-    static const std::vector<uint8_t> codes = {21, 22, 23, 25, 26, 27, 28, 31, 32, 34, 35, 36, 37, 38,
-                                               39, 40, 41, 42, 43, 44, 45, 61, 62};
+    static const std::vector<uint8_t> codes = {13, 21, 22, 23, 25, 26, 27, 28, 31, 32, 34, 35, 36, 37,
+                                               38, 39, 40, 41, 42, 43, 44, 45, 61, 62};
     return codes;
 }
 
 bool PlayerOnlineManager::SenderAllowed(uint8_t code, const engine::Json& content, int senderActor,
                                         const OnlineRoomView& view) {
     switch (code) {
-        case 23: case 24: case 26: case 27:
+        case 13: case 23: case 24: case 26: case 27:
         case 31: case 32: case 33: case 34: case 35: case 36: case 37: case 38: case 39:
         case 40: case 41: case 42: case 43: case 61: case 62:
             return senderActor == view.MasterActor();
@@ -362,6 +365,8 @@ bool PlayerOnlineManager::CheckHandOver() {
     if (!best || !mine || best->userId == Room()->LocalUserId()) return false;
     OnlineFish* theirs = PlayerList.at(best->userId);
     if (mine->CurrentPing > 70 && mine->CurrentPing - theirs->CurrentPing > 30) {
+        engine::log::Error("Master role handed to actor {}: ping {} ms against {} ms", best->actorNumber,
+                           theirs->CurrentPing, mine->CurrentPing);
         Room()->SetMasterClient(best->actorNumber);
         return true;
     }
@@ -387,16 +392,48 @@ engine::Routine PlayerOnlineManager::IStartPingPlayer() {
     }
 }
 
-void PlayerOnlineManager::OnMasterClientSwitched(int) {
+void PlayerOnlineManager::OnMasterClientSwitched(int newMasterActor) {
+    for (auto& [id, b] : BotList)
+        if (b) b->OnOwnershipTransfered();
     if (!Room()->IsMaster()) return;
-    // Bot ownership follows the master role in the network layer; the loop restarts here.
+    // The bots' brains run on the master (each bot reads the role every frame): they are ours now.
+    if (isFinishLoading)
+        engine::log::Error("Master client switched to actor {}: taking over {} bots", newMasterActor, BotList.size());
     StartPingLoop();
+}
+
+void PlayerOnlineManager::NetworkDestroy(OnlineFish* fish) {
+    if (auto* c = dynamic_cast<engine::Component*>(fish)) engine::Destroy(c->gameObject());
+}
+
+void PlayerOnlineManager::ClearAllPlayer() {
+    auto& tweens = engine::TweenManager::Instance();
+    for (auto& [id, f] : std::map<std::string, OnlineFish*>(PlayerList)) {
+        auto* fish = dynamic_cast<MatchFish*>(f);
+        if (!fish) continue;
+        tweens.Kill(&fish->transform());
+        fish->CancelInvoke();
+        fish->ReturnToPool2();
+        NetworkDestroy(f);
+    }
+    PlayerList.clear();
+    for (auto& [id, b] : std::vector<std::pair<std::string, OnlineFish*>>(BotList)) NetworkDestroy(b);
+    BotList.clear();
+}
+
+void PlayerOnlineManager::CleanBot(const std::string& viewID) {
+    OnlineFish* b = FindBot(viewID);
+    if (!b) return;
+    NetworkDestroy(b);
+    RemoveBot(viewID);
 }
 
 void PlayerOnlineManager::OnPlayerLeftRoom(const RoomPlayer& player) {
     engine::log::Error("Player With ID Leave Room: {}", player.userId);
     engine::log::Error("Is Me new Master Client {}", Room()->IsMaster() ? "True" : "False");
     if (isFinishLoading) {
+        auto it = PlayerList.find(player.userId);
+        if (it != PlayerList.end()) NetworkDestroy(it->second);
         PlayerList.erase(player.userId);
         engine::log::Error("PlayerList Count: {}", PlayerList.size());
         return;
@@ -440,6 +477,12 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
         engine::log::Error("PlayerOnlineManager:: event {} refused: {}", e.Code, why);
     };
     switch (e.Code) {
+        case 13:
+            // The host sends a player out during the match too: back to the lobby with the kick message.
+            if (!id || *id != Room()->LocalUserId()) return;
+            engine::log::Error("Kicked by the host during the room match");
+            if (auto* launch = RoomMatchLaunch::TryInstance()) launch->LeaveMatchToLobby("ID_GUI_LOBBY_HOST_KICK");
+            return;
         case 21: AddAck(ListPlayerTransferCompleted, d); return;
         case 22: AddAck(ListPlayerRendererCompleted, d); return;
         case 25:

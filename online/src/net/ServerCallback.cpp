@@ -228,7 +228,19 @@ void ServerCallback::RefreshPlayers() {
     OnActionPlayerListUpdate(copy);
 }
 
-void ServerCallback::OnJoinedRoomCallback() { RefreshPlayers(); }
+void ServerCallback::OnJoinedRoomCallback() {
+    SentEvents.clear();
+    ReceivedEvents.clear();
+    RefreshPlayers();
+}
+
+std::string ServerCallback::TrafficLine() const {
+    std::string line = "sent";
+    for (const auto& [code, n] : SentEvents) line += " " + std::to_string(code) + ":" + std::to_string(n);
+    line += " received";
+    for (const auto& [code, n] : ReceivedEvents) line += " " + std::to_string(code) + ":" + std::to_string(n);
+    return line;
+}
 
 void ServerCallback::OnLeftRoomCallback() {
     ListPlayerInRoom.clear();
@@ -249,6 +261,7 @@ void ServerCallback::OnDisconnectedCallback(const std::string& reason) {
 
 void ServerCallback::OnEventCallback(int code, const engine::Json& content, int sender) {
     if (code < 0 || code > 255) return;
+    ++ReceivedEvents[code];
     auto it = ListActionByEvent.find(static_cast<uint8_t>(code));
     if (it == ListActionByEvent.end() || !it->second) return;
     RoomEvent e;

@@ -19,6 +19,23 @@ void StopMusic() {
 
 bool AdsManager::EnableAds() { return PlayerPrefsHelper::GetInt("GameConfig_EnableAds", 1) > 0; }
 
+bool AdsManager::IsNoAds() {
+    auto* service = UserDataService::TryInstance();
+    auto* data = service ? service->UserData() : nullptr;
+    return data && data->IsNoAds;
+}
+
+void AdsManager::ShowBannerAds() {
+    if (IsNoAds() || !EnableAds()) {
+        engine::log::Info("ShowBannerAds: no banner (no-ads owned or ads off)");
+        bannerShown = false;
+        return;
+    }
+    bannerShown = true;
+}
+
+void AdsManager::HideBannerAds() { bannerShown = false; }
+
 void AdsManager::Init() {
     if (isInit) return;
     isInit = true;
@@ -67,10 +84,7 @@ void AdsManager::OnHideRewardVideoAds(bool success, const std::string& error) {
 
 void AdsManager::ShowInterstitialAds(const std::string&, InterstitialCallback onfinishCallback) {
     FinishIntertitialCallback = std::move(onfinishCallback);
-    bool noAds = false;
-    if (auto* service = UserDataService::TryInstance())
-        if (auto* data = service->UserData()) noAds = data->IsNoAds;
-    if (EnableAds() && !noAds) {
+    if (EnableAds() && !IsNoAds()) {
         StopMusic();
         ++countAds;
         engine::log::Error("广告点 ShowInterstitialAds：直接获取奖励");

@@ -5,6 +5,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/MessagePopupData.h"
 #include "sdk/ads/ADManager.h"
+#include "sdk/ads/AdsManager.h"
 #include "sdk/bridge/CoreManager.h"
 #include "sdk/bridge/SdkSecrets.h"
 #include "sdk/china/QmGmManager.h"
@@ -67,7 +68,7 @@ void QmAdsManager::ShowAdFail() {
 
 void QmAdsManager::ShowCutScreenAdDelay(const std::string& adName, bool delay, float delayTime, Action successCallback,
                                         Action failCallback) {
-    if (IgnoreNoRewardAd()) return;
+    if (IgnoreNoRewardAd() || AdsManager::IsNoAds()) return;
     if (!delay) {
         ShowAd(adName);
         return;
@@ -78,6 +79,7 @@ void QmAdsManager::ShowCutScreenAdDelay(const std::string& adName, bool delay, f
 
 engine::Routine QmAdsManager::DelayCutScreenAd(std::string adName, float delayTime, Action success, Action failure) {
     co_await engine::WaitForSecondsRealtime(delayTime);
+    if (AdsManager::IsNoAds()) co_return;  // bought during the wait
     ShowAd(adName, std::move(success), std::move(failure));
 }
 

@@ -36,6 +36,10 @@ public:
     // Fills `results` (cleared first) up to its capacity limit; answers the count.
     static int OverlapCircleNonAlloc(Vector2 center, float radius, std::vector<Collider2D*>& results, int limit,
                                      int layerMask = kAllLayers);
+    // Every collider the ray meets, nearest first, into `results` (cleared first); a collider
+    // with several pieces is listed once, at its nearest hit. Answers the count.
+    static int RaycastAll(Vector2 origin, Vector2 direction, float distance, std::vector<RaycastHit2D>& results,
+                          int layerMask = kAllLayers);
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = kAllLayers);
     // Closest hit along the ray; `direction` need not be normalised.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,

@@ -97,7 +97,9 @@ public:
     const std::vector<FishPoint>& SortedRanking() const { return sortedRanking; }
 
     // ---- end of the match ----
+    // A room match ends through MultiplayerLose.
     void Lose(bool isDead);
+    void MultiplayerLose(bool isDead);
     bool IsShowRevive();
     void RevivePlayer();
     void ReviveFromPassiveSkill();
@@ -148,6 +150,11 @@ private:
 
     engine::Routine IStartGame();
     engine::Routine ILoseProcess(bool isDead);
+    engine::Routine ILoseOnlineProgress(bool isDead);
+    // The end's first steps, shared by both roads; false when an end already runs.
+    bool BeginEnd(bool isDead, bool forbidPausePopup);
+    // The heads the player collected go to the map's ladder.
+    void AddHeadsToLadder();
     engine::Routine IShowFullAds();
     // The win and game-over banners of the end sequence.
     engine::Routine IWinShow(bool endless);
@@ -189,6 +196,8 @@ private:
     bool isLosing = false;
     bool fullAdsClosed = false;
     bool endLogged = false;
+    // A room match's own fish goes with the room before the result: its tallies stay here.
+    int keptPoints = 0, keptKills = 0;
     double startRealTime = 0;
     engine::RoutineHandle startGame, loseProcess;
     std::string playerBladeId;

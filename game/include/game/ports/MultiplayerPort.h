@@ -1,6 +1,8 @@
 #pragma once
 // The online lobby (MultiplayerManager) as the application flow sees it. The manager provides
 // it while it lives; with none the player is never in the lobby.
+#include <functional>
+
 #include "engine/Port.h"
 
 struct MultiplayerPort {
@@ -15,4 +17,10 @@ struct MultiplayerPort {
     virtual void StartLobby() {}
     // After a room match: "Main", then the lobby (GameService.SceneToLobby).
     virtual void SceneToLobby() {}
+    // Connected and free for lobby requests (after a room match: the result screen's retry).
+    virtual bool IsReadyToJoinLobby() const { return false; }
+    // Reconnects within `timeout` seconds, then one of the two runs.
+    virtual void TryToReconnect(std::function<void()> onSuccess, std::function<void()> onFail, float timeout) {
+        if (onFail) onFail();
+    }
 };

@@ -12,4 +12,8 @@ struct RoomMatchPort {
     virtual void BeginRoomMatch(engine::GameObject& matchRoot) {}
     // The local player's room match ended: hand the master role on and leave the room.
     virtual void EndRoomMatch() {}
+    // The match's room-match end began: the host's win check stops.
+    virtual void SetFinishGame() {}
+    // The match is cleared: the host destroys its networked fish and bots.
+    virtual void ClearAllPlayer() {}
 };

@@ -28,8 +28,9 @@ public:
     static void SetCurRateStep(int step);
     // Whether the home screen may ask now; asking advances the schedule.
     static bool IsShowRate();
-    // The home screen's question after its opening animation: the direct review or this popup.
-    static void TryAskFromHome();
+    // The home screen's question after its opening animation: the direct review or this popup;
+    // true when this popup was queued.
+    static bool TryAskFromHome();
     // Forgets the cached values (the stored settings were replaced).
     static void ReloadCache();
 

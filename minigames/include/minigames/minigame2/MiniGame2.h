@@ -175,10 +175,6 @@ public:
     engine::Tween* tCountdown = nullptr;
     // The end screen opened at the end of the game (GUIName id), 0 while none.
     int openedScreen = 0;
-    // The first-play hint: shown while choosing a shape until the first drop.
-    engine::GameObject* tutorialStep1 = nullptr;
-
-    void ShowTutorial(MiniGame2State s);
     void DisaBleItem(MiniGame2State s);
     void ShowCountDown(MiniGame2State s);
     void ShowEndGame(MiniGame2State s);
@@ -197,6 +193,21 @@ private:
     engine::RoutineHandle winEffect, loseEffect;
 };
 
+// The first-play hint in two pages: "pick a shape" while choosing, and after a tap on that
+// page a shape is brought out and "drag it over the fish" shows. Runs until the first drop.
+class MiniGame2Tutorial final : public engine::Component {
+public:
+    engine::GameObject* Step1 = nullptr;
+    engine::GameObject* Step2 = nullptr;
+
+    void OnLickStep_1();
+    void ShowTutorial(MiniGame2State s);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 class MiniGame2Manager final : public engine::Component {
 public:
     static MiniGame2Manager* Instance();
@@ -206,6 +217,7 @@ public:
     engine::draw::Camera* GPCamera2 = nullptr;
     std::vector<engine::GameObject*> ListLevel;
     UiMiniGame2* uiMiniGame2 = nullptr;
+    MiniGame2Tutorial* tutorial = nullptr;
     MiniGame2LevelControl* LevelSript = nullptr;
     MiniGame2State CurSate = MiniGame2State::InitPlayer;
     int curLevel = 1;
@@ -243,6 +255,8 @@ struct Overlay {
     engine::ui::Button* skip = nullptr;
 };
 Overlay BuildOverlay(const std::string& name, const std::string& hintKey, bool withSkip);
+// Another hint page on the overlay's canvas, hidden.
+engine::GameObject* HintPage(const Overlay& o, const char* name, const std::string& hintKey);
 
 // Builds the "Minigame2" scene from assets/minigames/minigame2.json.
 void BuildScene();

@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Tween.h"
 #include "engine/physics/TriggerHandler2D.h"
 
 namespace engine {
@@ -74,7 +75,11 @@ protected:
     void Update() override;
 };
 
-class Mini3PlayerControl final : public engine::Component, public engine::ICollisionHandler2D {
+class Mini3Collectable;
+
+class Mini3PlayerControl final : public engine::Component,
+                                 public engine::ICollisionHandler2D,
+                                 public engine::ITriggerHandler2D {
 public:
     enum class Emotion { Normal = 0, Sad = 1, Happy = 2 };
     std::vector<engine::draw::SpriteRenderer*> sprites;
@@ -95,13 +100,19 @@ public:
     int currentPoint = 100;
     int lastPoint = 100;
     float timeCountToDes = 0;
+    // The body's bite flag: set by a sushi, cleared when the bite animation ends.
+    bool isBite = false;
 
     void SetNewTaget(engine::Vector3 target, std::function<void()> onReachTaget);
-    void UpdatePoint(int bossPoin);
+    // Adds a pickup's points (or, without one, the boss's) and counts the shown number up.
+    void UpdatePoint(const Mini3Collectable* collect, int bossPoin);
+    void SetBite(bool on);
+    void EndAnimBite();
     void ChangeFishEmotion(Mini3State s);
     void FishEmotion(Emotion e);
     void ChangeFishColor(engine::Color c);
     void OnCollisionEnter2D(engine::Collider2D* other) override;
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
 
 protected:
     void OnEnable() override;
@@ -111,8 +122,48 @@ protected:
     void FixedUpdate() override;
 
 private:
+    void CountUp();
     engine::Routine DeathSequence();
     engine::RoutineHandle death;
+};
+
+// On the fish's animated body: ends the bite when the body's bite animation is over.
+class Mini3BiteAnimCallback final : public engine::Component {
+public:
+    Mini3PlayerControl* playerControl = nullptr;
+    // Length of the bite on a body without its own animator.
+    float biteLength = 0.35f;
+    void EndAnim();
+
+protected:
+    void Update() override;
+
+private:
+    float biteTime_ = 0;
+};
+
+// A sushi (adds its points, floats in place) or a treasure chest (multiplies the points,
+// pays 100 coins and opens with its coins flying up).
+class Mini3Collectable final : public engine::Component, public engine::ITriggerHandler2D {
+public:
+    enum class CollectType { Sushi = 0, Treasure = 1 };
+    CollectType type = CollectType::Sushi;
+    int point = 50;
+    int multiplePoin = 2;
+    engine::Ease ease = engine::Ease::InOutSine;
+    // The chest's lid, turned open by "ChestOpenMiniGame".
+    engine::Transform* chesAnim = nullptr;
+    engine::Collider2D* cirCollider = nullptr;
+    std::vector<engine::draw::SpriteRenderer*> ListReward;
+    bool collected = false;
+
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+
+protected:
+    void Start() override;
+
+private:
+    void OpenChest();
 };
 
 class Mini3BotControl final : public engine::Component, public engine::ICollisionHandler2D {

@@ -29,7 +29,11 @@ public:
     void OpenWaitingRoom();
     void CloseWaitingRoom();
     void ForceReturnLobby();
-    void SceneToLobby();
+    // "Main", then the lobby (with a message when one is given).
+    void SceneToLobby(const std::string& forceLeaveMsg = "");
+    // Out of the room and the match at once (the room abandoned, a kick during the match):
+    // reconnect and go to the lobby, or home when that fails.
+    void LeaveMatchToLobby(const std::string& forceLeaveMsg = "");
 
     void SetShowLoadingLevel();
     void RemoveShowLoadingLevel();
@@ -52,6 +56,8 @@ public:
     // RoomMatchPort: the host of the room match joins the match scene and starts the handshake.
     void BeginRoomMatch(engine::GameObject& matchRoot) override;
     void EndRoomMatch() override;
+    void SetFinishGame() override;
+    void ClearAllPlayer() override;
 
 protected:
     void Awake() override;

@@ -53,7 +53,11 @@ public:
         FishBehavior::SpawnChillyWaveFloating(true);
     }
     void OnlineSwapBody(const std::string& newFishId) override;
+    void OnOwnershipTransfered() override;
+    // The parts go back to their pools; the object itself is the match host's to destroy.
+    void ReturnToPool() override;
 
 protected:
     void Update() override;
+    void OnDestroy() override;
 };

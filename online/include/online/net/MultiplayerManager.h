@@ -69,8 +69,8 @@ public:
     bool IsRoomMaster() const;
     int GetPing() const;
     std::string GetCloudRegion() const { return cloudRegion; }
-    bool IsReadyToJoinLobby() const;
-    void TryToReconnect(std::function<void()> onSuccess, std::function<void()> onFail, float timeout);
+    bool IsReadyToJoinLobby() const override;
+    void TryToReconnect(std::function<void()> onSuccess, std::function<void()> onFail, float timeout) override;
     // Reconnects to the saved region; onDone once connected, onFail after the poll limit.
     void TryToChangeRegion(std::function<void()> onDone, std::function<void()> onFail = nullptr);
     void TryDisconnect();

@@ -33,6 +33,8 @@ public:
     virtual void OnlineSpawnDartForward(const std::string& id, engine::Vector3 position, engine::Vector3 rotation) = 0;
     virtual void OnlineSpawnChillyWaveFloating(const std::string& id, engine::Vector3 position, engine::Vector3 rotation) = 0;
     virtual void OnlineSwapBody(const std::string& newFishId) = 0;
+    // The service moved the fish's network object to another owner.
+    virtual void OnOwnershipTransfered() {}
 
     int CurrentPing = 0;
 };

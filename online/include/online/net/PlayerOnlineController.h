@@ -56,4 +56,7 @@ public:
         FishBehavior::SpawnChillyWaveFloating(true);
     }
     void OnlineSwapBody(const std::string& newFishId) override;
+
+protected:
+    void OnDestroy() override;
 };

@@ -104,11 +104,22 @@ public:
     std::optional<online::RoomPlayer> FindBestPingPlayerOnline(const std::vector<std::string>& skip = {}) const;
     // The check 2 s after each event 27; true when it handed the master role over.
     bool CheckHandOver();
+    // On every client the bots' renderers follow the new master; the new master takes the
+    // bots (their brains run where the master is) and runs the ping loop.
     void OnMasterClientSwitched(int newMasterActor);
     void OnPlayerLeftRoom(const online::RoomPlayer& player);
     void OnPlayerLeaveRoom();
 
     bool CheckWinCondition();
+
+    // Every client holds its own copy of each networked fish and reaches the same destroy on
+    // the same event (its clearing, a bot's death, a player's leave), so destroying the local
+    // copy is the room-wide destroy.
+    static void NetworkDestroy(OnlineFish* fish);
+    // The match is cleared: every player fish (parts back to their pools) and every bot goes.
+    void ClearAllPlayer();
+    // 0.2 s after a bot's death on every client.
+    void CleanBot(const std::string& viewID);
 
     // Every in-match event arrives here; the sender is checked first.
     void HandleEvent(const RoomEvent& e);

@@ -45,6 +45,10 @@ public:
 
     std::vector<online::RoomPlayer> ListPlayerInRoom;
     std::map<uint8_t, RoomEventHandler> ListActionByEvent;
+    // Room events sent and received by code since the last room was joined (a run's traffic).
+    std::map<int, long> SentEvents, ReceivedEvents;
+    // "sent 44:120 61:900 … received …", for the run's log.
+    std::string TrafficLine() const;
 
     // The link the next component takes; tests put a double here (and restore it).
     static std::function<std::unique_ptr<online::RoomLink>()>& LinkFactory();

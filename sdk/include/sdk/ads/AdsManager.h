@@ -1,7 +1,8 @@
 #pragma once
 // The match flow's ad facade. It shows no network ads: a rewarded request succeeds after a
-// 1 s ad-loading screen, an interstitial finishes at once, banners do nothing. It keeps the
-// interstitial cool-down clock that callers compare with the remote pacing values.
+// 1 s ad-loading screen, an interstitial finishes at once, a banner is only a shown flag. It
+// keeps the interstitial cool-down clock that callers compare with the remote pacing values.
+// A player who owns no-ads gets no banner and no interstitial, for good.
 #include <functional>
 #include <string>
 
@@ -26,8 +27,10 @@ public:
     void Init();
     void ShowRewardVideoAds(const std::string& placement, RewardCallback onfinishCallback);
     void ShowInterstitialAds(const std::string& placement, InterstitialCallback onfinishCallback = nullptr);
-    void ShowBannerAds() {}
-    void HideBannerAds() {}
+    // Refused (logged) while no-ads is owned or ads are switched off.
+    void ShowBannerAds();
+    void HideBannerAds();
+    bool IsBannerShown() const { return bannerShown; }
 
     // The callers' pacing rule: an interstitial is due when the cool-down is above the remote
     // AdsInterval and at least AdsFirstShow matches were played.
@@ -47,6 +50,8 @@ public:
 
     // The developer switch "GameConfig_EnableAds" (on unless stored as 0 or less).
     static bool EnableAds();
+    // The player owns no-ads (UserData.IsNoAds); false before the record is loaded.
+    static bool IsNoAds();
 
 protected:
     void Update() override;
@@ -57,6 +62,7 @@ private:
     void OnFinishIntertitialAds(bool success);
     void ShowLoading();
     void HideLoading();
+    bool bannerShown = false;
 };
 
 // Tracking consent: nothing to do here.

@@ -24,6 +24,7 @@ public:
     void ShowRewardedVideoAd(const std::string& adName, Action successCallback, Action failCallback = nullptr);
     void ShowAd(const std::string& adName, Action successCallback = nullptr, Action failCallback = nullptr);
     static void ShowAdFail();
+    // Nothing while no-ads is owned, also when it was bought during the delay.
     void ShowCutScreenAdDelay(const std::string& adName, bool delay, float delayTime, Action successCallback = nullptr,
                               Action failCallback = nullptr);
     void StopCutScreenAdDelay();

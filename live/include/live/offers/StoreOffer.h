@@ -1,0 +1,56 @@
+#pragma once
+// What the store offers (newbie, coin and diamond packs, no-ads, the shark pack) share: the
+// screens they open or close around a purchase, the store's price texts, the purchase
+// announcement and the parameterless callbacks they carry.
+#include <functional>
+#include <string>
+
+#include "engine/Object.h"
+
+class GUIManagerBase;
+class UserData;
+class UserDataService;
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Text;
+class Button;
+}  // namespace engine::ui
+
+namespace store_offer {
+
+constexpr int kPacksTab = 2;
+constexpr float kCloseAfterGrant = 0.1f;
+
+using Action = std::function<void()>;
+// Runs the callback when set.
+inline void Run(const Action& action) {
+    if (action) action();
+}
+
+GUIManagerBase* Gui();
+// The data service with its record loaded, or none.
+UserDataService* Service();
+UserData* Record();
+bool Owns(const std::string& productId);
+
+void ShowLoadingAds();
+void HideLoadingAds();
+bool IsShown(int screen);
+void HideScreen(int screen);
+
+// Writes the store's price of the product into the text, when both exist and the price is not
+// empty (the template's own text stays otherwise).
+void PutPrice(const engine::Ref<engine::ui::Text>& text, const std::string& productId);
+// Opens the shop on its packs tab; with `reuseView` an existing shop view is shown directly.
+void OpenShopPacks(bool reuseView = false);
+// UnlockPackageID with the product id on the message bus.
+void AnnounceUnlock(const std::string& productId);
+
+void SetActive(engine::GameObject* go, bool on);
+// Draws the fish's catalogue picture into holder (logged when the art has no such fish).
+void FillFishArt(engine::GameObject* holder, const std::string& fishId);
+void SetInteractable(const engine::Ref<engine::ui::Button>& button, bool on);
+
+}  // namespace store_offer

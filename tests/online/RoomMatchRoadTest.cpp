@@ -1,0 +1,178 @@
+// The roads out of a room match, in the booted game against a live room service: the host is
+// a room client driven by the test, the game its guest. Won and lost matches end in the
+// result screen and go back to the lobby; a kick during the match goes to the lobby with the
+// kick message; a connection that drops during the match goes home.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/player/PlayerPrefsHelper.h"
+#include "engine/Scene.h"
+#include "engine/net/RoomClient.h"
+#include "engine/ui/TemplateRefs.h"
+#include "engine/ui/Text.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "framework/services/LocalizedManager.h"
+#include "framework/util/SceneName.h"
+#include "game/match/GamePlayManager.h"
+#include "meta/results/EndGameV2.h"
+#include "online/flow/RoomMatchLaunch.h"
+#include "online/net/MultiplayerManager.h"
+#include "online/net/OnlineWire.h"
+#include "online/net/PlayerOnlineManager.h"
+#include "online/net/ZentrelRegion.h"
+#include "online/screens/LobbyScreen.h"
+#include "support/BootFixture.h"
+#include "support/RoomService.h"
+
+using engine::Json;
+using engine::net::ReceiverGroup;
+
+namespace {
+
+class RoomMatchRoadTest : public BootedGameTest {
+protected:
+    RoomMatchRoadTest() : BootedGameTest("roommatchroad") {}
+
+    RoomService service;
+    engine::net::RoomClient host;
+    std::vector<int> hostSawLeave;
+    std::string myId;
+
+    void SetUp() override {
+        BootedGameTest::SetUp();
+        if (auto why = RoomService::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+        ASSERT_TRUE(service.Start());
+        ZentrelRegion::SetRunEndpoint(service.Endpoint());
+        PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+        PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+        Boot(BootOptions{true});
+        ASSERT_TRUE(Await([] { return Shown(GUIName::GUI_ChoseFishHandler); }));
+        host.OnPlayerLeft.Add([this](const engine::net::RoomPlayer& p) { hostSawLeave.push_back(p.actorNumber); });
+    }
+    void TearDown() override {
+        ZentrelRegion::SetRunEndpoint("");
+        BootedGameTest::TearDown();
+    }
+
+    static GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+    static bool Shown(int id) { return Gui() && Gui()->IsShowed(id); }
+    static GamePlayManager* Match() { return GamePlayManager::TryInstance(); }
+    static std::string TextOf(int screen, const std::string& name) {
+        GUIHandlerBase* h = Gui()->Handler(screen);
+        engine::GameObject* root = h ? h->guiObject.Get() : nullptr;
+        engine::GameObject* go = root ? engine::ui::TemplateRefs::FindByName(root, name) : nullptr;
+        auto* t = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+
+    // Frames with real time passing (the service and the host's client run on it).
+    static bool Await(const std::function<bool()>& pred, double seconds = 20) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (pred()) return true;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return pred();
+    }
+
+    // The host opens room `code`, the game joins it from the lobby, the host launches the
+    // match and runs the start handshake for the game's fish; the match then plays.
+    void PlayRoomMatch(const std::string& code) {
+        std::optional<bool> ok;
+        host.SetNickName("Host");
+        host.Connect(service.Endpoint(), [&](bool k, std::string) { ok = k; });
+        ASSERT_TRUE(Await([&] { return ok.has_value(); }) && *ok);
+        ok.reset();
+        host.CreateRoom(code, {}, [&](bool k, std::string) { ok = k; });
+        ASSERT_TRUE(Await([&] { return ok.has_value(); }) && *ok);
+
+        MultiplayerManager::TryInstance()->StartLobby();
+        ASSERT_TRUE(Await([] { return Shown(GUIName::GUI_LobbyHandler) && !Shown(GUIName::GUI_LoadingAdsHandler); }));
+        Gui()->GetGUI<LobbyScreen>(GUIName::GUI_LobbyHandler)->JoinOrCreateByCode(code);
+        ASSERT_TRUE(Await([] { return Shown(GUIName::GUI_RoomHandler); }));
+        ASSERT_TRUE(Await([&] { return host.Players().size() == 2; }));
+        myId = host.Players()[1].userId;
+
+        host.RaiseEvent(MultiplayerManager::ShowLoadingGameplayEventCode, Json::array({"[]"}), ReceiverGroup::All);
+        host.LoadLevel(MultiplayerManager::kMatchScene);
+        ASSERT_TRUE(Await([] {
+            auto* m = Match();
+            return m && m->CurState() == GameState::ReadyToPlay && engine::GameObject::FindObjectOfType<PlayerOnlineManager>();
+        }));
+        FishBaseMultiplayer rec;
+        rec.PlayerID = myId;
+        rec.PlayerName = "Guest";
+        rec.CacheLocalPosition = {-10, 0, 0};
+        host.RaiseEvent(MultiplayerManager::InitPlayerRendererEventCode, Json::array({myId, online::wire::FishRecordJson(rec)}),
+                        ReceiverGroup::All);
+        ASSERT_TRUE(Await([] { return Match()->Player() != nullptr; }));
+        host.RaiseEvent(MultiplayerManager::HideLoadingGameplayEventCode, Json::array(), ReceiverGroup::All);
+        ASSERT_TRUE(Await([] { return Match()->CurState() == GameState::Playing; }));
+    }
+
+    // The result screen's Play goes back to the lobby, in the menus' scene.
+    void ExpectResultThenLobby(bool win) {
+        ASSERT_TRUE(Await([] { return Shown(GUIName::GUI_EndGameV2Handler); }, 30));
+        auto* result = Gui()->GetGUI<EndGameV2>(GUIName::GUI_EndGameV2Handler);
+        ASSERT_TRUE(result && result->data);
+        EXPECT_EQ(result->data->IsWin, win);
+        // The game left the room before its result showed.
+        EXPECT_TRUE(Await([&] { return !hostSawLeave.empty(); }));
+        EXPECT_TRUE(Match()->IsClearAll());
+        if (auto* roomHost = engine::GameObject::FindObjectOfType<PlayerOnlineManager>())
+            EXPECT_TRUE(roomHost->PlayerList.empty() && roomHost->BotList.empty());
+        result->data->OnRetry();
+        ASSERT_TRUE(Await([] { return Shown(GUIName::GUI_LobbyHandler) && !Shown(GUIName::GUI_LoadingAdsHandler); }, 30));
+        EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), SceneName::Main);
+        EXPECT_FALSE(Shown(GUIName::GUI_ChoseFishHandler));
+        EXPECT_TRUE(MultiplayerManager::TryInstance()->IsConnected());
+    }
+};
+
+TEST_F(RoomMatchRoadTest, SurvivingTheClockWinsAndThePlayAgainGoesBackToTheLobby) {
+    PlayRoomMatch("610001");
+    Match()->SetTimeWin(1);
+    ExpectResultThenLobby(true);
+}
+
+TEST_F(RoomMatchRoadTest, KilledByTheMastersDecisionLosesAndThePlayAgainGoesBackToTheLobby) {
+    PlayRoomMatch("610002");
+    FishBaseMultiplayer victim, killer;
+    victim.PlayerID = myId;
+    killer.PlayerID = "1001";
+    host.RaiseEvent(MultiplayerManager::FishKilledEventCode,
+                    Json::array({myId, online::wire::FishRecordJson(victim), online::wire::FishRecordJson(killer)}),
+                    ReceiverGroup::All);
+    ExpectResultThenLobby(false);
+}
+
+TEST_F(RoomMatchRoadTest, AKickDuringTheMatchGoesToTheLobbyWithTheKickMessage) {
+    PlayRoomMatch("610003");
+    host.RaiseEvent(MultiplayerManager::HostForceLeaveEventCode, Json::array({"someone-else"}), ReceiverGroup::All);
+    Await([] { return false; }, 0.5);
+    EXPECT_EQ(Match()->CurState(), GameState::Playing);
+    host.RaiseEvent(MultiplayerManager::HostForceLeaveEventCode, Json::array({myId}), ReceiverGroup::All);
+    ASSERT_TRUE(Await([] { return Shown(GUIName::GUI_LobbyHandler) && !Shown(GUIName::GUI_LoadingAdsHandler); }, 30));
+    EXPECT_FALSE(Shown(GUIName::GUI_EndGameV2Handler));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), SceneName::Main);
+    EXPECT_EQ(TextOf(GUIName::GUI_LobbyHandler, "msgTxt"), LocalizedManager::GetText("ID_GUI_LOBBY_HOST_KICK"));
+    EXPECT_FALSE(hostSawLeave.empty());
+}
+
+TEST_F(RoomMatchRoadTest, AConnectionThatDropsDuringTheMatchGoesHome) {
+    PlayRoomMatch("610004");
+    service.Stop();
+    ASSERT_TRUE(Await([] { return Shown(GUIName::GUI_ChoseFishHandler); }, 40));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), SceneName::Main);
+    EXPECT_FALSE(Shown(GUIName::GUI_EndGameV2Handler));
+    EXPECT_FALSE(Shown(GUIName::GUI_LobbyHandler));
+}
+
+}  // namespace
