@@ -3,6 +3,7 @@
 // English and Vietnamese and saved under build/screenshots.
 #include <string>
 
+#include "live/events/EventRewardKit.h"
 #include "live/midautumn/EndMidAutumn.h"
 #include "live/midautumn/GUI_ItemMidAutumnEvent.h"
 #include "live/midautumn/MidAutumnEvent.h"
