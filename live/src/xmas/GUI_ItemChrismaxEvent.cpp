@@ -153,6 +153,8 @@ void GUI_ItemChrismaxEvent::CheckProgressionStatus() {
             Tint(LvImage, kWhite);
         }
         SetOn(CurrentLocation, false);
+        SetOn(TxtHeadLv0, false);
+        SetOn(TxtCurrentHead, mItemData.LvUnlock == p + 1);
         if (mItemData.LvUnlock == p + 1) {
             SetFill(Progression, static_cast<float>(h) / need);
             SetText(TxtCurrentHead, std::to_string(h));
@@ -162,6 +164,8 @@ void GUI_ItemChrismaxEvent::CheckProgressionStatus() {
         }
         return;
     }
+    SetOn(TxtCurrentHead, false);
+    SetOn(TxtHeadLv0, mItemData.LvUnlock == 1);
     if (mItemData.LvUnlock == 1) {
         SetFill(ProgressionLv0, static_cast<float>(h) / need);
         SetText(TxtHeadLv0, std::to_string(h));
