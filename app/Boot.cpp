@@ -25,7 +25,9 @@
 #include "game/ports/TutorialPort.h"
 #include "live/LiveBoot.h"
 #include "live/offers/InstantUnlock.h"
+#include "live/xmas/XmasPanelProvider.h"
 #include "meta/GuiBoot.h"
+#include "meta/ports/XmasPanelPort.h"
 #include "meta/tutorials/TutorialService.h"
 #include "minigames/MinigameBoot.h"
 #include "online/OnlineBoot.h"
@@ -59,6 +61,11 @@ InstantUnlockProvider& InstantUnlocks() {
     return widget;
 }
 
+XmasPanelProvider& XmasPanel() {
+    static XmasPanelProvider panel;
+    return panel;
+}
+
 TutorialService& Tutorials() {
     static TutorialService tutorials;
     return tutorials;
@@ -75,13 +82,14 @@ void KnowPorts() {
 void Boot(const BootOptions&) {
     KnowPorts<AudioSwitchesPort, GameServicePort, SdkPort, MatchPort, LadderPort, ShopPort, PopupSchedulePort,
               LeaderboardPort, MultiplayerPort, FishSpawnPort, FishArtPort, FishPreviewPort, TutorialPort,
-              InstantUnlockPort>();
+              InstantUnlockPort, XmasPanelPort>();
     engine::Port<SdkPort>::Provide(&Sdk());
     engine::Port<FishSpawnPort>::Provide(&Spawner());
     engine::Port<FishArtPort>::Provide(&ArtProvider());
     engine::Port<FishPreviewPort>::Provide(&Previews());
     engine::Port<TutorialPort>::Provide(&Tutorials());
     engine::Port<InstantUnlockPort>::Provide(&InstantUnlocks());
+    engine::Port<XmasPanelPort>::Provide(&XmasPanel());
     RegisterGameScenes();
     if (!LocalizationSettings::IsInitialized()) LocalizationSettings::Initialize();
     RegisterMetaScreens();
@@ -99,4 +107,5 @@ void Unboot() {
     engine::Port<FishPreviewPort>::Withdraw(&Previews());
     engine::Port<TutorialPort>::Withdraw(&Tutorials());
     engine::Port<InstantUnlockPort>::Withdraw(&InstantUnlocks());
+    engine::Port<XmasPanelPort>::Withdraw(&XmasPanel());
 }

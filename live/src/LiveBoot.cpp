@@ -25,6 +25,7 @@
 #include "live/xmas/ChrismasTicketPopup.h"
 #include "live/xmas/ChristmasEvent.h"
 #include "live/xmas/OfferEnergyPopup.h"
+#include "live/xmas/XmasEvent.h"
 
 void RegisterLiveScreens() {
     SnowBallMode::Register();
@@ -57,4 +58,6 @@ void RegisterLiveScreens() {
     GUIScreens::RegisterView<Timeout>(GUIName::GUI_TimeoutHandler, "Timeout");
     GUIScreens::RegisterView<ReviveCharmTrial>(GUIName::GUI_ReviveCharmTrialHandler, "ReviveCharmTrial");
     GUIScreens::RegisterView<TryAndOffer>(GUIName::GUI_TryAndOfferHandler, "TryAndOffer");
+    // The Christmas pass, its ticket popup and the pass panel's pointer popup (both editions).
+    XmasEvent::Register();
 }

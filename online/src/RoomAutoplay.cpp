@@ -76,6 +76,12 @@ void RoomAutoplay::Update() {
     if (now < nextTry) return;
     nextTry = now + 0.5;
     auto shown = [](int id) { return online::ui::IsShowed(id); };
+    // The offers that greet the player at home stay over the next screens: declined first.
+    for (int id : {GUIName::GUI_WellcomeNewbiePopupHandler, GUIName::GUI_EndMidAutumnHandler}) {
+        if (!shown(id)) continue;
+        Press(Element(id, "btnClose"));
+        return;
+    }
     switch (step) {
         case Step::Home:
             if (!shown(GUIName::GUI_ChoseFishHandler)) return;

@@ -1,6 +1,7 @@
 // The store offers: the diamond exchange and its refusal, coin, diamond and newbie packs with
 // the shop that follows, the no-ads offer leading to the bonus fish, the thank-you gift, the
-// sharkjira trial over one real match, and every popup drawn in English and Japanese.
+// sharkjira trial over one real match, clicks from the home screen in a booted game, and every
+// popup drawn in English and Japanese.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +24,8 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizationSettings.h"
+#include "engine/ui/TemplateRefs.h"
+#include "game/flow/AutoplayRoad.h"
 #include "game/flow/GameService.h"
 #include "game/match/GamePlayManager.h"
 #include "game/ports/PopupSchedulePort.h"
@@ -32,9 +35,11 @@
 #include "live/offers/FirstDiamondGift.h"
 #include "live/offers/IAPNoAdsBonusPopup.h"
 #include "live/offers/NoAdsOffer.h"
+#include "live/offers/QmDiamondPackOffer.h"
 #include "live/offers/SharkjiraOffer.h"
 #include "live/offers/WellcomeNewbiePopup.h"
 #include "meta/GuiBoot.h"
+#include "meta/home/ChoseFish.h"
 #include "sdk/SdkBoot.h"
 #include "sdk/ads/AdsManager.h"
 #include "support/EngineFixture.h"
@@ -75,8 +80,10 @@ protected:
         SdkBoot();
         RegisterMetaScreens();
         RegisterLiveScreens();
+        RegisterMore();
         gui = GUIScreens::Build();
     }
+    virtual void RegisterMore() {}
     void TearDown() override {
         QmEventMgr::ClearAll();
         GUIScreens::ClearRegistrations();
@@ -283,6 +290,37 @@ TEST_F(StoreOffersTest, TheSharkPackByItsButtonLandsOnTheShopAndOnceShownTheHome
     EXPECT_FALSE(gui->IsShowed(GUIName::GUI_SharkjiraOfferHandler));
 }
 
+TEST_F(StoreOffersTest, TheHomeShowsTheSharkBannerOnceItsOfferWasSeenAndTheBonusFishOnce) {
+    auto* home = Open<ChoseFish>(GUIName::GUI_ChoseFishHandler);
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(home->sharkjiraBannerButton->activeSelf());
+    User().isShowPopupSharkjiraOffer = true;
+    home->RefreshScreen();
+    EXPECT_TRUE(home->sharkjiraBannerButton->activeSelf());
+    Frames(2);
+    ASSERT_TRUE(SaveTestScreenshot("home_sharkjira_banner_EN", 20000));
+    User().listIAPPurchared.push_back(SharkjiraOffer::kPack);
+    home->RefreshScreen();
+    EXPECT_FALSE(home->sharkjiraBannerButton->activeSelf());
+
+    PackageIAP* pack = GameConfigManager::Instance()->GameShopConfig.GetPackageIAP("com.kelvane.noads");
+    const auto listed = pack->ListFishIDItem;
+    User().IsNoAds = true;
+    home->RefreshScreen();
+    Frames(30);
+    EXPECT_FALSE(gui->IsShowed(GUIName::GUI_IAPNoAdsBonusHandler)) << "no bonus fish to present";
+    pack->ListFishIDItem = {"puffer"};
+    home->RefreshScreen();
+    Frames(30);
+    EXPECT_TRUE(gui->IsShowed(GUIName::GUI_IAPNoAdsBonusHandler));
+    gui->GetGUI<IAPNoAdsBonusPopup>(GUIName::GUI_IAPNoAdsBonusHandler)->OnClickClose();
+    Frames(30);
+    home->RefreshScreen();
+    Frames(30);
+    EXPECT_FALSE(gui->IsShowed(GUIName::GUI_IAPNoAdsBonusHandler)) << "presented once";
+    pack->ListFishIDItem = listed;
+}
+
 TEST_F(StoreOffersTest, EveryOfferDrawnInEnglishAndJapanese) {
     struct Shot {
         int screen;
@@ -329,30 +367,46 @@ TEST_F(StoreOffersTest, EveryOfferDrawnInEnglishAndJapanese) {
     pack->ListFishIDItem = listed;
 }
 
-// The post-match scheduler's trial hook as the result screen calls it: the trial ends and
-// the offer comes again.
-struct TrialEndHook : PopupSchedulePort {
-    int offered = 0;
-    void ShowOfferBuySharkjira() override {
-        if (!SharkjiraOffer::EndTrial()) return;
-        ++offered;
-        GUIManagerBase::instance()->ShowGUIQueue(GUIName::GUI_SharkjiraOfferHandler);
-    }
+class QmDiamondTest : public StoreOffersTest {
+protected:
+    void RegisterMore() override { QmDiamondPackOffer::Register(); }
 };
+
+TEST_F(QmDiamondTest, ThreeVideosADayEachGiveFiftyDiamondsAndANewDayStartsAgain) {
+    User().DiamondBalance = 0;
+    auto* p = Open<QmDiamondPackOffer>(GUIName::GUI_DiamondPackOfferHandler);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Shown(p->adCountTxt), "0/3");
+    for (int i = 0; i < 4; ++i) {
+        p->OnBtnAdBuyClick();  // the common channel rewards at once
+        Frames(2);
+    }
+    EXPECT_EQ(User().DiamondBalance, 150) << "the fourth video of the day gives nothing";
+    EXPECT_EQ(User().DiamondAdCount, 3);
+    EXPECT_EQ(Shown(p->adCountTxt), "3/3");
+    EXPECT_TRUE(p->mask->activeSelf());
+    EXPECT_FALSE(p->btnAd->interactable());
+    EXPECT_FALSE(gui->IsShowed(kLoadingAds));
+    UserDataService::Instance()->ResetDiamondAdCount_NewDay();
+    p->UpdateUI();
+    EXPECT_EQ(Shown(p->adCountTxt), "0/3");
+    EXPECT_FALSE(p->mask->activeSelf());
+    EXPECT_TRUE(p->btnAd->interactable());
+    for (std::string lang : {"en", "ja"}) {
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+        Frames(5);
+        ASSERT_TRUE(SaveTestScreenshot("qm_diamond_offer_" + std::string(lang == "en" ? "EN" : "JA"), 20000));
+    }
+}
 
 class SharkTrialTest : public BootedHomeTest {
 protected:
     SharkTrialTest() : BootedHomeTest("sharktrial") {}
-    void TearDown() override {
-        engine::Port<PopupSchedulePort>::Withdraw(&hook);
-        BootedHomeTest::TearDown();
-    }
-    TrialEndHook hook;
 };
 
 TEST_F(SharkTrialTest, TheTryButtonPlaysOneMatchAsSharkjiraThenTheOwnFishComesBack) {
     ASSERT_TRUE(BootToHome());
-    engine::Port<PopupSchedulePort>::Provide(&hook);
+    ASSERT_TRUE(engine::Port<PopupSchedulePort>::Provided()) << "the post-match popups end the trial";
     // Replay sends an offline player home instead of into the match.
     engine::Settings::Instance().SetInt("engine.network_reachable", 1);
     UserData* u = UserDataService::Instance()->UserData();
@@ -370,7 +424,7 @@ TEST_F(SharkTrialTest, TheTryButtonPlaysOneMatchAsSharkjiraThenTheOwnFishComesBa
     EXPECT_EQ(u->cur_FishIdSelected, "sharky");
 
     GamePlayManager::Live()->SetTimeWin(0.001f);
-    ASSERT_TRUE(FramesUntil([&] { return hook.offered == 1; }, 4000)) << "the result screen ends the trial";
+    ASSERT_TRUE(FramesUntil([&] { return u->isFinishTrialSharkjira; }, 4000)) << "the result screen ends the trial";
     EXPECT_EQ(u->FishIdSelected, "sharky");
     EXPECT_TRUE(u->isFinishTrialSharkjira);
     EXPECT_FALSE(UserDataService::Instance()->IsFishUnlocked("sharkjira"));
@@ -382,6 +436,58 @@ TEST_F(SharkTrialTest, TheTryButtonPlaysOneMatchAsSharkjiraThenTheOwnFishComesBa
     GameService::Instance()->Replay();
     ASSERT_TRUE(MatchPlaying());
     EXPECT_EQ(GameService::Instance()->CurrentSession.FishId, "sharky");
+}
+
+class StoreOffersPlayTest : public BootedHomeTest {
+protected:
+    StoreOffersPlayTest() : BootedHomeTest("storeoffers") {}
+    // Clicks the named element of a shown screen and lets the click land.
+    static bool Press(int screen, const std::string& element) {
+        GUIManagerBase* g = GUIManagerBase::instance();
+        GUIBase* view = g ? g->GetGUI<GUIBase>(screen) : nullptr;
+        engine::GameObject* target =
+            view ? AutoplayRoad::FindPressable(view->gameObject(), std::vector<std::string>{element}) : nullptr;
+        if (!target) return false;
+        AutoplayRoad::PressAt(target);
+        Frames(30);
+        return true;
+    }
+};
+
+TEST_F(StoreOffersPlayTest, FromHomeAPlayerSwitchesAdsOffAndExchangesDiamondsByClicking) {
+    ASSERT_TRUE(BootToHome());
+    GUIManagerBase* g = GUIManagerBase::instance();
+    UserData* u = UserDataService::Instance()->UserData();
+    AdsManager::Instance()->ShowBannerAds();
+    ASSERT_TRUE(AdsManager::Instance()->IsBannerShown());
+
+    ASSERT_TRUE(Press(GUIName::GUI_ChoseFishHandler, "iap_NoAds"));
+    ASSERT_TRUE(g->IsShowed(GUIName::GUI_IAPNoAdsConfirmHandler));
+    ASSERT_TRUE(Press(GUIName::GUI_IAPNoAdsConfirmHandler, "btnBuy"));
+    EXPECT_TRUE(u->IsNoAds);
+    EXPECT_FALSE(AdsManager::Instance()->IsBannerShown());
+    EXPECT_FALSE(g->IsShowed(GUIName::GUI_IAPNoAdsConfirmHandler));
+    AdsManager::Instance()->ShowBannerAds();
+    EXPECT_FALSE(AdsManager::Instance()->IsBannerShown());
+    g->GetGUI<ChoseFish>(GUIName::GUI_ChoseFishHandler)->RefreshScreen();
+    EXPECT_FALSE(g->GetGUI<ChoseFish>(GUIName::GUI_ChoseFishHandler)->iap_NoAds->activeSelf());
+
+    u->DiamondBalance = 100;
+    const int coins = u->CoinBalance;
+    // The home schedule greets the player with the newbie pack meanwhile.
+    if (g->IsShowed(GUIName::GUI_WellcomeNewbiePopupHandler))
+        ASSERT_TRUE(Press(GUIName::GUI_WellcomeNewbiePopupHandler, "btnClose"));
+    ASSERT_TRUE(Press(GUIName::GUI_ChoseFishHandler, "btnCoinPlus"));
+    ASSERT_TRUE(g->IsShowed(GUIName::GUI_CoinPackOfferHandler));
+    ASSERT_TRUE(Press(GUIName::GUI_CoinPackOfferHandler, "btnPlusDiamond"));
+    ASSERT_TRUE(Press(GUIName::GUI_CoinPackOfferHandler, "btnConfirmChange"));
+    EXPECT_EQ(u->DiamondBalance, 50);
+    EXPECT_EQ(u->CoinBalance - coins, 750);
+    // Three more steps than owned: the shortfall covers the confirm button.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Press(GUIName::GUI_CoinPackOfferHandler, "btnPlusDiamond"));
+    ASSERT_TRUE(Press(GUIName::GUI_CoinPackOfferHandler, "btnConfirmChange"));
+    EXPECT_EQ(u->DiamondBalance, 50);
+    EXPECT_EQ(u->CoinBalance - coins, 750);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "game/flow/GameService.h"
 #include "minigames/common/MiniGameRoad.h"
 #include "minigames/common/OfferMiniGameReward.h"
+#include "minigames/common/OfferPlayMiniGame.h"
+#include "minigames/common/OfferRetryMiniGame.h"
 #include "minigames/minigame8/Mini8.h"
 #include "support/BootFixture.h"
 
@@ -43,7 +45,7 @@ protected:
         auto* gui = GUIManagerBase::instance();
         return gui && gui->IsShowed(id);
     }
-    void Enter(bool tutorialDone) {
+    void BootToHome(bool tutorialDone) {
         PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
         if (tutorialDone) PlayerPrefsHelper::SetInt("IsFinishMinigame8Tutorial", 1);
         Boot(BootOptions{true});
@@ -53,7 +55,13 @@ protected:
                 return gs && gs->startupFinished;
             },
             60 * 30));
+    }
+    void Enter(bool tutorialDone) {
+        BootToHome(tutorialDone);
         MiniGameRoad::StartFromDevPanel(kGame, 1);
+        WaitForBoard();
+    }
+    void WaitForBoard() {
         ASSERT_TRUE(FramesUntil([] { return Mini8Manager::TryInstance() && Mini8Manager::TryInstance()->Level(); }, 60 * 30));
         mgr = Mini8Manager::TryInstance();
         Frames(100);
@@ -107,7 +115,7 @@ TEST_F(MiniGame8RoadTest, TheFirstPlayTeachesThenTheSwipesWinAndTheClaimGrantsTh
     ASSERT_TRUE(FramesUntil([&] { return data->IsBladeUnlocked(record->IDReward); }, 60 * 10)) << record->IDReward;
 }
 
-TEST_F(MiniGame8RoadTest, AWastedSwipeEndsAtTheRetryPopupWithTheGameStillPending) {
+TEST_F(MiniGame8RoadTest, AWastedSwipeEndsAtTheRetryPopupAndAVideoThereTakesTheLosePanelDown) {
     Enter(true);
     ASSERT_FALSE(mgr->TutorialControl->Step1->activeSelf());
     Swipe({-6, -7}, {-2, -7.5f});
@@ -116,4 +124,35 @@ TEST_F(MiniGame8RoadTest, AWastedSwipeEndsAtTheRetryPopupWithTheGameStillPending
     EXPECT_TRUE(mgr->UiControl->loseGo->activeSelf());
     EXPECT_FALSE(UserDataService::Instance()->IsMiniGameComplete(kGame));
     EXPECT_TRUE(GameService::Instance()->CheckMiniGame());
+    auto* retry = engine::GameObject::FindObjectOfType<OfferRetryMiniGame>();
+    ASSERT_NE(retry, nullptr);
+    retry->OnclickVideoAds();
+    ASSERT_TRUE(FramesUntil([] { return Showed(GUIName::GUI_OfferMiniGameRewardHandler); }, 60 * 10));
+    EXPECT_FALSE(mgr->UiControl->loseGo->activeSelf());
+    EXPECT_TRUE(UserDataService::Instance()->IsMiniGameComplete(kGame));
+}
+
+TEST_F(MiniGame8RoadTest, TheLaddersOfferOpensTheGameAndTheSkipPassesTheRewardAndGoesHome) {
+    BootToHome(true);
+    UserDataService* data = UserDataService::Instance();
+    UserData& u = *data->UserData();
+    u.CurMiniGame = kGame;
+    u.CurrMiniGameLevel = 1;
+    data->PassProgressMinigame(kGame);
+    OfferPlayMiniGame::Data offer;
+    offer.ProgressionInfo.CurrentIDProgression = kGame;
+    GUIManagerBase::instance()->ShowGUI(GUIName::GUI_OfferPlayMiniGameHandler, {offer});
+    Frames(60);
+    auto* view = engine::GameObject::FindObjectOfType<OfferPlayMiniGame>();
+    ASSERT_NE(view, nullptr);
+    view->OnCLickPlayMiniGame();
+    WaitForBoard();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Minigame8");
+    const MiniGameData* record = MiniGameRoad::CurrentRecord();
+    ASSERT_NE(record, nullptr);
+    Mini8UIControler::OnClickSkip();
+    ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::GetActiveScene()->name() == "Main"; }, 60 * 10));
+    EXPECT_TRUE(data->IsMiniGameComplete(kGame));
+    EXPECT_TRUE(data->IsBladePassProgression(record->IDReward));
+    EXPECT_FALSE(Showed(GUIName::GUI_OfferMiniGameRewardHandler)) << "the skip opens no reward popup";
 }

@@ -28,12 +28,17 @@ protected:
         PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
         PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
         Boot(BootOptions{true});
-        return FramesUntil(
+        const bool home = FramesUntil(
             [] {
                 auto* g = GUIManagerBase::instance();
                 return g && g->IsShowed(GUIName::GUI_ChoseFishHandler);
             },
             3000);
+        // The newbie offer that greets a new player once the home screen has opened, declined.
+        Frames(30);
+        CloseNewbieOffer();
+        Frames(20);
+        return home;
     }
     bool MatchPlaying() {
         return FramesUntil(

@@ -32,3 +32,14 @@ void GUITransform::ApplyEulerAngles(engine::Transform& t, Vector3 euler, Vector3
     float sy = std::cos(euler.x * engine::kDeg2Rad);
     t.SetLocalScale({restScale.x * sx, restScale.y * sy, restScale.z});
 }
+
+void GUITransform::PlaceOnto(engine::Transform& element, const engine::Transform& target) {
+    auto* rt = engine::ui::RectTransform::Of(element.gameObject());
+    engine::Transform* parent = element.parent();
+    auto* parentRt = parent ? engine::ui::RectTransform::Of(parent) : nullptr;
+    if (!rt || !parentRt) return;
+    const engine::Rect pr = parentRt->rect();
+    const engine::Vector3 local = parent->InverseTransformPoint(target.position());
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetAnchoredPosition({local.x - (pr.x + pr.width / 2), local.y - (pr.y + pr.height / 2)});
+}

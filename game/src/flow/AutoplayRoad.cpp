@@ -141,6 +141,10 @@ void AutoplayRoad::Update() {
     if (TryScreen(GUIName::GUI_ReviveCharmTrialHandler, {"btnClose"})) return;
     if (TryScreen(GUIName::GUI_TryAndOfferHandler, {"btnClose"})) return;
     if (TryScreen(GUIName::GUI_TimeoutHandler, {"btnRevive", "btnSkip"})) return;
+    // The offers the schedule queues after a match and at home, declined.
+    for (int id : {GUIName::GUI_WellcomeNewbiePopupHandler, GUIName::GUI_SharkjiraOfferHandler,
+                   GUIName::GUI_EndMidAutumnHandler})
+        if (TryScreen(id, {"btnClose"})) return;
     if (TryResult(GUIName::GUI_EndGameV2Handler) || TryResult(GUIName::GUI_EndGameEndlessHandler)) return;
     if (TryTutorial()) return;
     // A screen still on its stand-in view over the home screen is closed.

@@ -9,6 +9,7 @@
 #include "engine/ui/TemplateRefs.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
+#include "framework/gui/GUITransform.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizedText.h"
 #include "game/flow/GameService.h"
@@ -28,17 +29,6 @@ engine::GameObject* HostPlay(int screen) {
     return view ? engine::ui::TemplateRefs::FindByName(view->gameObject(), "btnPlay") : nullptr;
 }
 
-// Puts `button` where `target` is on screen.
-void MoveOnto(engine::GameObject* button, engine::GameObject* target) {
-    auto* rt = engine::ui::RectTransform::Of(button);
-    engine::Transform* parent = button->transform().parent();
-    auto* parentRt = engine::ui::RectTransform::Of(parent);
-    if (!rt || !parentRt) return;
-    const engine::Rect pr = parentRt->rect();
-    const engine::Vector3 local = parent->InverseTransformPoint(target->transform().position());
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetAnchoredPosition({local.x - (pr.x + pr.width / 2), local.y - (pr.y + pr.height / 2)});
-}
 }  // namespace
 
 void OfferLegendWeapon::Register() {
@@ -74,7 +64,7 @@ bool OfferLegendWeapon::Show(const GUIParams& parameters) {
         if (!host || !own) return false;
         own->SetActive(true);
         host->SetActive(false);
-        MoveOnto(own.Get(), host);
+        GUITransform::PlaceOnto(own->transform(), host->transform());
         return true;
     };
     if (!cover(btnPlayHome, HostPlay(GUIName::GUI_ChoseFishHandler)))

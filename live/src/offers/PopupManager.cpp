@@ -14,6 +14,7 @@
 #include "game/match/GamePlayManager.h"
 #include "live/offers/OfferGates.h"
 #include "live/offers/QmWelfarePopup.h"
+#include "live/offers/SharkjiraOffer.h"
 #include "meta/popups/PopupKit.h"
 #include "sdk/china/QmGmUI.h"
 
@@ -65,11 +66,7 @@ void PopupManager::CheckPopUpTutorialRelic() {
 }
 
 void PopupManager::ShowOfferBuySharkjira() {
-    UserData* u = User();
-    if (!u || !u->isEnableTrialSharkjira || u->isFinishTrialSharkjira) return;
-    u->FishIdSelected = u->cur_FishIdSelected;
-    u->isFinishTrialSharkjira = true;
-    Queue(GUIName::GUI_SharkjiraOfferHandler);
+    if (SharkjiraOffer::EndTrial()) Queue(GUIName::GUI_SharkjiraOfferHandler);
 }
 
 void PopupManager::CheckAllPackageIsPurchasedAndShowed() {

@@ -74,21 +74,8 @@ void WellcomeNewbiePopup::OnClickBuy() {
     ShowLoadingAds();
     SetInteractable(btnBuy, false);
     SetInteractable(btnDiscountBuy, false);
-    IAPManager* iap = IAPManager::TryInstance();
-    if (!iap) {
-        engine::log::Error("WellcomeNewbiePopup::OnClickBuy:: no store");
-        HideLoadingAds();
-        return;
-    }
-    engine::Ref<WellcomeNewbiePopup> self(this);
-    iap->BuyProduct(
-        PackageIAP(),
-        [self](const std::string& id) {
-            if (auto* p = self.Get()) p->OnPurchasedSuccess(id);
-        },
-        [self](const std::string& id, const std::string& reason) {
-            if (auto* p = self.Get()) p->OnPurchasedFail(id, reason);
-        });
+    Buy<WellcomeNewbiePopup>(this, PackageIAP(), &WellcomeNewbiePopup::OnPurchasedSuccess,
+                             &WellcomeNewbiePopup::OnPurchasedFail);
 }
 
 void WellcomeNewbiePopup::ShowShopIAP() {

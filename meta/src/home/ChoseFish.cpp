@@ -7,6 +7,8 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/EventManager.h"
+#include "data/player/PlayerPrefKeys.h"
+#include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
@@ -111,6 +113,7 @@ void ChoseFish::BindRefs() {
         {"iapShopIcon", &iapShopIcon, [this] { OnClickOpenShop(2); }},
         {"MegaButton", &MegaButton, [this] { OnClickMegaBtn(); }},
         {"xmasIcon", &xmasIcon, [this] { OnClickXmasIcon(); }},
+        {"sharkjiraBannerButton", &sharkjiraBannerButton, [this] { OnClickSharkjiraBanner(); }},
         {"btnShopFish", nullptr, [this] { OnClickOpenShop(0); }},
         {"btnShopBlade", nullptr, [this] { OnClickOpenShop(1); }},
         {"btnShopTrail", nullptr, [this] { OnClickOpenShop(3); }},
@@ -202,9 +205,28 @@ void ChoseFish::RefreshScreen() {
         bus->Unsubscribe(MessageBusType::RequestUpdateShopItem, listener);
         bus->Subscribe(MessageBusType::RequestUpdateShopItem, listener);
     }
-    if (u && u->IsNoAds) SetActive(iap_NoAds, false);
+    CheckIAP();
     SetActive(iapShopIcon, u && u->IsUnlockIAP);
     SetActive(NewbieButtonEffect, !(u && Bought(*u, "com.kelvane.welcomenewbie")));
+}
+
+void ChoseFish::CheckIAP() {
+    UserData* u = User();
+    if (!u) return;
+    if (Bought(*u, "com.kelvane.sharkjiraofferdiscount"))
+        SetActive(sharkjiraBannerButton, false);
+    else if (u->isShowPopupSharkjiraOffer)
+        SetActive(sharkjiraBannerButton, true);
+    if (!u->IsNoAds) return;
+    SetActive(iap_NoAds, false);
+    const bool packOwned = Bought(*u, "com.kelvane.megapack") || Bought(*u, "com.kelvane.welcomenewbie") ||
+                           Bought(*u, "com.kelvane.welcomenewbiediscount");
+    // A no-ads pack without a bonus fish has nothing to present on every visit.
+    GameConfigManager* cfg = GameConfigManager::TryInstance();
+    const PackageIAP* pack = cfg ? cfg->GameShopConfig.GetPackageIAP("com.kelvane.noads") : nullptr;
+    const bool hasBonus = pack && !pack->ListFishIDItem.empty();
+    if (PlayerPrefsHelper::GetInt(PlayerPrefKeys::ShowNoAdsBonus, 0) == 0 && !packOwned && hasBonus)
+        if (GUIManagerBase* gui = Gui()) gui->ShowGUI(GUIName::GUI_IAPNoAdsBonusHandler);
 }
 
 void ChoseFish::RefreshPreview() {
@@ -411,6 +433,7 @@ void ChoseFish::OnClickMegaBtn() { OpenScreen(GUIName::GUI_MegaPopupHandler); }
 void ChoseFish::OnClickCoinPlus() { OpenScreen(GUIName::GUI_CoinPackOfferHandler); }
 void ChoseFish::OnClickDiamondPlus() { OpenScreen(GUIName::GUI_DiamondPackOfferHandler); }
 void ChoseFish::OnNewbiePackClicked() { OpenScreen(GUIName::GUI_WellcomeNewbiePopupHandler); }
+void ChoseFish::OnClickSharkjiraBanner() { OpenScreen(GUIName::GUI_SharkjiraOfferHandler); }
 
 void ChoseFish::OnClickXmasIcon() {
     if (GUIManagerBase* gui = Gui()) gui->ShowGUIQueue(GUIName::GUI_XmasEventHandler);

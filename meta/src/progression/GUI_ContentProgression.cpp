@@ -29,6 +29,7 @@
 #include "framework/services/LocalizedText.h"
 #include "game/flow/GameService.h"
 #include "game/match/GamePlayManager.h"
+#include "meta/ports/XmasPanelPort.h"
 #include "meta/progression/ProgressionScreenData.h"
 #include "sdk/ads/QmAdsManager.h"
 
@@ -814,13 +815,20 @@ void GUI_ContentProgression::OnCompletedDoubleReward(bool isSuccess, const std::
 
 // ---------------------------------------------------------------- the Christmas hand-over and clean-up
 
+// ChangeProgressForXmas: 0.5 s later, when the pass has a level, the pass panel takes over.
 void GUI_ContentProgression::StartXmasSwitch() {
-    UserData* u = Record();
-    if (!u || u->xmas.curLevel <= 0) return;
-    engine::log::Info("progression panel: the Christmas pass panel takes over");
+    engine::Ref<GUI_ContentProgression> self(this);
+    CancelInvoke("ChangeProgressForXmas");
+    Invoke("ChangeProgressForXmas", 0.5f, [self] {
+        GUI_ContentProgression* panel = self.Get();
+        UserData* u = Record();
+        if (!panel || !u || u->xmas.curLevel <= 0) return;
+        engine::Port<XmasPanelPort>::Get().SwitchProgressXmas(panel->gameObject(), true);
+    });
 }
 
 void GUI_ContentProgression::OnHide() {
+    CancelInvoke("ChangeProgressForXmas");
     StopCoroutine(collectHead);
     StopCoroutine(coinFlight);
     for (auto* list : {&listHeadGo, &listHeadAnim})

@@ -5,8 +5,8 @@
 
 #include "engine/Log.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "framework/services/AudioController.h"
 #include "framework/util/Utils.h"
+#include "Mini8Kit.h"
 #include "minigames/minigame8/Mini8.h"
 
 using engine::Vector2;
@@ -183,7 +183,7 @@ engine::Routine Mini8Bubble::RunAnimSplit() {
 }
 
 void Mini8Bubble::OffMainBubble() {
-    if (auto* a = AudioController::TryInstance()) a->PlaySFX("Bubble_pop", 1);
+    mini8::Sfx("Bubble_pop");
     if (auto* fx = BubbleBrakeEffect.Get()) {
         fx->SetActive(true);
         Invoke("BrakeEffect", 0.5f, [this] {

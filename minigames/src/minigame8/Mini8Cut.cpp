@@ -7,8 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "framework/services/AudioController.h"
 #include "framework/util/Utils.h"
+#include "Mini8Kit.h"
 #include "minigames/minigame8/Mini8.h"
 
 using engine::Vector2;
@@ -144,7 +144,7 @@ void Mini8BaldeManager::BeginDraw(Vector3 world) {
     if (auto* m = Mini8Manager::TryInstance())
         if (auto* t = m->TutorialControl.Get()) t->OnClickMidGame();
     startPos = Ground(world);
-    if (auto* a = AudioController::TryInstance()) a->PlaySFX("Pop_touch_in_out", 1);
+    mini8::Sfx("Pop_touch_in_out");
     isDrawing = true;
 }
 

@@ -5,21 +5,18 @@
 #include "arena/visuals/FishBody.h"
 #include "engine/Log.h"
 #include "engine/draw/TextMesh.h"
-#include "framework/services/AudioController.h"
 #include "framework/util/Utils.h"
+#include "Mini8Kit.h"
 #include "minigames/minigame8/Mini8.h"
 
 using engine::Vector2;
 using engine::Vector3;
 
+using mini8::Sfx;
+using mini8::Show;
+
 namespace {
-void Sfx(const char* name) {
-    if (auto* a = AudioController::TryInstance()) a->PlaySFX(name, 1);
-}
 Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (auto* g = go.Get()) g->SetActive(on);
-}
 void ScaleNow(engine::GameObject* go, float s) {
     if (go) go->transform().SetLocalScale({s, s, 1});
 }

@@ -9,21 +9,18 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIName.h"
-#include "framework/services/AudioController.h"
 #include "game/flow/GameService.h"
 #include "minigames/common/MiniGameRoad.h"
+#include "Mini8Kit.h"
 #include "minigames/minigame8/Mini8.h"
+
+using mini8::Sfx;
+using mini8::Show;
 
 namespace {
 constexpr int kGameNumber = 8;
 constexpr float kFirstCameraSize = 9;
 
-void Sfx(const char* name) {
-    if (auto* a = AudioController::TryInstance()) a->PlaySFX(name, 1);
-}
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (auto* g = go.Get()) g->SetActive(on);
-}
 engine::Transform* Mark(const engine::Ref<engine::GameObject>& go) { return go.Get() ? &go.Get()->transform() : nullptr; }
 Mini8UIControler* Ui() {
     auto* m = Mini8Manager::TryInstance();

@@ -11,6 +11,9 @@ public:
     static engine::Vector3 LocalPosition(const engine::Transform& t);
     static void SetLocalPosition(engine::Transform& t, engine::Vector3 p);
 
+    // Centres the element's rect over the target object, in the element's parent.
+    static void PlaceOnto(engine::Transform& element, const engine::Transform& target);
+
     // Angles kept per transform by the caller; z is the real rotation.
     static void ApplyEulerAngles(engine::Transform& t, engine::Vector3 euler, engine::Vector3 restScale);
 };

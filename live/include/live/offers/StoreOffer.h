@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/Object.h"
+#include "sdk/grants/IAPManager.h"
 
 class GUIManagerBase;
 class UserData;
@@ -47,6 +49,30 @@ void PutPrice(const engine::Ref<engine::ui::Text>& text, const std::string& prod
 void OpenShopPacks(bool reuseView = false);
 // UnlockPackageID with the product id on the message bus.
 void AnnounceUnlock(const std::string& productId);
+
+// IAPManager.BuyProduct with the view's two callbacks (skipped once the view is gone); the
+// grant and the success callback come before it returns. False (logged, overlay hidden)
+// without a store.
+template <class V>
+bool Buy(V* view, const std::string& productId, void (V::*onSuccess)(const std::string&),
+         void (V::*onFail)(const std::string&, const std::string&)) {
+    IAPManager* iap = IAPManager::TryInstance();
+    if (!iap) {
+        engine::log::Error("store offer: no store to buy {}", productId);
+        HideLoadingAds();
+        return false;
+    }
+    engine::Ref<V> self(view);
+    iap->BuyProduct(
+        productId,
+        [self, onSuccess](const std::string& id) {
+            if (V* v = self.Get()) (v->*onSuccess)(id);
+        },
+        [self, onFail](const std::string& id, const std::string& reason) {
+            if (V* v = self.Get()) (v->*onFail)(id, reason);
+        });
+    return true;
+}
 
 void SetActive(engine::GameObject* go, bool on);
 // Draws the fish's catalogue picture into holder (logged when the art has no such fish).

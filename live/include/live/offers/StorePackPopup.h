@@ -12,7 +12,6 @@
 #include "framework/gui/GUIBase.h"
 #include "framework/gui/GUIName.h"
 #include "live/offers/StoreOffer.h"
-#include "sdk/grants/IAPManager.h"
 
 template <class Self>
 class StorePackPopup : public GUIBase {
@@ -23,25 +22,10 @@ public:
     };
     std::optional<Data> data;
 
-    // IAPManager.BuyProduct with Self's callbacks; the grant and the success callback come
-    // before it returns. False (logged, overlay hidden) without a store.
+    // The purchase with Self's callbacks (see store_offer::Buy).
     bool BuyThroughStore(const std::string& productId) {
-        IAPManager* iap = IAPManager::TryInstance();
-        if (!iap) {
-            engine::log::Error("{}:: no store to buy {}", Self::kName, productId);
-            store_offer::HideLoadingAds();
-            return false;
-        }
-        engine::Ref<Self> self(static_cast<Self*>(this));
-        iap->BuyProduct(
-            productId,
-            [self](const std::string& id) {
-                if (Self* p = self.Get()) p->OnSuccessPurchase(id);
-            },
-            [self](const std::string& id, const std::string& reason) {
-                if (Self* p = self.Get()) p->OnFailPurchase(id, reason);
-            });
-        return true;
+        return store_offer::Buy<Self>(static_cast<Self*>(this), productId, &Self::OnSuccessPurchase,
+                                      &Self::OnFailPurchase);
     }
 
     // The overlay, the purchase, then the shop's packs tab unless the progression item offer

@@ -49,6 +49,7 @@ public:
     engine::Ref<engine::GameObject> MegaButton;
     engine::Ref<engine::GameObject> xmasIcon;
     engine::Ref<engine::GameObject> topRightFunction;
+    engine::Ref<engine::GameObject> sharkjiraBannerButton;
     engine::Ref<engine::ui::Text> txtFishName;
     engine::Ref<engine::ui::Text> txtBladeName;
     engine::Ref<engine::ui::Text> txtTrailName;
@@ -84,6 +85,7 @@ public:
     void OnClickDiamondPlus();
     void OnNewbiePackClicked();
     void OnClickXmasIcon();
+    void OnClickSharkjiraBanner();
     void CloseUnlockPopup();
 
     void BindRefs();
@@ -93,6 +95,8 @@ private:
     void RefreshBadges();
     void RefreshFeaturedCard();
     void RefreshBalances();
+    // The no-ads icon and, once, the no-ads bonus fish; the sharkjira banner once its offer was seen.
+    void CheckIAP();
     void OnUpdateShopItem();
     void OpenScreen(int id, bool pressSound = true);
 };
