@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/draw/DrawSystem.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "engine/platform/Platform.h"
 #include "game/flow/AutoplayRoad.h"
 #include "game/match/MatchRunOptions.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 8));
     cli.add_flag("--room-play", opt.roomPlay,
                  "With --room: play the room match to its end and go back to the lobby (a --screenshot is taken "
-                 "20 s into the match)");
+                 "10 s into the match)");
     cli.add_option("--room-ping-add", opt.roomPingAdd, "With --room: add MS to this client's measured ping")
         ->check(CLI::Range(0, 5000));
     cli.add_option("--room-service", opt.roomService, "Room service address for this run, e.g. ws://127.0.0.1:2567");
@@ -158,11 +159,11 @@ int main(int argc, char** argv) {
             rc = 1;
         } else if (opt.roomPlay) {
             // Until the player is back in the lobby or home, after the match or when it broke off.
-            // A screenshot asked for is taken 20 s into the match.
-            const int shotFrame = 20 * 60;
+            // A screenshot asked for is taken 10 s into the match.
+            const double shotAt = engine::Time::realtimeSinceStartup() + 10;
             for (int i = 0; i < cap && roomRun.returnedTo.empty() && !eng.IsQuitting(); ++i) {
                 eng.Frame();
-                if (i == shotFrame && !opt.screenshot.empty()) {
+                if (!opt.screenshot.empty() && engine::Time::realtimeSinceStartup() >= shotAt) {
                     if (!engine::Platform::SaveScreenshot(opt.screenshot)) {
                         std::cerr << "skewersea: the screenshot " << opt.screenshot << " could not be saved\n";
                         rc = 1;

@@ -3,8 +3,8 @@
 # room service started on loopback for the run. Each window's player is the autoplay brain
 # (pass --by-hand to click through the menus and steer yourself: the two windows then open
 # on the home screen and you meet by typing the same room code in both). Without a display
-# the windows open on a virtual X server. Each window saves a screenshot 20 s into the match;
-# the two are put side by side in OUT/two-windows.png.
+# the windows open on a virtual X server. Each window saves a screenshot 10 s into the match,
+# OUT/one.png and OUT/two.png.
 #
 #   scripts/two-windows.sh [--by-hand] [BINARY] [OUT]
 set -euo pipefail
@@ -60,10 +60,7 @@ wait "$two" || rc=1
 for who in one two; do
   echo "== $who: $(grep -E 'room match launched|room match ended|room road' "$out/$who.out" | tr '\n' ' ')"
 done
-if [ -f "$out/one.png" ] && [ -f "$out/two.png" ]; then
-  convert "$out/one.png" "$out/two.png" +append "$out/two-windows.png"
-  echo "screenshot: $out/two-windows.png"
-else
-  rc=1
-fi
+for who in one two; do
+  if [ -f "$out/$who.png" ]; then echo "screenshot: $out/$who.png"; else rc=1; fi
+done
 exit "$rc"

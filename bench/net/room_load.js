@@ -57,6 +57,7 @@ async function generator() {
   let hist = new Uint32Array(BUCKETS + 1);
   let received = 0;
   let sent = 0;
+  let since = clock();
 
   // Moves (44, 61) carry the send time at [6], rushes (45, 62) at [2], as the game's records.
   const timeAt = { 44: 6, 61: 6, 45: 2, 62: 2 };
@@ -141,9 +142,10 @@ async function generator() {
       hist = new Uint32Array(BUCKETS + 1);
       received = 0;
       sent = 0;
+      since = clock();
       process.send({ cmd: "reset" });
     } else if (msg.cmd === "stats") {
-      process.send({ cmd: "stats", hist: Array.from(hist), received, sent });
+      process.send({ cmd: "stats", hist: Array.from(hist), received, sent, seconds: (clock() - since) / 1000 });
     } else if (msg.cmd === "stop") {
       process.exit(0);
     }
@@ -219,7 +221,7 @@ async function measure(processes) {
     }
     const gens = [];
     for (let i = 0; i < generatorCount; i++) {
-      const g = fork(fileURLToPath(import.meta.url), ["--generator", "1"], { stdio: ["ignore", "inherit", "inherit", "ipc"] });
+      const g = fork(fileURLToPath(import.meta.url), ["--generator", "1", "--traffic", traffic], { stdio: ["ignore", "inherit", "inherit", "ipc"] });
       kill.push(g);
       await new Promise((r) => g.once("message", r));
       gens.push(g);
@@ -247,18 +249,19 @@ async function measure(processes) {
         await sleep(windowSeconds * 1000);
         const stats = await Promise.all(gens.map((g) => ask(g, { cmd: "stats" }, "stats")));
         const hist = new Array(BUCKETS + 1).fill(0);
-        let received = 0, sent = 0;
+        let received = 0, sent = 0, seconds = 0;
         for (const s of stats) {
           s.hist.forEach((v, i) => (hist[i] += v));
           received += s.received;
           sent += s.sent;
+          seconds = Math.max(seconds, s.seconds);
         }
         const q = quantile(hist, 0.99);
         const median = quantile(hist, 0.5);
         const expected = sent;
         passed = q <= P99_LIMIT_MS && received >= expected * 0.95;
         console.log(`   ${String(rooms).padStart(4)} rooms: relay p50 ${median.toFixed(1).padStart(5)} ms, p99 ${q.toFixed(1).padStart(6)} ms, ` +
-                    `${Math.round(received / windowSeconds)} events/s delivered (${((100 * received) / Math.max(1, expected)).toFixed(0)}% of those due)` +
+                    `${Math.round(received / seconds)} events/s delivered (${((100 * received) / Math.max(1, expected)).toFixed(0)}% of those due)` +
                     (passed ? "" : attempt < 2 ? "  (again)" : ""));
       }
       if (!passed) break;

@@ -2,10 +2,13 @@
 
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
+#include "live/Edition.h"
 #include "live/midautumn/EndMidAutumn.h"
 #include "live/midautumn/MidAutumnEvent.h"
 #include "live/midautumn/MidAutumnTicketPopup.h"
 #include "live/midautumn/WelcomeMidAntumn.h"
+#include "live/offers/AdPackPopup.h"
+#include "live/offers/BuyIAPSuccessPopup.h"
 #include "live/offers/CoinPackOffer.h"
 #include "live/offers/DiamondPackOffer.h"
 #include "live/offers/FirstDiamondGift.h"
@@ -15,6 +18,8 @@
 #include "live/offers/OfferLegendWeapon.h"
 #include "live/offers/OfferProgressionPopup.h"
 #include "live/offers/PopupManager.h"
+#include "live/offers/ProductPackPopup.h"
+#include "live/offers/QmDiamondPackOffer.h"
 #include "live/offers/QmWelfarePopup.h"
 #include "live/offers/ReviveCharmTrial.h"
 #include "live/offers/SharkjiraOffer.h"
@@ -43,10 +48,25 @@ void RegisterLiveScreens() {
     GUIScreens::RegisterView<ChrismasTicketPopup>(GUIName::GUI_ChristmasTicketPopupHandler, "ChrismasTicketPopup");
     GUIScreens::RegisterView<ChrismasHappyPopup>(GUIName::GUI_ChristmasHappyPopupHandler, "ChrismasHappyPopup");
     GUIScreens::RegisterView<OfferEnergyPopup>(GUIName::GUI_OfferEnergyHandler, "OfferEnergyPopup");
+    // Pack offers: earned by videos, sold over the shop, and the receipt.
+    GUIScreens::RegisterView<DeepBeastPopup>(GUIName::GUI_DeepBeastPopupHandler, "DeepBeastPopup");
+    GUIScreens::RegisterView<ArmsOfGodPopup>(GUIName::GUI_ArmsOfGodPopupHandler, "ArmsOfGodPopup");
+    GUIScreens::RegisterView<SnowMiraclePopup>(GUIName::GUI_SnowMiraclePopupHandler, "SnowMiraclePopup");
+    GUIScreens::RegisterView<YinYangPopup>(GUIName::GUI_YinYangPopupHandler, "YinYangPopup");
+    GUIScreens::RegisterView<MightyMarinePopup>(GUIName::GUI_MightyMarinePopupHandler, "MightyMarinePopup");
+    GUIScreens::RegisterView<ReviveCharmPopup>(GUIName::GUI_ReviveCharmPopupHandler, "ReviveCharmPopup");
+    GUIScreens::RegisterView<TheFirstRarePopup>(GUIName::GUI_TheFirstRarePopupHandler, "TheFirstRarePopup");
+    GUIScreens::RegisterView<OfferLengendPack>(GUIName::GUI_OfferLengendPackHandler, "OfferLengendPack");
+    GUIScreens::RegisterView<MegaPopup>(GUIName::GUI_MegaPopupHandler, "MegaPopup");
+    GUIScreens::RegisterView<RareElementalPopup>(GUIName::GUI_RareElementalPopupHandler, "RareElementalPopup");
+    GUIScreens::RegisterView<LegendElementalPopup>(GUIName::GUI_LegendElementalPopupHandler, "LegendElementalPopup");
+    GUIScreens::RegisterView<BuyIAPSuccessPopup>(GUIName::GUI_BuyIAPSuccessPopupHandler, "BuyIAPSuccessPopup");
     // Store offers: newbie pack, coin and diamond packs, no-ads, the shark pack and its trial.
     GUIScreens::RegisterView<WellcomeNewbiePopup>(GUIName::GUI_WellcomeNewbiePopupHandler, "WellcomeNewbiePopup");
     GUIScreens::RegisterView<CoinPackOffer>(GUIName::GUI_CoinPackOfferHandler, "CoinPackOffer");
-    GUIScreens::RegisterView<DiamondPackOffer>(GUIName::GUI_DiamondPackOfferHandler, "DiamondPackOffer");
+    // The China edition sells diamonds for videos on the same screen.
+    GUIScreens::Register(GUIName::GUI_DiamondPackOfferHandler,
+                         live_edition::ByEdition<DiamondPackOffer, QmDiamondPackOffer>("DiamondPackOffer", "QmDiamondPackOffer"));
     GUIScreens::RegisterView<FirstDiamondGift>(GUIName::GUI_FirstDiamondGiftHandler, "FirstDiamondGift");
     GUIScreens::RegisterView<IAPNoAdsConfirmPopup>(GUIName::GUI_IAPNoAdsConfirmHandler, "IAPNoAdsConfirmPopup");
     GUIScreens::RegisterView<OnlineOfferPopup>(GUIName::GUI_OnlineOfferPopupHandler, "OnlineOfferPopup");

@@ -76,12 +76,20 @@ void RoomAutoplay::Update() {
     if (now < nextTry) return;
     nextTry = now + 0.5;
     auto shown = [](int id) { return online::ui::IsShowed(id); };
-    // The offers that greet the player at home stay over the next screens: declined first.
-    for (int id : {GUIName::GUI_WellcomeNewbiePopupHandler, GUIName::GUI_EndMidAutumnHandler}) {
-        if (!shown(id)) continue;
-        Press(Element(id, "btnClose"));
-        return;
-    }
+    // The offers that greet the player at home and the store offers the menus open would stand
+    // over the lobby, the room and the result: declined.
+    for (auto [id, button] : {std::pair{GUIName::GUI_WellcomeNewbiePopupHandler, "btnClose"},
+                              std::pair{GUIName::GUI_EndMidAutumnHandler, "btnClose"},
+                              std::pair{GUIName::GUI_CoinPackOfferHandler, "btnClose"},
+                              std::pair{GUIName::GUI_DiamondPackOfferHandler, "btnClose"},
+                              std::pair{GUIName::GUI_SharkjiraOfferHandler, "btnClose"},
+                              std::pair{GUIName::GUI_OnlineOfferPopupHandler, "btnClose"},
+                              std::pair{GUIName::GUI_FirstDiamondGiftHandler, "btnClaim"}})
+        if (engine::GameObject* close = shown(id) ? Element(id, button) : nullptr) {
+            engine::log::Info("RoomAutoplay:: closing the offer {} over the screens", id);
+            Press(close);
+            return;
+        }
     switch (step) {
         case Step::Home:
             if (!shown(GUIName::GUI_ChoseFishHandler)) return;

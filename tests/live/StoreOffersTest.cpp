@@ -369,7 +369,10 @@ TEST_F(StoreOffersTest, EveryOfferDrawnInEnglishAndJapanese) {
 
 class QmDiamondTest : public StoreOffersTest {
 protected:
-    void RegisterMore() override { QmDiamondPackOffer::Register(); }
+    // The China edition's view on screen 68.
+    void RegisterMore() override {
+        GUIScreens::RegisterView<QmDiamondPackOffer>(GUIName::GUI_DiamondPackOfferHandler, "QmDiamondPackOffer");
+    }
 };
 
 TEST_F(QmDiamondTest, ThreeVideosADayEachGiveFiftyDiamondsAndANewDayStartsAgain) {

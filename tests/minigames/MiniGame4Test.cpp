@@ -127,7 +127,7 @@ TEST_F(MiniGame4Test, AStrongerFishPushesBackAndEatsAtTheRetryPopup) {
     EXPECT_FALSE(UserDataService::Instance()->IsMiniGameComplete("Minigame4_1"));
 }
 
-TEST_F(MiniGame4Test, LevelTwoFillsFourTiersAndTrailsCloser) {
+TEST_F(MiniGame4Test, LevelTwoFillsFourTiersTrailsCloserAndIsWon) {
     Load("Minigame4_2", 2);
     int perTier[5] = {};
     for (auto& ref : board->list_Bots) ++perTier[ref.Get()->GetComponent<BotController_Minigame04>()->Data.level];
@@ -147,6 +147,41 @@ TEST_F(MiniGame4Test, LevelTwoFillsFourTiersAndTrailsCloser) {
     const float camX = cam->transform().position().x;
     EXPECT_NEAR(camX, fish->transform().position().x + 5, 0.05f);
     EXPECT_EQ(cam->transform().position().y, 0);
+    ASSERT_TRUE(drive->PlayToTheBoss(60 * 180)) << "level two is won through all four tiers";
+    EXPECT_TRUE(EndsAt(GUIName::GUI_OfferMiniGameRewardHandler));
+}
+
+TEST_F(MiniGame4Test, SkipFreezesTheFishAndOpensTheRewardAsAWin) {
+    Load("Minigame4_1", 1);
+    ASSERT_TRUE(FramesUntil([&] { return board->isCanClick; }, 300));
+    gm->OnClickSkip();
+    EXPECT_TRUE(fish->IsStopMove);
+    ASSERT_TRUE(FramesUntil([&] { return mgr->IsShowed(GUIName::GUI_OfferMiniGameRewardHandler); }, 120));
+    EXPECT_TRUE(UserDataService::Instance()->IsMiniGameComplete("Minigame4_1"));
+    const Vector3 at = fish->transform().position();
+    drive->HoldAt({at.x + 5, at.y, 0});
+    Frames(10);
+    EXPECT_EQ(fish->transform().position().x, at.x);
+}
+
+TEST_F(MiniGame4Test, AStoredLevelZeroPlaysLevelOne) {
+    Load("Minigame4_1", 0);
+    EXPECT_EQ(gm->level, 1);
+    EXPECT_EQ(board->gameObject(), gm->List_GameLevels[0].Get());
+    EXPECT_FALSE(gm->List_GameLevels[1].Get()->activeSelf());
+    EXPECT_EQ(board->list_Bots.size(), 81u);
+}
+
+TEST_F(MiniGame4Test, ReleasingRightOfTheFishSwimsOnToNearTheReleasePoint) {
+    Load("Minigame4_1", 1);
+    ASSERT_TRUE(FramesUntil([&] { return board->isCanClick; }, 300));
+    const Vector3 start = fish->transform().position();
+    for (int i = 0; i < 10; ++i) drive->HoldAt({start.x + 4, start.y, 0});
+    drive->Release();
+    EXPECT_LT(fish->transform().position().x, start.x + 2.5f);
+    Frames(60);
+    EXPECT_GE(fish->transform().position().x, start.x + 2.5f);
+    EXPECT_LT(fish->transform().position().x, start.x + 2.5f + 0.2f);
 }
 
 TEST_F(MiniGame4Test, ReleasingLeftOfTheFishStopsIt) {

@@ -70,7 +70,7 @@ TEST_F(ScreenAdFacadeTest, OtherChannelShowsTheAdPanelMutedAndRewardsOnceWhenItC
     EXPECT_EQ(engine::GameObject::Find(DesktopAdPanel::kObjectName), nullptr);
 }
 
-TEST_F(ScreenAdFacadeTest, TheCloseButtonEndsTheAdEarly) {
+TEST_F(ScreenAdFacadeTest, TheCloseButtonEndsTheAdEarlyWithoutItsReward) {
     auto cfg = Config("vivo");
     cfg.ads.showSeconds = 100;
     Boot(cfg);
@@ -84,9 +84,10 @@ TEST_F(ScreenAdFacadeTest, TheCloseButtonEndsTheAdEarly) {
     auto& ui = engine::ui::UISystem::Instance();
     ui.InjectPointer({engine::ui::PointerInput::Kind::Down, at, 0, 0, {}});
     ui.InjectPointer({engine::ui::PointerInput::Kind::Up, at, 0, 0, {}});
-    ASSERT_TRUE(FramesUntil([&] { return success > 0; }, 10));
+    ASSERT_TRUE(FramesUntil([&] { return DesktopSdk::Instance().ShowingAd() == nullptr; }, 10));
+    Frames(5);
+    EXPECT_EQ(success, 0);
     EXPECT_FALSE(Paused());
-    EXPECT_EQ(DesktopSdk::Instance().ShowingAd(), nullptr);
 }
 
 struct FailCase {

@@ -141,8 +141,17 @@ void AutoplayRoad::Update() {
     if (TryScreen(GUIName::GUI_ReviveCharmTrialHandler, {"btnClose"})) return;
     if (TryScreen(GUIName::GUI_TryAndOfferHandler, {"btnClose"})) return;
     if (TryScreen(GUIName::GUI_TimeoutHandler, {"btnRevive", "btnSkip"})) return;
-    // The offers the schedule queues after a match and at home, declined.
-    for (int id : {GUIName::GUI_WellcomeNewbiePopupHandler, GUIName::GUI_SharkjiraOfferHandler,
+    // The offers the schedule queues after a match and at home and the pack and store offers
+    // declined, the purchase receipt closed.
+    for (int id : {GUIName::GUI_WellcomeNewbiePopupHandler, GUIName::GUI_CoinPackOfferHandler,
+                   GUIName::GUI_DiamondPackOfferHandler, GUIName::GUI_IAPNoAdsConfirmHandler,
+                   GUIName::GUI_OnlineOfferPopupHandler, GUIName::GUI_IAPNoAdsBonusHandler,
+                   GUIName::GUI_SharkjiraOfferHandler, GUIName::GUI_TheFirstRarePopupHandler, GUIName::GUI_OfferLengendPackHandler,
+                   GUIName::GUI_MegaPopupHandler, GUIName::GUI_RareElementalPopupHandler,
+                   GUIName::GUI_LegendElementalPopupHandler, GUIName::GUI_DeepBeastPopupHandler,
+                   GUIName::GUI_ArmsOfGodPopupHandler, GUIName::GUI_SnowMiraclePopupHandler,
+                   GUIName::GUI_YinYangPopupHandler, GUIName::GUI_MightyMarinePopupHandler,
+                   GUIName::GUI_ReviveCharmPopupHandler, GUIName::GUI_BuyIAPSuccessPopupHandler,
                    GUIName::GUI_EndMidAutumnHandler})
         if (TryScreen(id, {"btnClose"})) return;
     if (TryResult(GUIName::GUI_EndGameV2Handler) || TryResult(GUIName::GUI_EndGameEndlessHandler)) return;

@@ -24,10 +24,6 @@ namespace {
 constexpr const char* kVideoPlacement = "level_win_mfzs";
 }
 
-void QmDiamondPackOffer::Register() {
-    GUIScreens::RegisterView<QmDiamondPackOffer>(GUIName::GUI_DiamondPackOfferHandler, "QmDiamondPackOffer");
-}
-
 void QmDiamondPackOffer::BindRefs() {
     engine::ui::TemplateRefs refs(gameObject());
     streamAdRect = refs.Get<engine::ui::RectTransform>("streamAdRect");

@@ -9,9 +9,9 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedText.h"
-#include "live/events/BuyIAPSuccessPopupData.h"
 #include "live/events/EventRewardKit.h"
 #include "meta/popups/PopupKit.h"
+#include "meta/shop/BuyIAPSuccessPopupData.h"
 #include "sdk/grants/IAPManager.h"
 
 void ChrismasTicketPopup::BindRefs() {

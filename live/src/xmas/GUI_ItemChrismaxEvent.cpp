@@ -13,9 +13,9 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizedText.h"
-#include "live/events/BuyIAPSuccessPopupData.h"
 #include "live/events/EventRewardKit.h"
 #include "meta/popups/PopupKit.h"
+#include "meta/shop/BuyIAPSuccessPopupData.h"
 
 namespace {
 using Kit = EventRewardKit;

@@ -89,24 +89,8 @@ void XmasEvent::OnVipTicketBought() {
     ShowTrackText("250");
 }
 
-namespace {
-// One screen id, two editions: the template is chosen when the screen is first built, once
-// the SDK channel is known.
-template <class Normal, class China>
-GUIScreenDesc ByEdition(const char* normalTemplate, const char* chinaTemplate) {
-    GUIScreenDesc normal = GUIScreens::WithView<Normal>(GUIScreens::FromTemplateFile(normalTemplate));
-    GUIScreenDesc china = GUIScreens::WithView<China>(GUIScreens::FromTemplateFile(chinaTemplate));
-    GUIScreenDesc desc = normal;
-    desc.templ = [n = normal.templ, c = china.templ]() -> engine::GameObject* {
-        const auto& build = xmas_pass::IsChinaEdition() ? c : n;
-        return build ? build() : nullptr;
-    };
-    return desc;
-}
-}  // namespace
-
 void XmasEvent::Register() {
-    GUIScreens::Register(GUIName::GUI_XmasEventHandler, ByEdition<XmasEvent, QmXmasEvent>("XmasEvent", "QmXmasEvent"));
-    GUIScreens::Register(GUIName::GUI_XmasTicketHandler, ByEdition<XmasTicket, QmXmasTicket>("XmasTicket", "QmXmasTicket"));
+    GUIScreens::Register(GUIName::GUI_XmasEventHandler, live_edition::ByEdition<XmasEvent, QmXmasEvent>("XmasEvent", "QmXmasEvent"));
+    GUIScreens::Register(GUIName::GUI_XmasTicketHandler, live_edition::ByEdition<XmasTicket, QmXmasTicket>("XmasTicket", "QmXmasTicket"));
     GUIScreens::RegisterView<BattlePassXmasTutorial>(GUIName::GUI_BattlePassXmasTutorialHandler, "BattlePassXmasTutorial");
 }

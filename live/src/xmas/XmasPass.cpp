@@ -94,11 +94,6 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-bool IsChinaEdition() {
-    const std::string channel = Lower(YtManager::GetChannel());
-    return channel == "oppo" || channel == "vivo";
-}
-
 std::string RowArt(const std::string& id, const XmasEventRequire& row) {
     const FishAssetsConfig* art = Art();
     if (!art) return {};

@@ -19,6 +19,7 @@
 #include "framework/services/LocalizationSettings.h"
 #include "framework/services/LocalizedText.h"
 #include "framework/util/Utils.h"
+#include "meta/shop/BuyIAPSuccessPopupData.h"
 #include "meta/shop/ShopScreen.h"
 #include "sdk/ads/QmAdsManager.h"
 #include "sdk/grants/IAPManager.h"
@@ -230,6 +231,14 @@ void GUI_IAPItem::OnPurchasedSuccess(const std::string& id) {
         Gui(GUIName::GUI_LoadingAdsHandler, false);
         MessageBus::Annouce(Message(MessageBusType::UnlockPackageID, id));
         Invoke("OnFinishTransistion", 0.1f, [this] { OnFinishTransistion(); });
+    }
+    if (id == "com.kelvane.discounthellochristmas") {
+        Gui(GUIName::GUI_ChristmasHappyPopupHandler, false);
+        BuyIAPSuccessPopupData receipt;
+        receipt.isClaimIAPPackage = true;
+        receipt.productIAP_ID = id;
+        if (GUIManagerBase* gui = GUIManagerBase::instance())
+            gui->ShowGUI(GUIName::GUI_BuyIAPSuccessPopupHandler, {receipt});
     }
 }
 

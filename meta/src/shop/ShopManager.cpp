@@ -139,15 +139,50 @@ const std::vector<std::string>& ShopManager::DailyShopPackageIdList() {
 
 void ShopManager::ShowPopupRewardAd(const std::string& packageId, std::function<void()> refreshUI,
                                     OnSuccess onPurchasedSuccess, OnFail onPurchasedFail) {
+    auto refuse = [&](const char* reason) {
+        if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
+        if (onPurchasedFail) onPurchasedFail(packageId, reason);
+    };
     QmAdsManager* ads = QmAdsManager::Instance();
     if (!ads) {
         engine::log::Error("ShopManager: no ad facade; no video for {}", packageId);
+        refuse("no ad facade");
         return;
     }
+    // A video that could never count is not played.
+    if (!FindPack(packageId)) {
+        engine::log::Error("khong ton tai {}", packageId);
+        refuse("pack not in the catalogue");
+        return;
+    }
+    // One video at a time per pack: the ad layer answers every request of a placement with
+    // the one result, which would count a single video twice.
+    if (IsVideoPending(packageId)) {
+        engine::log::Warn("ShopManager: a video for {} is already playing; the request is ignored", packageId);
+        return;
+    }
+    pendingVideos.push_back(packageId);
     engine::Ref<ShopManager> self = this;
-    ads->ShowRewardedVideoAd("shop_mfzs", [self, packageId, refreshUI, onPurchasedSuccess, onPurchasedFail] {
-        if (ShopManager* m = self.Get()) m->OnRewardVideoWatched(packageId, refreshUI, onPurchasedSuccess, onPurchasedFail);
-    });
+    ads->ShowAd(
+        "shop_mfzs",
+        [self, packageId, refreshUI, onPurchasedSuccess, onPurchasedFail] {
+            ShopManager* m = self.Get();
+            if (!m) return;
+            m->EndVideo(packageId);
+            m->OnRewardVideoWatched(packageId, refreshUI, onPurchasedSuccess, onPurchasedFail);
+        },
+        [self, packageId] {
+            if (ShopManager* m = self.Get()) m->EndVideo(packageId);
+            QmAdsManager::ShowAdFail();
+        });
+}
+
+bool ShopManager::IsVideoPending(const std::string& packageId) const {
+    return std::find(pendingVideos.begin(), pendingVideos.end(), packageId) != pendingVideos.end();
+}
+
+void ShopManager::EndVideo(const std::string& packageId) {
+    pendingVideos.erase(std::remove(pendingVideos.begin(), pendingVideos.end(), packageId), pendingVideos.end());
 }
 
 void ShopManager::OnRewardVideoWatched(const std::string& packageId, const std::function<void()>& refreshUI,

@@ -9,8 +9,9 @@
 
 namespace minigames::kit {
 
-engine::GameObject* BuildLook(engine::GameObject* root, const std::string& bodyArt, engine::Vector3 scale) {
-    engine::GameObject* body = FishArt::BuildBody("Body", bodyArt);
+engine::GameObject* BuildLook(engine::GameObject* root, const std::string& bodyArt, engine::Vector3 scale,
+                              const std::string& name) {
+    engine::GameObject* body = FishArt::BuildBody(name, bodyArt);
     body->SetTag(root->tag());
     body->transform().SetParent(&root->transform(), false);
     body->transform().SetLocalScale(scale);
@@ -25,14 +26,14 @@ engine::GameObject* BuildLook(engine::GameObject* root, const std::string& bodyA
     return body;
 }
 
-void AddBlade(engine::GameObject* look, const std::string& bladeId) {
+void AddBlade(engine::GameObject* look, const std::string& bladeId, const std::string& name) {
     const GameConfigManager* cfg = GameConfigManager::TryInstance();
     auto* fish = look ? look->GetComponent<FishBody>() : nullptr;
     if (!cfg || !fish || !fish->GetBladeParent()) return;
     const BladeAsset* blade = cfg->FishAssetsConfig.FindBladeAssetById(bladeId);
     if (!blade && !cfg->FishAssetsConfig.BladeAssets.empty()) blade = &cfg->FishAssetsConfig.BladeAssets.front();
     if (!blade) return;
-    engine::GameObject* b = FishArt::BuildBlade("Blade", blade->Lv1, 1);
+    engine::GameObject* b = FishArt::BuildBlade(name, blade->Lv1, 1);
     b->transform().SetParent(fish->GetBladeParent(), false);
     b->transform().SetLocalPosition({});
     for (auto* c : b->GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(false);

@@ -22,6 +22,7 @@
 #include "framework/gui/ShopScreenData.h"
 #include "framework/services/LocalizedText.h"
 #include "meta/home/ChoseFish.h"
+#include "live/offers/PackOffer.h"
 #include "minigames/common/MiniGameRoad.h"
 #include "sdk/ads/QmAdsManager.h"
 
@@ -191,16 +192,7 @@ void OfferMiniGameReward::GetPrice() {
     idIAP = pack;
     SetActive(btnClaim, false);
     SetActive(btnBuy, true);
-    int watched = 0;
-    if (UserDataService* s = Service())
-        for (const auto& [key, count] : s->UserData()->UserShopAdDic())
-            if (key == idIAP) watched = count;
-    int needed = 0;
-    if (GameConfigManager* cfg = GameConfigManager::TryInstance()) {
-        const auto& packs = cfg->ShopConfigDic();
-        if (auto it = packs.find(idIAP); it != packs.end()) needed = it->second.AdCount;
-    }
-    if (auto* t = pricePackText.Get()) t->SetText(std::to_string(watched) + "/" + std::to_string(needed));
+    if (auto* t = pricePackText.Get()) t->SetText(pack_offer::CountText(idIAP));
 }
 
 void OfferMiniGameReward::Update() {
@@ -252,8 +244,10 @@ void OfferMiniGameReward::OnClaimSuccess() {
 }
 
 void OfferMiniGameReward::OnclickBuy() {
-    // The packs tab of the shop sells the ad-funded pack that holds the reward.
-    if (GUIManagerBase* gui = Gui()) gui->ShowGUI(GUIName::GUI_ShopHandler, {ShopScreenData{2}});
+    if (GUIManagerBase* gui = Gui()) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler, {});
+    pack_offer::WatchTowardPack<OfferMiniGameReward>(this, idIAP, &OfferMiniGameReward::GetPrice,
+                                                     &OfferMiniGameReward::OnSuccessPurchase,
+                                                     &OfferMiniGameReward::OnFailPurchase);
 }
 
 void OfferMiniGameReward::OnSuccessPurchase(const std::string& productId) {

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/TextMesh.h"
+#include "framework/services/AudioController.h"
 
 namespace minigames::kit {
 
@@ -55,6 +57,15 @@ inline engine::draw::TextMesh* Label(const char* name, engine::Transform* parent
     auto* go = engine::GameObject::Create(name, parent);
     go->transform().SetLocalPosition(pos);
     return Label(go, size, c);
+}
+
+// A sound effect by clip name, when the sound controller lives.
+inline void Sfx(const char* name) {
+    if (auto* a = AudioController::TryInstance()) a->PlaySFX(name);
+}
+// Shows or hides an object held by handle; a destroyed one is left alone.
+inline void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (engine::GameObject* g = go.Get()) g->SetActive(on);
 }
 
 }  // namespace minigames::kit

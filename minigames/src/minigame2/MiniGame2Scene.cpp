@@ -18,6 +18,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/TextMesh.h"
+#include "common/FishLook.h"
 #include "common/SceneKit.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -49,27 +50,9 @@ bool DressFish(GameObject* fish, const std::string& fishId, const std::string& b
     if (!bd && !cat.BladeDatas.empty()) bd = &cat.BladeDatas.front();
     const FishAsset* art = fd ? cfg->FishAssetsConfig.FindFishAssetById(fd->AssetId.empty() ? fd->Id : fd->AssetId) : nullptr;
     if (!art) return false;
-    GameObject* body = FishArt::BuildBody("FishLook", art->Body);
-    body->transform().SetParent(&fish->transform(), false);
-    body->transform().SetLocalPosition({});
     // The board's own collider guards the fish; the look's stays out of the physics.
-    for (auto* c : body->GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(false);
-    body->SetActive(true);
-    auto* look = body->GetComponent<FishBody>();
-    if (look) {
-        look->Init();
-        look->SetState(FishState::Idle);
-        look->HideEffect(true);
-    }
-    const BladeAsset* blade = bd ? cfg->FishAssetsConfig.FindBladeAssetById(bd->AssetId.empty() ? bd->Id : bd->AssetId)
-                                 : nullptr;
-    if (blade && look) {
-        GameObject* b = FishArt::BuildBlade("FishBlade", blade->Lv1, 1);
-        b->transform().SetParent(look->GetBladeParent(), false);
-        b->transform().SetLocalPosition({});
-        for (auto* c : b->GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(false);
-        b->SetActive(true);
-    }
+    GameObject* body = minigames::kit::BuildLook(fish, art->Body, {1, 1, 1}, "FishLook");
+    if (bd) minigames::kit::AddBlade(body, bd->AssetId.empty() ? bd->Id : bd->AssetId, "FishBlade");
     return true;
 }
 

@@ -210,7 +210,7 @@ void GameController_Minigame04::Intro() {
         }
     });
     s.SetLink(this);
-    mySequence = s.Handle();
+    introSequence = s.Handle();
 }
 
 void GameController_Minigame04::Moving_HandTutorial(GameObject* player, GameObject* hand) {
@@ -245,7 +245,6 @@ void GameController_Minigame04::Update() {
         tut->isOffHandTutorial = false;
         waitHandOff = false;
         isCanClick = true;
-        if (GameObject* skip = gm->btnSkip.Get()) skip->SetActive(true);
     }
     GameObject* camGo = MainCamera.Get();
     auto* cam = camGo ? camGo->GetComponent<engine::draw::Camera>() : nullptr;
@@ -277,7 +276,7 @@ void GameController_Minigame04::Update() {
             body->transform().SetLocalScale(angle > 90 && angle < 260 ? Vector3{1, -1, 1} : Vector3{1, 1, 1});
         }
     } else if (touchPhase == TouchPhase_Minigame04::End && at.x >= end_mousePos.x - 1.5f) {
-        if (rb) rb->velocity = {};
+        if (auto* body = rb.Get()) body->velocity = {};
         ResetBody();
         touchPhase = TouchPhase_Minigame04::Start;
     }
@@ -285,19 +284,20 @@ void GameController_Minigame04::Update() {
 
 void GameController_Minigame04::FixedUpdate() {
     auto* pc = PlayerFish();
-    if (!pc || !rb) return;
+    engine::Rigidbody2D* body = rb.Get();
+    if (!pc || !body) return;
     if (pc->IsStopMove) {
-        rb->velocity = {};
-        if (GameObject* body = pc->playerBody.Get()) body->transform().SetLocalRotation(0);
+        body->velocity = {};
+        if (GameObject* look = pc->playerBody.Get()) look->transform().SetLocalRotation(0);
     }
     if (touchPhase != TouchPhase_Minigame04::Moved || !isCanMove || isEndMoved || pc->IsStopMove) return;
     const Vector3 at = pc->transform().position();
     if (Vector3::Distance(at, mousesPos) < 0.5f) {
-        rb->velocity = {};
+        body->velocity = {};
         return;
     }
     const Vector3 d = direction.Normalized();
-    rb->velocity = {d.x * moveSpeed, d.y * moveSpeed};
+    body->velocity = {d.x * moveSpeed, d.y * moveSpeed};
 }
 
 void GameController_Minigame04::UpdateTextColorAll() {
@@ -418,7 +418,6 @@ void GamePlayManager_Minigame04::OnClickSkip() {
     if (auto* gc = gameController_Minigame04.Get())
         if (auto* pc = gc->PlayerFish()) pc->IsStopMove = true;
     MiniGameRoad::Skip(true, &GamePlayManager_Minigame04::OnClickHome);
-    openedScreen = GUIName::GUI_OfferMiniGameRewardHandler;
 }
 
 engine::Routine GamePlayManager_Minigame04::WinSequence() {

@@ -10,12 +10,13 @@
 #include "engine/draw/TextMesh.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "framework/services/AudioController.h"
 #include "minigames/minigame4/MiniGame4.h"
 
 using engine::GameObject;
 using engine::Vector3;
 using minigames::kit::Number;
+using minigames::kit::Sfx;
+using minigames::kit::Show;
 
 namespace {
 int StoredLevel() {
@@ -26,9 +27,6 @@ int StoredLevel() {
 void SetCollider(GameObject* go, bool on) {
     if (!go) return;
     if (auto* c = go->GetComponent<engine::Collider2D>()) c->SetEnabled(on);
-}
-void SetActive(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.Get()) g->SetActive(on);
 }
 void ShowAt(GameObject* fx, Vector3 at) {
     if (!fx) return;
@@ -82,9 +80,6 @@ void PlayerController_Minigame04::Update() {
     if (clamped.x != p.x || clamped.y != p.y || p.z != 0) transform().SetPosition(clamped);
 }
 
-void PlayerController_Minigame04::Sfx(const char* name) const {
-    if (auto* a = AudioController::TryInstance()) a->PlaySFX(name);
-}
 
 void PlayerController_Minigame04::Bite() {
     if (auto* a = animator.Get()) a->PlayBite();
@@ -190,7 +185,7 @@ void PlayerController_Minigame04::OnMagnet(MagnetController_Minigame04& magnet) 
     StartCoroutine(CanCulatingBotsWithMagnetRange(go, range, e.distance, e.growth));
     StartCoroutine(PlayEffectMagnetWithSize(go->transform().position(), e.effectSize));
     go->SetActive(false);
-    if (rb) rb->velocity = {};
+    if (auto* body = rb.Get()) body->velocity = {};
 }
 
 engine::Routine PlayerController_Minigame04::CanCulatingBotsWithMagnetRange(engine::Ref<GameObject> magnet, int range,
@@ -213,7 +208,7 @@ engine::Routine PlayerController_Minigame04::CanCulatingBotsWithMagnetRange(engi
                 engine::Ref<GameObject> botRef = bot;
                 engine::tweens()
                     .Move(bot->transform(), at, 1.5f)
-                    .OnComplete([botRef] { SetActive(botRef, false); })
+                    .OnComplete([botRef] { Show(botRef, false); })
                     .SetLink(bot);
                 engine::log::Error("{}", "AdDamage Margnet");
                 break;
@@ -235,7 +230,7 @@ engine::Routine PlayerController_Minigame04::PlayEffectMagnetWithSize(Vector3 at
         ShowAt(f, at);
     }
     co_await engine::WaitForSeconds(2);
-    SetActive(fx, false);
+    Show(fx, false);
 }
 
 engine::Routine PlayerController_Minigame04::PlayEffectDie_Bot(engine::Ref<GameObject> target, bool boss) {
@@ -252,7 +247,7 @@ engine::Routine PlayerController_Minigame04::PlayEffectDie_Bot(engine::Ref<GameO
         ShowAt(f, t->transform().position());
     }
     co_await engine::WaitForSeconds(2);
-    SetActive(fx, false);
+    Show(fx, false);
 }
 
 engine::Routine PlayerController_Minigame04::PlayEffectDie_Magnet(Vector3 at, bool boss) {
@@ -263,7 +258,7 @@ engine::Routine PlayerController_Minigame04::PlayEffectDie_Magnet(Vector3 at, bo
         ShowAt(f, at);
     }
     co_await engine::WaitForSeconds(2);
-    SetActive(fx, false);
+    Show(fx, false);
 }
 
 engine::Routine PlayerController_Minigame04::PlayEffectFight(engine::Ref<GameObject> bot, bool boss) {
@@ -271,18 +266,18 @@ engine::Routine PlayerController_Minigame04::PlayEffectFight(engine::Ref<GameObj
     auto* gc = gameController_Minigame04.Get();
     engine::Ref<GameObject> fx = gc ? gc->EffectFight : engine::Ref<GameObject>();
     engine::Ref<GameObject> label = txt_Damage.Get() ? engine::Ref<GameObject>(txt_Damage.Get()->gameObject()) : engine::Ref<GameObject>();
-    SetActive(playerBody, false);
-    SetActive(label, false);
-    SetActive(bot, false);
+    Show(playerBody, false);
+    Show(label, false);
+    Show(bot, false);
     if (GameObject* f = fx.Get()) {
         if (boss) f->transform().SetLocalScale({1.5f, 1.5f, 1.5f});
         if (GameObject* b = bot.Get()) ShowAt(f, b->transform().position());
     }
     co_await engine::WaitForSeconds(2);
-    SetActive(fx, false);
-    SetActive(playerBody, true);
-    SetActive(label, true);
-    SetActive(bot, true);
+    Show(fx, false);
+    Show(playerBody, true);
+    Show(label, true);
+    Show(bot, true);
 }
 
 engine::Routine PlayerController_Minigame04::PlayEffectFightAndDie(engine::Ref<GameObject> bot, bool boss) {
@@ -298,7 +293,7 @@ engine::Routine PlayerController_Minigame04::SetAnim_BossLose_WithTime(engine::R
     engine::log::Error("{}", "Play Anim");
     if (BotController_Minigame04* b = boss.Get()) {
         if (auto* s = b->skeletonAnim.Get()) s->SetState(FishState::Dead, true);
-        SetActive(b->Txt_Pos, false);
+        Show(b->Txt_Pos, false);
     }
     if (auto* gm = GamePlayManager_Minigame04::TryInstance()) gm->Win();
 }
@@ -309,7 +304,7 @@ engine::Routine PlayerController_Minigame04::SetAnim_BossWin_WithTime(engine::Re
         if (auto* s = b->skeletonAnim.Get()) s->PlayBite();
     Sfx("EatSushi");
     co_await engine::WaitForSeconds(0.2f);
-    SetActive(playerBody, false);
+    Show(playerBody, false);
     if (auto* t = txt_Damage.Get()) t->gameObject()->SetActive(false);
     if (BotController_Minigame04* b = boss.Get())
         if (auto* s = b->skeletonAnim.Get()) s->SetState(FishState::Idle, true);
@@ -320,6 +315,6 @@ engine::Routine PlayerController_Minigame04::SetAnim_BossWin_WithTime(engine::Re
 
 engine::Routine PlayerController_Minigame04::RemoveEatenBot(engine::Ref<GameObject> bot) {
     co_await engine::WaitForSeconds(0.4f);
-    SetActive(bot, false);
+    Show(bot, false);
     ScaleUpPlayer(0.01f);
 }

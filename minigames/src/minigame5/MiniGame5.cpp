@@ -31,9 +31,7 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-void Sfx(const char* name) {
-    if (auto* a = AudioController::TryInstance()) a->PlaySFX(name);
-}
+using minigames::kit::Sfx;
 using minigames::kit::Number;
 template <class T>
 std::optional<T> FirstWith(const std::vector<T>& list, const std::string& id) {

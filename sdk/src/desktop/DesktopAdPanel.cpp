@@ -32,7 +32,7 @@ ui::Text* Label(engine::GameObject* go, std::string text, float size) {
 }
 }  // namespace
 
-DesktopAdPanel* DesktopAdPanel::Open(const std::string& placement, float seconds, std::function<void()> onClosed) {
+DesktopAdPanel* DesktopAdPanel::Open(const std::string& placement, float seconds, OnClosed onClosed) {
     auto* root = engine::GameObject::Create(kObjectName);
     engine::DontDestroyOnLoad(root);
     root->AddComponent<ui::RectTransform>();
@@ -90,7 +90,7 @@ void DesktopAdPanel::Finish() {
     closed_ = true;
     auto done = std::move(onClosed_);
     onClosed_ = nullptr;
-    if (done) done();
+    if (done) done(shown_ >= seconds_);
 }
 
 // Taken away before it was closed (a scene reset): it still answers.

@@ -134,8 +134,10 @@ void DesktopSdk::OpenAd(const std::string& placement) {
         return;
     }
     engine::NativeMessages::Post("ADManager", "AdStart", "true#" + placement);
-    showing_ = DesktopAdPanel::Open(placement, config_.ads.showSeconds,
-                                    [this, placement, success] { AnswerAd(placement, success ? 0 : 1); });
+    // An ad closed before its end earns nothing.
+    showing_ = DesktopAdPanel::Open(placement, config_.ads.showSeconds, [this, placement, success](bool watched) {
+        AnswerAd(placement, success && watched ? 0 : 1);
+    });
 }
 
 void DesktopSdk::OpenPage(const std::string& what, const std::string& url) const {

@@ -21,8 +21,6 @@ public:
     engine::Ref<engine::ui::Button> btnAd;
     engine::Ref<engine::GameObject> mask;
 
-    // Registers this view on screen 68 in place of the store's diamond packs.
-    static void Register();
     void BindRefs();
     bool Show(const GUIParams& parameters) override;
     void UpdateUI();

@@ -8,6 +8,7 @@
 #include "data/config/EventItemData.h"
 #include "data/player/XmasEventInfo.h"
 #include "engine/GameObject.h"
+#include "live/Edition.h"
 
 class UserDataService;
 namespace engine::ui {
@@ -42,7 +43,7 @@ bool Owns(const std::string& productId);
 bool Contains(const std::vector<std::string>& list, const std::string& id);
 
 // The China edition runs on the SDK channels "oppo" and "vivo" (any letter case).
-bool IsChinaEdition();
+using live_edition::IsChinaEdition;
 
 // The art descriptor of a row's reward picture ("" for none) as the rows draw it.
 std::string RowArt(const std::string& id, const XmasEventRequire& row);

@@ -36,16 +36,26 @@ public:
     const std::vector<std::string>& DailyShopPackageIdList();
     static bool IsQmIgnorePackage(const std::string& id);
     void AddRandomPackage(const std::vector<PackageIAP>& list, bool haveFixPack);
-    // One rewarded video toward the pack; the video that reaches its AdCount buys it.
+    // One rewarded video toward the pack; the video that reaches its AdCount buys it. Only a
+    // video watched to its end counts; a failed or unavailable one shows the no-ad message and
+    // counts nothing. A pack the catalogue lacks, or one whose video is still playing, plays
+    // no video (the first fails through onPurchasedFail).
     void ShowPopupRewardAd(const std::string& packageId, std::function<void()> refreshUI, OnSuccess onPurchasedSuccess,
                            OnFail onPurchasedFail);
     // The success half of ShowPopupRewardAd, run when the video has been watched.
     void OnRewardVideoWatched(const std::string& packageId, const std::function<void()>& refreshUI,
                               const OnSuccess& onPurchasedSuccess, const OnFail& onPurchasedFail);
 
+    // Packs whose video is playing, in request order.
+    std::vector<std::string> pendingVideos;
+    bool IsVideoPending(const std::string& packageId) const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    void EndVideo(const std::string& packageId);
 };
 
 // Puts the shop manager on an object (once).

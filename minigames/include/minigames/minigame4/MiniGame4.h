@@ -137,7 +137,7 @@ class GameController_Minigame04;
 class PlayerController_Minigame04 : public engine::Component, public engine::ITriggerHandler2D {
 public:
     FishData_Minigame04 Data;
-    engine::Rigidbody2D* rb = nullptr;
+    engine::Ref<engine::Rigidbody2D> rb;
     engine::Ref<engine::GameObject> playerBody;
     engine::Ref<engine::draw::TextMesh> txt_Damage;
     bool IsCanEat = false;
@@ -167,7 +167,6 @@ protected:
 private:
     void OnBot(BotController_Minigame04& bot);
     void OnMagnet(MagnetController_Minigame04& magnet);
-    void Sfx(const char* name) const;
     void Bite();
     engine::Routine CanCulatingBotsWithMagnetRange(engine::Ref<engine::GameObject> magnet, int range, float distance,
                                                    float growth);
@@ -204,7 +203,7 @@ public:
     engine::Vector3 end_mousePos{};
     engine::Vector3 direction{};
     float moveSpeed = 6;
-    engine::Rigidbody2D* rb = nullptr;
+    engine::Ref<engine::Rigidbody2D> rb;
     engine::Vector2 CurOffsetCollider{};
     float CurRadiusCollider = 0;
     engine::Vector3 lefttopPos{}, rightbottomPos{};
@@ -240,6 +239,7 @@ private:
     void Intro();
     void ResetBody();
     bool waitHandOff = false;
+    engine::TweenHandle introSequence;
 };
 
 class CameraController_Minigame04 : public SingletonMono<CameraController_Minigame04> {

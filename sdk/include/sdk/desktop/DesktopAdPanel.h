@@ -1,7 +1,7 @@
 #pragma once
 // The desktop SDK's full-screen ad: a panel over everything naming the placement, with a
 // countdown and a close button. It closes itself after its time; closing (either way)
-// runs its result action once.
+// runs its result action once, told whether the ad ran to its end.
 #include <functional>
 #include <string>
 
@@ -17,8 +17,9 @@ public:
     static constexpr int kSortingOrder = 30000;
     static constexpr const char* kObjectName = "DesktopAdPanel";
 
+    using OnClosed = std::function<void(bool watchedToEnd)>;
     // Builds the panel as a persistent root object; `onClosed` runs once when it closes.
-    static DesktopAdPanel* Open(const std::string& placement, float seconds, std::function<void()> onClosed);
+    static DesktopAdPanel* Open(const std::string& placement, float seconds, OnClosed onClosed);
 
     void Close();
     bool IsClosed() const { return closed_; }
@@ -35,7 +36,7 @@ private:
     float seconds_ = 0;
     float shown_ = 0;
     bool closed_ = false;
-    std::function<void()> onClosed_;
+    OnClosed onClosed_;
     engine::Ref<engine::ui::Text> countdown_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Parameters of the purchase receipt (GUI_BuyIAPSuccessPopupHandler 37): a claimed item or a
-// bought pack, and the action run when it closes. The receipt's view names it as its Data.
+// GUI_BuyIAPSuccessPopupHandler's parameter record (element 0): a bought pack, or one claimed
+// reward item, that the caller has already granted; onClose runs when the receipt closes.
 #include <functional>
 #include <string>
 
@@ -12,6 +12,6 @@ struct BuyIAPSuccessPopupData {
     std::string productIAP_ID;
     std::string itemID;
     int luckydrawMultiple = 0;
-    ::ItemType itemType = ::ItemType::None;
+    ItemType itemType = ItemType::None;
     std::function<void()> onClose;
 };

@@ -1,0 +1,87 @@
+#include "live/offers/PackOffer.h"
+
+#include <vector>
+
+#include "data/config/GameConfigManager.h"
+#include "data/player/UserDataService.h"
+#include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "live/offers/StoreOffer.h"
+#include "meta/progression/UiArt.h"
+#include "meta/shop/ShopManager.h"
+
+namespace pack_offer {
+namespace {
+const PackageIAP* Pack(const std::string& packId) {
+    GameConfigManager* cfg = GameConfigManager::TryInstance();
+    return cfg ? cfg->GameShopConfig.GetPackageIAP(packId) : nullptr;
+}
+}  // namespace
+
+int Watched(const std::string& packId) {
+    UserData* u = store_offer::Record();
+    if (!u) return 0;
+    for (const auto& [key, count] : u->UserShopAdDic())
+        if (key == packId) return count;
+    return 0;
+}
+
+int Needed(const std::string& packId) {
+    const PackageIAP* pack = Pack(packId);
+    if (!pack) {
+        engine::log::Error("PackOffer: pack {} is not in the catalogue", packId);
+        return -1;
+    }
+    return pack->AdCount;
+}
+
+std::string CountText(const std::string& packId) {
+    const int needed = Needed(packId);
+    return std::to_string(Watched(packId)) + "/" + std::to_string(needed < 0 ? 0 : needed);
+}
+
+void FillArt(engine::GameObject* holder, const std::string& packId) {
+    if (!holder) return;
+    std::vector<engine::GameObject*> old;
+    for (engine::Transform* c : holder->transform().children()) old.push_back(c->gameObject());
+    for (engine::GameObject* g : old) engine::DestroyImmediate(g);
+    const PackageIAP* pack = Pack(packId);
+    GameConfigManager* cfg = GameConfigManager::TryInstance();
+    if (!pack || !cfg) return;
+    const FishAssetsConfig& art = cfg->FishAssetsConfig;
+    std::vector<std::string> pictures;
+    for (const std::string& id : pack->ListFishIDItem)
+        if (const FishAsset* a = art.FindFishAssetById(id)) pictures.push_back(a->Img);
+    for (const std::string& id : pack->ListBladeIDItem)
+        if (const BladeAsset* a = art.FindBladeAssetById(id)) pictures.push_back(a->Img);
+    for (const std::string& id : pack->ListTrailIDItem)
+        if (const TrailAsset* a = art.FindTrailAssetById(id)) pictures.push_back(a->Img);
+    auto* rt = engine::ui::RectTransform::Of(holder);
+    if (pictures.empty() || !rt) return;
+    const engine::Rect area = rt->rect();
+    const float cell = area.width / static_cast<float>(pictures.size());
+    const float side = std::min(cell * 0.9f, area.height);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const float x = -area.width / 2 + cell * (static_cast<float>(i) + 0.5f);
+        ui_art::Make(&holder->transform(), "Item" + std::to_string(i), pictures[i], {x, 0}, {side, side});
+    }
+}
+
+void ClearShowPopup() {
+    if (UserData* u = store_offer::Record()) u->IsShowPopup = false;
+}
+
+bool RequestPackVideo(const std::string& packId, std::function<void()> refresh,
+                      std::function<void(const std::string&)> success,
+                      std::function<void(const std::string&, const std::string&)> fail) {
+    ShopManager* shop = ShopManager::Instance();
+    if (!shop) {
+        engine::log::Error("PackOffer: no shop manager; {} cannot be earned", packId);
+        store_offer::HideLoadingAds();
+        return false;
+    }
+    shop->ShowPopupRewardAd(packId, std::move(refresh), std::move(success), std::move(fail));
+    return true;
+}
+
+}  // namespace pack_offer

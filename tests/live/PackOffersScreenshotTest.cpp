@@ -1,0 +1,103 @@
+// Every pack offer popup and the receipt drawn offscreen over the home screen of a booted
+// game, in English and Japanese; each template builds with all its elements.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Boot.h"
+#include "data/player/PlayerPrefsHelper.h"
+#include "engine/Log.h"
+#include "engine/platform/Platform.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "framework/gui/GUIScreens.h"
+#include "framework/services/LocalizationSettings.h"
+#include "game/flow/GameService.h"
+#include "live/offers/BuyIAPSuccessPopup.h"
+#include "live/offers/QmWellcomeNewbiePopup.h"
+#include "meta/home/ChoseFish.h"
+#include "ChinaNewbieView.h"
+#include "support/BootFixture.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+
+class PackOffersScreenshotTest : public BootedGameTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    PackOffersScreenshotTest() : BootedGameTest("offerpacks_shots") {}
+    void SetUp() override {
+        BootedGameTest::SetUp();
+        engine::PlatformConfig c;
+        c.mode = engine::PlatformMode::Offscreen;
+        c.width = 1280;
+        c.height = 720;
+        ASSERT_TRUE(engine::Platform::Init(c));
+    }
+    void TearDown() override {
+        ChoseFish::lastSelectFishId.clear();
+        ChoseFish::lastSelectBladeId.clear();
+        ChoseFish::lastSelectTrailId.clear();
+        BootedGameTest::TearDown();
+        GUIScreens::ClearRegistrations();  // the next boot registers every screen again
+        engine::Platform::Shutdown();
+    }
+    void Shoot(int screen, const GUIParams& params, const std::string& name) {
+        engine::log::Capture cap;
+        Gui()->ShowGUI(screen, params);
+        Frames(16);  // past the show animation
+        ASSERT_TRUE(Gui()->IsShowed(screen)) << name;
+        EXPECT_NE(Gui()->GetGUI<GUIBase>(screen), nullptr) << name;
+        EXPECT_FALSE(cap.Contains("template '")) << name;
+        EXPECT_TRUE(SaveTestScreenshot(name, 20000));
+        Gui()->HideGUI(screen);
+        Frames(2);
+    }
+};
+
+TEST_P(PackOffersScreenshotTest, EveryPackPopupAndTheReceipt) {
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+    Boot(BootOptions{true});
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            GameService* gs = GameService::TryInstance();
+            return gs && gs->startupFinished && Gui() && Gui()->IsShowed(GUIName::GUI_ChoseFishHandler);
+        },
+        3000));
+    const std::vector<std::pair<int, const char*>> popups = {
+        {GUIName::GUI_DeepBeastPopupHandler, "deepbeast"},
+        {GUIName::GUI_ArmsOfGodPopupHandler, "armsofgod"},
+        {GUIName::GUI_SnowMiraclePopupHandler, "snowmiracle"},
+        {GUIName::GUI_YinYangPopupHandler, "yinyang"},
+        {GUIName::GUI_MightyMarinePopupHandler, "mightymarine"},
+        {GUIName::GUI_ReviveCharmPopupHandler, "revivecharm"},
+        {GUIName::GUI_TheFirstRarePopupHandler, "thefirstrare"},
+        {GUIName::GUI_OfferLengendPackHandler, "newlegendary"},
+        {GUIName::GUI_MegaPopupHandler, "megapack"},
+        {GUIName::GUI_RareElementalPopupHandler, "elementalrare"},
+        {GUIName::GUI_LegendElementalPopupHandler, "elemental"},
+    };
+    BuyIAPSuccessPopup::Data pack;
+    pack.isClaimIAPPackage = true;
+    pack.productIAP_ID = "com.kelvane.discounthellochristmas";
+    BuyIAPSuccessPopup::Data fish;
+    fish.isClaimItem = true;
+    fish.itemType = ItemType::Fish;
+    fish.itemID = "narwhal";
+    // The China edition's newbie pack on the newbie offer's screen.
+    UseChinaNewbieView(*Gui());
+    Frames(2);
+    const std::string lang = GetParam();
+    ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+    const std::string suffix = lang == "en" ? "_EN" : "_JA";
+    for (const auto& [screen, name] : popups) Shoot(screen, {}, std::string("pack_") + name + suffix);
+    Shoot(GUIName::GUI_BuyIAPSuccessPopupHandler, {pack}, "receipt_pack" + suffix);
+    Shoot(GUIName::GUI_BuyIAPSuccessPopupHandler, {fish}, "receipt_item" + suffix);
+    Shoot(GUIName::GUI_WellcomeNewbiePopupHandler, {}, "pack_qmnewbie" + suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, PackOffersScreenshotTest, ::testing::Values("en", "ja"));
+}  // namespace
