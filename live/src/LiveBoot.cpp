@@ -21,6 +21,7 @@
 #include "live/offers/ProductPackPopup.h"
 #include "live/offers/QmDiamondPackOffer.h"
 #include "live/offers/QmWelfarePopup.h"
+#include "live/offers/QmWellcomeNewbiePopup.h"
 #include "live/offers/ReviveCharmTrial.h"
 #include "live/offers/SharkjiraOffer.h"
 #include "live/offers/Timeout.h"
@@ -62,7 +63,9 @@ void RegisterLiveScreens() {
     GUIScreens::RegisterView<LegendElementalPopup>(GUIName::GUI_LegendElementalPopupHandler, "LegendElementalPopup");
     GUIScreens::RegisterView<BuyIAPSuccessPopup>(GUIName::GUI_BuyIAPSuccessPopupHandler, "BuyIAPSuccessPopup");
     // Store offers: newbie pack, coin and diamond packs, no-ads, the shark pack and its trial.
-    GUIScreens::RegisterView<WellcomeNewbiePopup>(GUIName::GUI_WellcomeNewbiePopupHandler, "WellcomeNewbiePopup");
+    GUIScreens::Register(GUIName::GUI_WellcomeNewbiePopupHandler,
+                         live_edition::ByEdition<WellcomeNewbiePopup, QmWellcomeNewbiePopup>("WellcomeNewbiePopup",
+                                                                                             "QmWellcomeNewbiePopup"));
     GUIScreens::RegisterView<CoinPackOffer>(GUIName::GUI_CoinPackOfferHandler, "CoinPackOffer");
     // The China edition sells diamonds for videos on the same screen.
     GUIScreens::Register(GUIName::GUI_DiamondPackOfferHandler,
