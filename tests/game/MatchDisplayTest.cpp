@@ -20,8 +20,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TemplateLoader.h"
+#include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "framework/events/MessageBus.h"
+#include "framework/gui/GUIGradientImage.h"
 #include "game/hud/CoinPoinFloating.h"
 #include "game/hud/CoinUpdate.h"
 #include "game/hud/DiamondUpdate.h"
@@ -287,6 +289,20 @@ TEST_F(MatchDisplayTest, BalanceLabelsCountToTheNewBalance) {
     EXPECT_EQ(coinText->text, "1100");
     coinGo->SetActive(true);
     EXPECT_EQ(coinText->text, "50");
+}
+
+// The pause button is white under its template gradient: without the gradient it shows
+// as a blank square with its bars lost on it.
+TEST_F(MatchDisplayTest, ThePauseButtonWearsItsGradient) {
+    GameObject* pause = engine::ui::TemplateRefs::FindByName(ui->gameObject(), "btnPause");
+    ASSERT_NE(pause, nullptr);
+    auto* img = dynamic_cast<GUIGradientImage*>(pause->GetComponent<engine::ui::Image>());
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->topColor, engine::Color::FromHex("#6cc6ff"));
+    EXPECT_EQ(img->bottomColor, engine::Color::FromHex("#1f6fd0"));
+    auto* button = pause->GetComponent<engine::ui::Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->targetGraphic.Get(), img);
 }
 
 TEST_F(MatchDisplayTest, TheDisplayIsDrawnAndSaved) {

@@ -126,6 +126,22 @@ const GUIScreenDesc* GUIScreens::Find(int id) {
 
 void GUIScreens::ClearRegistrations() { Registry().clear(); }
 
+GameObject* GUIScreens::LoadTemplate(const std::string& name, engine::Transform* parent) {
+    const auto path = engine::ui::TemplateLoader::Directory() / (name + ".json");
+    std::error_code ec;
+    // The loader reports a missing or broken file by name.
+    if (!std::filesystem::exists(path, ec)) return engine::ui::TemplateLoader::Load(name, parent);
+    auto loaded = engine::json::LoadFile(path);
+    if (!loaded || !loaded->is_object()) return engine::ui::TemplateLoader::Load(name, parent);
+    return Instantiate(*loaded, parent, name);
+}
+
+GameObject* GUIScreens::Instantiate(const Json& element, engine::Transform* parent, const std::string& templateName) {
+    GameObject* root = engine::ui::TemplateLoader::Instantiate(element, parent, templateName);
+    if (root) ApplyExtensions(root, element, templateName);
+    return root;
+}
+
 GUIScreenDesc GUIScreens::FromTemplateFile(const std::string& name) {
     GUIScreenDesc d;
     auto path = engine::ui::TemplateLoader::Directory() / (name + ".json");
@@ -154,9 +170,8 @@ GUIScreenDesc GUIScreens::FromTemplateFile(const std::string& name) {
                                                name);
     }
     d.templ = [json, name]() -> GameObject* {
-        GameObject* root = engine::ui::TemplateLoader::Instantiate(*json, nullptr, name);
+        GameObject* root = Instantiate(*json, nullptr, name);
         if (!root) throw std::runtime_error("template '" + name + "' built nothing");
-        ApplyExtensions(root, *json, name);
         return root;
     };
     return d;

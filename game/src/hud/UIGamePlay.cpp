@@ -14,12 +14,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/TemplateLoader.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VisualStateSwitcher.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
+#include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
 #include "framework/util/Utils.h"
@@ -63,7 +63,7 @@ const FirebaseConfig& Remote() {
 }  // namespace
 
 UIGamePlay* UIGamePlay::Create(engine::Transform* parent) {
-    GameObject* root = engine::ui::TemplateLoader::Load(TemplateName, parent);
+    GameObject* root = GUIScreens::LoadTemplate(TemplateName, parent);
     if (!root) {
         engine::log::Error("UIGamePlay:: template {} did not load", TemplateName);
         return nullptr;

@@ -7,9 +7,9 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/TemplateLoader.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
+#include "framework/gui/GUIScreens.h"
 #include "framework/services/AudioController.h"
 
 using engine::GameObject;
@@ -23,7 +23,7 @@ void Show(const engine::Ref<GameObject>& go, bool on) {
 }  // namespace
 
 UIMapSkillEvent* UIMapSkillEvent::Create(engine::Transform* parent) {
-    GameObject* root = engine::ui::TemplateLoader::Load(TemplateName, parent);
+    GameObject* root = GUIScreens::LoadTemplate(TemplateName, parent);
     if (!root) {
         engine::log::Error("UIMapSkillEvent:: template {} did not load", TemplateName);
         return nullptr;

@@ -5,13 +5,13 @@
 
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/TemplateLoader.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
+#include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizedText.h"
 
 UITimeout* UITimeout::Create(engine::Transform* parent) {
-    engine::GameObject* go = engine::ui::TemplateLoader::Load(kTemplate, parent);
+    engine::GameObject* go = GUIScreens::LoadTemplate(kTemplate, parent);
     if (!go) return nullptr;
     auto* t = go->AddComponent<UITimeout>();
     t->BindRefs();

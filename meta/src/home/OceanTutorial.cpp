@@ -17,6 +17,7 @@
 #include "framework/gui/GUIBase.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
+#include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizedManager.h"
 #include "game/flow/GameService.h"
 #include "meta/home/MapOcean.h"
@@ -195,7 +196,7 @@ engine::GameObject* OceanTutorial::CloneButton(engine::GameObject* button, engin
                                                std::function<void()> buttonCallback, bool isNeedHideOriginal) {
     if (!button || !parent) return nullptr;
     std::optional<engine::json::Json> element = SourceElement(button);
-    engine::GameObject* copy = element ? engine::ui::TemplateLoader::Instantiate(*element, &parent->transform(), "clone")
+    engine::GameObject* copy = element ? GUIScreens::Instantiate(*element, &parent->transform(), "clone")
                                        : nullptr;
     if (!copy) {
         // An element built in code: a plain tinted stand-in of the same size.

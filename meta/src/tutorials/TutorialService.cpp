@@ -4,13 +4,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/ui/TemplateLoader.h"
+#include "framework/gui/GUIScreens.h"
 #include "game/hud/Joystick.h"
 #include "meta/tutorials/EndlessTutorial.h"
 #include "meta/tutorials/UITutorial.h"
 
 bool TutorialService::StartFirstMatchTutorial(engine::GameObject& parent, StepCallback onStep, RushCallback onRush) {
-    engine::GameObject* root = engine::ui::TemplateLoader::Load("UITutorial", &parent.transform());
+    engine::GameObject* root = GUIScreens::LoadTemplate("UITutorial", &parent.transform());
     if (!root) return false;
     try {
         auto* overlay = root->AddComponent<UITutorial>();

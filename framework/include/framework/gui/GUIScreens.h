@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 
 #include "engine/ui/AnimationCurve.h"
 #include "framework/gui/GUIHandlerBase.h"
@@ -37,6 +38,13 @@ public:
     // "showCurve", "hideCurve", "hideAction"); an element's "gradient": [top, bottom]
     // paints its image as a vertical gradient. A bad file logs and builds nothing.
     static GUIScreenDesc FromTemplateFile(const std::string& name);
+    // A part of a screen (a HUD, an overlay, a row) from assets/templates/ui/<name>.json under
+    // parent, read as FromTemplateFile reads it (gradients included); a bad file logs and
+    // answers nothing.
+    static engine::GameObject* LoadTemplate(const std::string& name, engine::Transform* parent);
+    // One element tree (a template or a part of one) built with the same extensions.
+    static engine::GameObject* Instantiate(const engine::json::Json& element, engine::Transform* parent,
+                                           const std::string& templateName);
 
     // The description with a view of type View added to the template's root, which binds its
     // elements (View::BindRefs); a missing element fails the screen's creation with the
