@@ -173,6 +173,10 @@ TEST_F(RevivePopupTest, APayingPlayerPaysTheDiamondPriceOrGetsTheSkipAtOnce) {
             EXPECT_EQ(revived, 1);
         } else {
             EXPECT_EQ(Popup()->txtSkip->text, "Skip");
+            // A diamond press past the hidden button spends nothing and revives nobody.
+            Popup()->OnClickReviveForPayUser();
+            EXPECT_EQ(user.DiamondBalance, c.balance);
+            EXPECT_EQ(revived, 1);
             Popup()->OnClickSkip();
         }
         Frames(30);

@@ -118,6 +118,7 @@ void ChoseFish::BindRefs() {
         {"btnShopBlade", nullptr, [this] { OnClickOpenShop(1); }},
         {"btnShopTrail", nullptr, [this] { OnClickOpenShop(3); }},
         {"btnChristmas", nullptr, [this] { OnClickChristmas(); }},
+        {"btnMidAutumn", nullptr, [this] { OnClickMidAutumnBanner(); }},
         {"btnNewbie", nullptr, [this] { OnNewbiePackClicked(); }},
         {"btnCoinPlus", nullptr, [this] { OnClickCoinPlus(); }},
         {"btnDiamondPlus", nullptr, [this] { OnClickDiamondPlus(); }},
@@ -427,6 +428,7 @@ void ChoseFish::OnClickSetting() { OpenScreen(GUIName::GUI_SettingHandler); }
 void ChoseFish::OnMapOceanClicked() { OpenScreen(GUIName::GUI_MapOceanHandler); }
 void ChoseFish::OnOnlineClick() { OpenScreen(GUIName::GUI_LobbyHandler, false); }
 void ChoseFish::OnClickChristmas() { OpenScreen(GUIName::GUI_ChristmasEventHandler); }
+void ChoseFish::OnClickMidAutumnBanner() { OpenScreen(GUIName::GUI_MidAutumnEventHandler); }
 void ChoseFish::OnClickMegaBtn() { OpenScreen(GUIName::GUI_MegaPopupHandler); }
 void ChoseFish::OnClickCoinPlus() { OpenScreen(GUIName::GUI_CoinPackOfferHandler); }
 void ChoseFish::OnClickDiamondPlus() { OpenScreen(GUIName::GUI_DiamondPackOfferHandler); }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/player/UserDataService.h"
+#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
@@ -89,6 +90,11 @@ void RevivePopup::UpdateSkipButton() {
 }
 
 void RevivePopup::OnClickReviveForPayUser() {
+    // The balance is checked in the spend: a press the button's look let through buys nothing.
+    if (DiamondBalance() < diamondForRevive) {
+        engine::log::Warn("RevivePopup: {} diamonds needed, {} owned; no revive", diamondForRevive, DiamondBalance());
+        return;
+    }
     PauseCountdown();
     RunRevive();
     if (UserDataService* d = UserDataService::TryInstance()) {

@@ -15,6 +15,7 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedText.h"
+#include "minigames/common/SrollViewController.h"
 
 using reward_art::SetActive;
 
@@ -31,7 +32,10 @@ void OfferPlayMiniGame::BindRefs() {
     auto* play = refs.Get<engine::ui::Button>("btnPlay");
     auto* close = refs.Get<engine::ui::Button>("btnClose");
     engine::GameObject* preview = refs.Find("FishRender");
+    engine::GameObject* descScroll = refs.Find("DescScroll");
     if (!refs.Check()) throw std::runtime_error(refs.error());
+    // A long description scrolls in its box, stepped by the two arrows.
+    if (descScroll) descScroll->AddComponent<Minigame::SrollViewController>()->Bind();
     btnPlay = play->gameObject();
     FishRender = preview;
     play->onClick.Add(ENGINE_DELEGATE(void(), this, OnCLickPlayMiniGame));

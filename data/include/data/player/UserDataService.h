@@ -116,6 +116,9 @@ public:
     float DayShowMegaPack();
     float DayShowNewbieOffer();
     float DayShowSnowBallTutorial();
+    // Days (with fraction) from the short date stored under key (stamped today when missing
+    // or unreadable) to now; cache keeps the date read for the run.
+    float DayCounter(const char* key, std::optional<DateTime>& cache);
     void ResetDaySnowBall();
     DateTime DayGetDailyCoin();
 
@@ -170,7 +173,6 @@ protected:
     void OnDisable() override;
 
 private:
-    float DayCounter(const char* key, std::optional<DateTime>& cache);
     void PlaySound(const char* name);
     bool MultiVideoOwned(const std::vector<std::string>& list, const std::string& id, bool isVideoType,
                          int required) const;

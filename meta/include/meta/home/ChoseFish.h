@@ -79,6 +79,7 @@ public:
     void OnClickEditFishName();
     void OnFishNameFisnishEdit(const std::string& text);
     void OnClickChristmas();
+    void OnClickMidAutumnBanner();
     void OnClickMegaBtn();
     void OnClickCoinPlus();
     void OnClickDiamondPlus();
