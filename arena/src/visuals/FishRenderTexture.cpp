@@ -16,6 +16,10 @@
 #include "game/hud/Existing.h"
 
 namespace {
+// Where a blade shown without a fish starts (its hilt), so that the tilted blade sits mid-view.
+const engine::Vector3 kLoneBladeAt{-1.8f, -1.05f, 0};
+constexpr float kLoneBladeScale = 1.5f;
+
 // Stages stand 200 units apart, far beyond every map.
 engine::Vector3 NextStagePosition() {
     static int stages = 0;
@@ -119,12 +123,21 @@ void FishRenderTexture::ChangeBlade(const std::string& bladeId, bool) {
     auto* cfg = Existing<GameConfigManager>();
     const BladeData* blade = cfg ? cfg->FishDataConfig.GetBladeShopById(bladeId) : nullptr;
     const BladeAsset* art = cfg ? cfg->FishAssetsConfig.FindBladeAssetById(blade ? blade->AssetId : bladeId) : nullptr;
-    if (!body || !art) {
-        engine::log::Error("FishRenderTexture:: no body or blade art \"{}\"", bladeId);
+    if (!art) {
+        engine::log::Error("FishRenderTexture:: no blade art \"{}\"", bladeId);
         return;
     }
     engine::GameObject* go = FishArt::BuildBlade(art->Id + "_1", art->Lv1, 1);
-    Put(go, body->GetBladeParent());
+    if (body) {
+        Put(go, body->GetBladeParent());
+    } else {
+        // A blade on its own (a shop card): on the stage, tilted up across the view.
+        engine::GameObject* parent = FishParent.Get() ? FishParent.Get() : gameObject();
+        Put(go, &parent->transform());
+        go->transform().SetLocalPosition(kLoneBladeAt);
+        go->transform().SetLocalRotation(30);
+        go->transform().SetLocalScale({kLoneBladeScale, kLoneBladeScale, 1});
+    }
     bladeGo = go;
 }
 
