@@ -1,24 +1,13 @@
 #include "live/events/SeasonPassRow.h"
 
-#include <exception>
-
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
-#include "framework/gui/GUIScreens.h"
 #include "live/events/EventRewardKit.h"
+#include "meta/shop/TemplateCard.h"
 
 engine::GameObject* SeasonPassRow::FromTemplate(const char* name, engine::Transform* parent) {
-    engine::GameObject* root = nullptr;
-    try {
-        const GUIScreenDesc desc = GUIScreens::FromTemplateFile(name);
-        root = desc.templ ? desc.templ() : nullptr;
-    } catch (const std::exception& e) {
-        engine::log::Error("{}", e.what());
-    }
-    if (root && parent) root->transform().SetParent(parent, false);
-    return root;
+    return template_card::Build(name, parent);
 }
 
 engine::ui::Button* SeasonPassRow::BindRowRefs(engine::ui::TemplateRefs& refs) {

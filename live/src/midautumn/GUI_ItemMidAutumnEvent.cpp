@@ -12,6 +12,7 @@
 #include "framework/services/LocalizedText.h"
 #include "live/events/EventRewardKit.h"
 #include "live/midautumn/MidAutumnTicketPopup.h"
+#include "meta/shop/TemplateCard.h"
 
 namespace {
 using Kit = EventRewardKit;
@@ -22,16 +23,7 @@ void SetOn(const engine::Ref<engine::GameObject>& go, bool on) {
 
 template <class C>
 C* Attach(engine::GameObject* root) {
-    if (!root) return nullptr;
-    C* c = root->AddComponent<C>();
-    try {
-        c->BindRefs();
-    } catch (const std::exception& e) {
-        engine::log::Error("{}", e.what());
-        engine::DestroyImmediate(root);
-        return nullptr;
-    }
-    return c;
+    return root ? template_card::Bind(root->AddComponent<C>()) : nullptr;
 }
 
 MidAutumnEventInfo* Pass() {
