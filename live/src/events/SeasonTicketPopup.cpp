@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "live/events/EventRewardKit.h"
 #include "meta/popups/PopupKit.h"
+#include "meta/progression/UiArt.h"
 #include "sdk/grants/IAPManager.h"
 
 void SeasonTicketPopup::BindTicketRefs(engine::ui::TemplateRefs& refs) {
@@ -32,7 +33,8 @@ void SeasonTicketPopup::ShowDiscountLook(bool discount) {
 void SeasonTicketPopup::ShowRewardLook(bool coin, const std::string& art, const std::string& description) {
     PopupKit::SetActive(fullImage, !coin);
     PopupKit::SetActive(coinImage, coin);
-    if (!coin) EventRewardKit::Draw(fullImage.Get(), art);
+    // Filled even without art, so no earlier reward's picture stays.
+    if (!coin) ui_art::Fill(fullImage.Get(), art);
     EventRewardKit::ShowPlain(decsItem.Get(), description);
 }
 
