@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
-#include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizedText.h"
 #include "live/events/EventRewardKit.h"
 #include "live/midautumn/MidAutumnTicketPopup.h"
+#include "meta/shop/TemplateCard.h"
 
 namespace {
 using Kit = EventRewardKit;
@@ -21,33 +21,9 @@ void SetOn(const engine::Ref<engine::GameObject>& go, bool on) {
     if (engine::GameObject* g = go.Get()) g->SetActive(on);
 }
 
-// A cell or marker template built like a screen template (its gradients painted too).
-engine::GameObject* Build(const char* name, engine::Transform* parent) {
-    static const GUIScreenDesc cell = GUIScreens::FromTemplateFile("ItemMidAutumnEvent");
-    static const GUIScreenDesc marker = GUIScreens::FromTemplateFile("FragmentMidAutumn");
-    const GUIScreenDesc& desc = std::string(name) == "ItemMidAutumnEvent" ? cell : marker;
-    engine::GameObject* root = nullptr;
-    try {
-        root = desc.templ ? desc.templ() : nullptr;
-    } catch (const std::exception& e) {
-        engine::log::Error("{}", e.what());
-    }
-    if (root && parent) root->transform().SetParent(parent, false);
-    return root;
-}
-
 template <class C>
 C* Attach(engine::GameObject* root) {
-    if (!root) return nullptr;
-    C* c = root->AddComponent<C>();
-    try {
-        c->BindRefs();
-    } catch (const std::exception& e) {
-        engine::log::Error("{}", e.what());
-        engine::DestroyImmediate(root);
-        return nullptr;
-    }
-    return c;
+    return root ? template_card::Bind(root->AddComponent<C>()) : nullptr;
 }
 
 MidAutumnEventInfo* Pass() {
@@ -57,19 +33,12 @@ MidAutumnEventInfo* Pass() {
 }  // namespace
 
 GUI_ItemMidAutumnEvent* GUI_ItemMidAutumnEvent::Create(engine::Transform* parent) {
-    return Attach<GUI_ItemMidAutumnEvent>(Build("ItemMidAutumnEvent", parent));
+    return Attach<GUI_ItemMidAutumnEvent>(FromTemplate("ItemMidAutumnEvent", parent));
 }
 
 void GUI_ItemMidAutumnEvent::BindRefs() {
     engine::ui::TemplateRefs refs(gameObject());
-    FullImage = refs.Find("FullImage");
-    bgLock = refs.Find("bgLock");
-    btnLock = refs.Find("btnLock");
-    btnOwned = refs.Find("btnOwned");
-    coinImage = refs.Find("coinImage");
-    content = refs.Find("content");
-    TxtItemName = refs.Get<engine::ui::Text>("TxtItemName");
-    auto* claim = refs.Get<engine::ui::Button>("btnClaim");
+    engine::ui::Button* claim = BindRowRefs(refs);
     if (!refs.Check()) throw std::runtime_error(refs.error());
     btnClaim = claim->gameObject();
     claim->onClick.Add(ENGINE_DELEGATE(void(), this, OnButtonClaimClicked));
@@ -124,10 +93,7 @@ void GUI_ItemMidAutumnEvent::ReloadObject() {
 
 void GUI_ItemMidAutumnEvent::SetLook(Look look) {
     if (look == Look::Unchanged || look == Look::Hidden) return;
-    SetOn(bgLock, look == Look::Locked);
-    SetOn(btnLock, look == Look::Locked);
-    SetOn(btnClaim, look == Look::Claimable);
-    SetOn(btnOwned, look == Look::Owned);
+    SetLook(look == Look::Locked, look == Look::Claimable, look == Look::Owned);
 }
 
 GUI_ItemMidAutumnEvent::Look GUI_ItemMidAutumnEvent::Shown() const {
@@ -141,15 +107,7 @@ GUI_ItemMidAutumnEvent::Look GUI_ItemMidAutumnEvent::Shown() const {
 
 void GUI_ItemMidAutumnEvent::CheckButton() {
     MidAutumnEventInfo* m = Pass();
-    if (!m) return;
-    if (m->curLevel < level) {
-        SetLook(Look::Locked);
-        return;
-    }
-    if (unlockType != UnlockType::BuyAPIEvent && itemType != ItemType::None && !Kit::Contains(m->listCanUnlockItem, ID))
-        m->listCanUnlockItem.push_back(ID);
-    if (Kit::Contains(m->listCanUnlockItem, ID)) SetLook(Look::Claimable);
-    if (Kit::Contains(m->listUnlockedItem, ID)) SetLook(Look::Owned);
+    if (m) ShowLockState(m->curLevel, m->listCanUnlockItem, m->listUnlockedItem);
 }
 
 void GUI_ItemMidAutumnEvent::CheckItem() {
@@ -195,7 +153,7 @@ void GUI_ItemMidAutumnEvent::OnButtonClaimClicked() {
 }
 
 GUI_FragmentMidAutumn* GUI_FragmentMidAutumn::Create(engine::Transform* parent) {
-    return Attach<GUI_FragmentMidAutumn>(Build("FragmentMidAutumn", parent));
+    return Attach<GUI_FragmentMidAutumn>(SeasonPassRow::FromTemplate("FragmentMidAutumn", parent));
 }
 
 void GUI_FragmentMidAutumn::BindRefs() {

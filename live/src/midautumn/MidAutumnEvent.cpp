@@ -1,15 +1,12 @@
 #include "live/midautumn/MidAutumnEvent.h"
 
-#include <algorithm>
-#include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIManagerBase.h"
@@ -25,32 +22,14 @@
 namespace {
 using Kit = EventRewardKit;
 
-MidAutumnEventInfo* Pass() {
-    UserDataService* d = Kit::Data();
-    return d ? &d->userData->midAutumn : nullptr;
-}
 void SaveNow() {
     if (UserDataService* d = Kit::Data()) d->Save(true);
-}
-// Nearest integer, halves to even.
-int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-std::string FloatText(float v) {
-    if (v == std::floor(v) && std::fabs(v) < 1e9f) return std::to_string(static_cast<long long>(v));
-    std::string s = std::to_string(v);
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
 }
 }  // namespace
 
 void MidAutumnEvent::BindRefs() {
     engine::ui::TemplateRefs refs(gameObject());
-    freeItemParent = refs.Find("freeItemParent");
-    premiumItemParent = refs.Find("premiumItemParent");
-    flaglevelParent = refs.Find("flaglevelParent");
-    mask = refs.Find("mask");
-    curSlider = refs.Get<engine::ui::Slider>("curSlider");
-    fragmentTrackProgression = refs.Get<engine::ui::Text>("fragmentTrackProgression");
+    BindPassRefs(refs);
     auto* buy = refs.Get<engine::ui::Button>("btnBuyTicket");
     auto* close = refs.Get<engine::ui::Button>("btnClose");
     if (!refs.Check()) throw std::runtime_error(refs.error());
@@ -65,7 +44,7 @@ void MidAutumnEvent::Init() {
     listItem.clear();
     if (GameConfigManager* cfg = GameConfigManager::TryInstance()) listItem = cfg->FishDataConfig.MidAutumnItemDatas;
     for (const MidAutumnEventItemData& row : listItem) {
-        const bool free = row.TicketType == MidAutumnItemType::Free;
+        const bool free = IsFree(row);
         engine::GameObject* parent = (free ? freeItemParent : premiumItemParent).Get();
         if (GUI_ItemMidAutumnEvent* cell = GUI_ItemMidAutumnEvent::Create(parent ? &parent->transform() : nullptr)) {
             cell->Init(row.Id, row.requireUnlock);
@@ -79,15 +58,6 @@ void MidAutumnEvent::Init() {
             listFragmentTrack.push_back(flag);
         }
     }
-}
-
-void MidAutumnEvent::SetSlider() {
-    if (engine::ui::Slider* s = curSlider.Get()) {
-        s->SetMinValue(0);
-        s->SetMaxValue(kSliderMax);
-        s->SetValueWithoutNotify(0);
-    }
-    curTime = 0;
 }
 
 void MidAutumnEvent::CheckItem() {
@@ -109,7 +79,7 @@ bool MidAutumnEvent::Show(const GUIParams& parameters) {
         PopupKit::SetActive(btnBuyTicket, false);
     if (d && d->userData->midAutumn.isDoneProgression) {
         currentNumber = 250;
-        if (engine::ui::Text* t = fragmentTrackProgression.Get()) t->SetText("250");
+        ShowTrackText("250");
         startValue = targetValue = kSliderMax;
     }
     SetUpProgression();
@@ -119,55 +89,9 @@ bool MidAutumnEvent::Show(const GUIParams& parameters) {
     return GUIBase::Show(parameters);
 }
 
-void MidAutumnEvent::FindItemNeedCheck() {
-    MidAutumnEventInfo* m = Pass();
-    if (!m) return;
-    for (const MidAutumnEventItemData& row : listItem)
-        if (row.TicketType == MidAutumnItemType::Premium && row.requireUnlock.level == m->curLevel) itemNeedCheck = row;
-}
-
-void MidAutumnEvent::SetUpProgression() {
-    MidAutumnEventInfo* m = Pass();
-    if (!m) return;
-    fragmentTotal = m->fragmentTotal;
-    oldLevel = m->oldLevel;
-    level = m->curLevel;
-    levelDistance = level - oldLevel;
-    trackProgression = m->fragmentTrackProgression;
-    track = m->fragmentTrack;
-    fragmentTrackOwned = m->fragmentTrackOwned;
-    listCheckLevel.clear();
-    for (const MidAutumnEventItemData& row : listItem) {
-        if (row.TicketType != MidAutumnItemType::Premium) continue;
-        if (row.requireUnlock.level == level) itemCheckProgression = row;
-        if (row.requireUnlock.level >= oldLevel && row.requireUnlock.level <= level) listCheckLevel.push_back(row);
-    }
-    FindItemNeedCheck();
-    startValue = m->CurrentValue;
-    if (itemNeedCheck) {
-        const MidAutumnEventRequire& r = itemNeedCheck->requireUnlock;
-        // A row without a level size keeps the slider at the level's own position.
-        targetValue = r.fragmentNextUnlock != 0
-                          ? r.valueOwned + (fragmentTotal - static_cast<float>(r.fragmentTotal)) /
-                                               static_cast<float>(r.fragmentNextUnlock)
-                          : r.valueOwned;
-    } else {
-        engine::log::Error("MidAutumnEvent: no premium row of level {}; the slider stays", level);
-        targetValue = startValue;
-    }
-    if (m->fragmentTrackTotal != fragmentTotal && itemCheckProgression) {
-        trackRun_.Stop();
-        trackRun_ = StartCoroutine(RunProgressionTrack());
-    } else {
-        engine::log::Info("nothing");
-        ShowTrack(track);
-    }
-    m->CurrentValue = targetValue;
-    m->fragmentOwned = 0;
-    m->fragmentTrackTotal = fragmentTotal;
-    m->oldLevel = m->curLevel;
-    m->fragmentTrackProgression = trackProgression;
-    m->fragmentTrack = track;
+MidAutumnEventInfo* MidAutumnEvent::Pass() const {
+    UserDataService* d = Kit::Data();
+    return d ? &d->userData->midAutumn : nullptr;
 }
 
 void MidAutumnEvent::CheckDiscountTicket() {
@@ -216,154 +140,4 @@ void MidAutumnEvent::OnClickClose() {
     d->Save(true);
 }
 
-void MidAutumnEvent::Update() {
-    RunSlider(startValue, targetValue, timeRun);
-    GUIBase::Update();
-}
-
-void MidAutumnEvent::RunSlider(float start, float target, float duration) {
-    engine::ui::Slider* s = curSlider.Get();
-    if (curTime < duration) {
-        curTime += engine::Time::deltaTime();
-        const float t = duration > 0 ? std::clamp(curTime / duration, 0.0f, 1.0f) : 1.0f;
-        newValue = start + (target - start) * t;
-        if (s) s->SetValueWithoutNotify(newValue);
-        return;
-    }
-    if (s) s->SetValueWithoutNotify(newValue);
-    PopupKit::SetActive(mask, false);
-}
-
-void MidAutumnEvent::ShowTrack(float value) {
-    if (engine::ui::Text* t = fragmentTrackProgression.Get()) t->SetText(FloatText(value));
-}
-
-std::string MidAutumnEvent::TrackText() const {
-    const engine::ui::Text* t = fragmentTrackProgression.Get();
-    return t ? t->text : std::string();
-}
-
-void MidAutumnEvent::StoreTrack() {
-    if (MidAutumnEventInfo* m = Pass()) {
-        m->fragmentTrackProgression = trackProgression;
-        m->fragmentTrack = track;
-    }
-}
-
-void MidAutumnEvent::Drop(const MidAutumnEventItemData& row) {
-    if (listCheckLevel.size() <= 1) return;
-    auto it = std::find_if(listCheckLevel.begin(), listCheckLevel.end(),
-                           [&](const MidAutumnEventItemData& r) { return r.Id == row.Id; });
-    if (it != listCheckLevel.end()) listCheckLevel.erase(it);
-}
-
-engine::Routine MidAutumnEvent::RunTrack(float start, float target, float x) {
-    engine::log::Info(" start {}", start);
-    engine::log::Info("end {}", target);
-    float elapsed = 0;
-    while (elapsed <= timeRun) {
-        const float t = timeRun > 0 ? std::clamp(elapsed / timeRun, 0.0f, 1.0f) : 1.0f;
-        currentNumber = RoundToInt(start + (target - start) * t);
-        if (engine::ui::Text* text = fragmentTrackProgression.Get()) text->SetText(std::to_string(currentNumber));
-        auto frame = engine::NextFrame();
-        co_await frame;
-        elapsed += engine::Time::deltaTime() * x;
-    }
-    currentNumber = RoundToInt(target);
-    if (engine::ui::Text* text = fragmentTrackProgression.Get()) text->SetText(std::to_string(currentNumber));
-}
-
-engine::Routine MidAutumnEvent::RunProgressionTrack() {
-    if (!itemCheckProgression) co_return;
-    const int D = levelDistance;
-    if (D < 0) co_return;
-    float& P = trackProgression;
-    float& T = track;
-    const float O = fragmentTrackOwned;
-    const float threshold = static_cast<float>(itemCheckProgression->requireUnlock.fragmentTotal);
-    const float R = fragmentTotal - threshold;
-    auto resetSavedStart = [this] {
-        if (MidAutumnEventInfo* m = Pass()) m->fragmentTrackProgression = 0;
-    };
-    if (D == 0) {
-        T = P + O;
-        auto run = engine::WaitFor(StartCoroutine(RunTrack(P, P + O, 1)));
-        co_await run;
-        P = T;
-        StoreTrack();
-        co_return;
-    }
-    const float speedAbove = static_cast<float>(D + 1);
-    if (fragmentTotal > threshold) {
-        float z = 0;
-        for (int i = 0; i <= D; ++i) {
-            if (listCheckLevel.empty()) continue;
-            const MidAutumnEventItemData r = listCheckLevel.front();
-            const float unlock = static_cast<float>(r.requireUnlock.fragmentUnlock);
-            const float next = static_cast<float>(r.requireUnlock.fragmentNextUnlock);
-            if (oldLevel != 0) {
-                z += next - P;
-                if (O - z > 0) {
-                    auto run = engine::WaitFor(StartCoroutine(RunTrack(P, next, speedAbove)));
-                    co_await run;
-                    P = 0;
-                    resetSavedStart();
-                }
-                if (O - z < 0) {
-                    T = R;
-                    auto run = engine::WaitFor(StartCoroutine(RunTrack(P, R, speedAbove)));
-                    co_await run;
-                    P = T;
-                    StoreTrack();
-                }
-                Drop(r);
-            } else if (listCheckLevel.size() == 1) {
-                z = unlock - P + z;
-                if (O - z > 0) {
-                    auto run = engine::WaitFor(StartCoroutine(RunTrack(P, unlock, speedAbove)));
-                    co_await run;
-                    engine::log::Info("test 1");
-                    P = 0;
-                    resetSavedStart();
-                    z = next;
-                } else if (O - z < 0) {
-                    T = R;
-                    auto run = engine::WaitFor(StartCoroutine(RunTrack(P, R, speedAbove)));
-                    co_await run;
-                    engine::log::Info("test 2");
-                    P = T;
-                    StoreTrack();
-                }
-            } else {
-                z += unlock - P;
-                if (O - z > 0) {
-                    auto run = engine::WaitFor(StartCoroutine(RunTrack(P, unlock, speedAbove)));
-                    co_await run;
-                    P = 0;
-                    resetSavedStart();
-                } else if (O - z < 0) {
-                    T = R;
-                    auto run = engine::WaitFor(StartCoroutine(RunTrack(P, R, speedAbove)));
-                    co_await run;
-                    P = T;
-                    StoreTrack();
-                }
-                Drop(r);
-            }
-        }
-    } else if (fragmentTotal == threshold) {
-        const float speed = static_cast<float>(D);
-        for (int j = 0; j < D; ++j) {
-            if (listCheckLevel.empty()) continue;
-            const MidAutumnEventItemData r = listCheckLevel.front();
-            const float goal = static_cast<float>(oldLevel != 0 ? r.requireUnlock.fragmentNextUnlock
-                                                                : r.requireUnlock.fragmentUnlock);
-            auto run = engine::WaitFor(StartCoroutine(RunTrack(P, goal, speed)));
-            co_await run;
-            P = 0;
-            T = goal;
-            StoreTrack();
-            Drop(r);
-        }
-    }
-}
+void MidAutumnEvent::HideMask() { PopupKit::SetActive(mask, false); }

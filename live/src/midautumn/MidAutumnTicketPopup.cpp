@@ -19,23 +19,11 @@
 namespace {
 using Kit = EventRewardKit;
 void SetOn(const engine::Ref<engine::GameObject>& go, bool on) { PopupKit::SetActive(go, on); }
-void SetOn(const engine::Ref<engine::ui::Text>& t, bool on) {
-    if (engine::ui::Text* text = t.Get()) text->gameObject()->SetActive(on);
-}
 }  // namespace
 
 void MidAutumnTicketPopup::BindRefs() {
     engine::ui::TemplateRefs refs(gameObject());
-    priceOriginText = refs.Get<engine::ui::Text>("priceOriginText");
-    priceDiscountText = refs.Get<engine::ui::Text>("priceDiscountText");
-    priceOriginTextShowOff = refs.Get<engine::ui::Text>("priceOriginTextShowOff");
-    decsItem = refs.Get<engine::ui::Text>("decsItem");
-    discountButton = refs.Find("discountButton");
-    offer = refs.Find("offer");
-    owner = refs.Find("owner");
-    reward = refs.Find("reward");
-    fullImage = refs.Find("fullImage");
-    coinImage = refs.Find("coinImage");
+    BindTicketRefs(refs);
     auto* buy = refs.Get<engine::ui::Button>("btnBuy");
     auto* buyDiscount = refs.Get<engine::ui::Button>("btnBuyDiscount");
     std::vector<engine::ui::Button*> closes = {refs.Get<engine::ui::Button>("btnClose"),
@@ -55,23 +43,13 @@ bool MidAutumnTicketPopup::Show(const GUIParams& parameters) {
     KeepData(parameters, data);
     GetPrice();
     UserDataService* d = Kit::Data();
-    const bool discount = d && d->userData->midAutumn.isCanGetDiscountTicket;
-    SetOn(discountButton, discount);
-    SetOn(priceOriginTextShowOff, discount);
-    if (discount) {
-        if (auto* t = priceOriginTextShowOff.Get(); t && priceOriginText.Get()) t->SetText(priceOriginText->text);
-        SetOn(priceOriginText, false);
-    }
+    ShowDiscountLook(d && d->userData->midAutumn.isCanGetDiscountTicket);
     return GUIBase::Show(parameters);
 }
 
 void MidAutumnTicketPopup::GetPrice() {
-    IAPManager* iap = IAPManager::TryInstance();
-    if (!iap) return;
-    const std::string origin = iap->GetProductPrice(kOriginTicket);
-    const std::string discount = iap->GetProductPrice(kDiscountTicket);
-    if (!origin.empty()) Kit::ShowPlain(priceOriginText.Get(), origin);
-    if (!discount.empty()) Kit::ShowPlain(priceDiscountText.Get(), discount);
+    PutPrice(priceOriginText.Get(), kOriginTicket);
+    PutPrice(priceDiscountText.Get(), kDiscountTicket);
 }
 
 void MidAutumnTicketPopup::OnclickBuy() {
@@ -89,15 +67,7 @@ void MidAutumnTicketPopup::OnclickBuy() {
     }
     PopupKit::ShowScreen(GUIName::GUI_LoadingAdsHandler);
     const std::string product = d->userData->midAutumn.isCanGetDiscountTicket ? kDiscountTicket : kOriginTicket;
-    engine::Ref<MidAutumnTicketPopup> self = this;
-    iap->BuyProduct(
-        product,
-        [self](const std::string& id) {
-            if (MidAutumnTicketPopup* p = self.Get()) p->OnSuccessPurchase(id);
-        },
-        [self](const std::string& id, const std::string& reason) {
-            if (MidAutumnTicketPopup* p = self.Get()) p->OnFailPurchase(id, reason);
-        });
+    BuyFromStore(product);
 }
 
 void MidAutumnTicketPopup::OnSuccessPurchase(const std::string& productId) {
@@ -138,8 +108,5 @@ void MidAutumnTicketPopup::ShowReward(bool coin, const std::string& picture, con
     SetOn(offer, false);
     SetOn(owner, false);
     SetOn(reward, true);
-    SetOn(fullImage, !coin);
-    SetOn(coinImage, coin);
-    if (!coin) Kit::Draw(fullImage.Get(), picture);
-    Kit::ShowPlain(decsItem.Get(), name);
+    ShowRewardLook(coin, picture, name);
 }

@@ -16,6 +16,7 @@
 #include "live/events/EventRewardKit.h"
 #include "meta/popups/PopupKit.h"
 #include "meta/shop/BuyIAPSuccessPopupData.h"
+#include "meta/shop/TemplateCard.h"
 
 namespace {
 using Kit = EventRewardKit;
@@ -43,23 +44,8 @@ void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& v) {
 
 GUI_ItemChrismaxEvent* GUI_ItemChrismaxEvent::Create(engine::Transform* parent) {
     static const GUIScreenDesc desc = GUIScreens::FromTemplateFile("ItemChrismaxEvent");
-    engine::GameObject* root = nullptr;
-    try {
-        root = desc.templ ? desc.templ() : nullptr;
-    } catch (const std::exception& e) {
-        engine::log::Error("{}", e.what());
-    }
-    if (!root) return nullptr;
-    if (parent) root->transform().SetParent(parent, false);
-    auto* cell = root->AddComponent<GUI_ItemChrismaxEvent>();
-    try {
-        cell->BindRefs();
-    } catch (const std::exception& e) {
-        engine::log::Error("{}", e.what());
-        engine::DestroyImmediate(root);
-        return nullptr;
-    }
-    return cell;
+    engine::GameObject* root = template_card::Build(desc, parent);
+    return root ? template_card::Bind(root->AddComponent<GUI_ItemChrismaxEvent>()) : nullptr;
 }
 
 void GUI_ItemChrismaxEvent::BindRefs() {

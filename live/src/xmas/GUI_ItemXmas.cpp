@@ -1,7 +1,5 @@
 #include "live/xmas/GUI_ItemXmas.h"
 
-#include <exception>
-
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -9,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
-#include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizedText.h"
 #include "live/xmas/XmasPass.h"
 #include "live/xmas/XmasTicket.h"
@@ -18,32 +15,9 @@
 using engine::GameObject;
 using xmas_pass::SetActive;
 
-namespace {
-GameObject* FromTemplate(const char* name, engine::Transform* parent) {
-    GameObject* root = nullptr;
-    try {
-        const GUIScreenDesc desc = GUIScreens::FromTemplateFile(name);
-        root = desc.templ ? desc.templ() : nullptr;
-    } catch (const std::exception& e) {
-        engine::log::Error("{}", e.what());
-    }
-    if (root && parent) root->transform().SetParent(parent, false);
-    return root;
-}
-}  // namespace
-
-GameObject* GUI_ItemXmas::Instantiate(engine::Transform* parent) { return FromTemplate("ItemXmas", parent); }
-
 bool GUI_ItemXmas::BindRefs() {
     engine::ui::TemplateRefs refs(gameObject());
-    content = refs.Find("content");
-    FullImage = refs.Find("FullImage");
-    coinImage = refs.Find("coinImage");
-    bgLock = refs.Find("bgLock");
-    btnLock = refs.Find("btnLock");
-    btnOwned = refs.Find("btnOwned");
-    auto* claim = refs.Get<engine::ui::Button>("btnClaim");
-    TxtItemName = refs.Get<engine::ui::Text>("TxtItemName");
+    engine::ui::Button* claim = BindRowRefs(refs);
     if (!refs.Check()) {
         engine::log::Error("{}", refs.error());
         return false;
@@ -112,13 +86,6 @@ void GUI_ItemXmas::ReloadObject() {
     if (itemType != ItemType::Currency) xmas_pass::PutRewardName(name, ID, mItemData);
 }
 
-void GUI_ItemXmas::SetLook(bool locked, bool claim, bool owned) {
-    SetActive(bgLock.Get(), locked);
-    SetActive(btnLock.Get(), locked);
-    SetActive(btnClaim.Get(), claim);
-    SetActive(btnOwned.Get(), owned);
-}
-
 bool GUI_ItemXmas::IsLockedLook() const { return btnLock && btnLock->activeSelf(); }
 bool GUI_ItemXmas::IsClaimLook() const { return btnClaim && btnClaim->activeSelf(); }
 bool GUI_ItemXmas::IsOwnedLook() const { return btnOwned && btnOwned->activeSelf(); }
@@ -132,14 +99,7 @@ bool GUI_ItemXmas::MarkClaimable() {
 
 void GUI_ItemXmas::CheckButton() {
     XmasEventInfo* x = xmas_pass::Pass();
-    if (!x) return;
-    if (x->curLevel < level) {
-        SetLook(true, false, false);
-        return;
-    }
-    if (unlockType != UnlockType::BuyAPIEvent && itemType != ItemType::None) MarkClaimable();
-    if (xmas_pass::Contains(x->listCanUnlockItem, ID)) SetLook(false, true, false);
-    if (xmas_pass::Contains(x->listUnlockedItem, ID)) SetLook(false, false, true);
+    if (x) ShowLockState(x->curLevel, x->listCanUnlockItem, x->listUnlockedItem);
 }
 
 void GUI_ItemXmas::CheckItem() {
@@ -181,7 +141,7 @@ void GUI_ItemXmas::ShowReward() {
 }
 
 GUI_FragmentXmas* GUI_FragmentXmas::Create(engine::Transform* parent) {
-    GameObject* root = FromTemplate("FragmentXmas", parent);
+    GameObject* root = SeasonPassRow::FromTemplate("FragmentXmas", parent);
     if (!root) return nullptr;
     engine::ui::TemplateRefs refs(root);
     auto* text = refs.Get<engine::ui::Text>("fragmentText");

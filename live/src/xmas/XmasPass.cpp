@@ -81,10 +81,6 @@ const XmasEventItemData* FirstPremiumRowOfLevel(int level) {
     return nullptr;
 }
 
-int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
-
-float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
-
 bool Owns(const std::string& productId) {
     UserDataService* s = Service();
     return s && s->CheckPackagePurchared(productId);

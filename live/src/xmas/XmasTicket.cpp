@@ -12,8 +12,6 @@
 #include "framework/services/LocalizedText.h"
 #include "live/xmas/XmasEvent.h"
 #include "live/xmas/XmasPass.h"
-#include "meta/progression/UiArt.h"
-#include "sdk/grants/IAPManager.h"
 
 using engine::GameObject;
 using xmas_pass::SetActive;
@@ -27,19 +25,10 @@ bool IsTicket(const std::string& id) {
 
 void XmasTicket::BindRefs() {
     engine::ui::TemplateRefs refs(gameObject());
-    priceOriginText = refs.Get<engine::ui::Text>("priceOriginText");
-    priceDiscountText = refs.Get<engine::ui::Text>("priceDiscountText");
+    BindTicketRefs(refs);
     priceVIPText = refs.Get<engine::ui::Text>("priceVIPText");
-    priceOriginTextShowOff = refs.Get<engine::ui::Text>("priceOriginTextShowOff");
-    decsItem = refs.Get<engine::ui::Text>("decsItem");
-    discountButton = refs.Find("discountButton");
-    offer = refs.Find("offer");
     offerVIP = refs.Find("offerVIP");
-    owner = refs.Find("owner");
     ownerVIP = refs.Find("ownerVIP");
-    reward = refs.Find("reward");
-    fullImage = refs.Find("fullImage");
-    coinImage = refs.Find("coinImage");
     auto* buy = refs.Get<engine::ui::Button>("btnBuy");
     auto* buyVip = refs.Get<engine::ui::Button>("btnBuyVIP");
     if (!refs.Check()) throw std::runtime_error(refs.error());
@@ -58,26 +47,14 @@ bool XmasTicket::Show(const GUIParams& parameters) {
     KeepData(parameters, data);
     GetPrice();
     XmasEventInfo* x = xmas_pass::Pass();
-    const bool discount = x && x->isCanGetDiscountTicket;
-    SetActive(discountButton.Get(), discount);
-    if (engine::ui::Text* origin = priceOriginText.Get()) {
-        if (discount)
-            if (engine::ui::Text* off = priceOriginTextShowOff.Get()) off->SetText(origin->text);
-        SetActive(origin->gameObject(), !discount);
-    }
+    ShowDiscountLook(x && x->isCanGetDiscountTicket);
     return GUIBase::Show(parameters);
 }
 
 void XmasTicket::GetPrice() {
-    IAPManager* store = IAPManager::TryInstance();
-    if (!store) return;
-    auto put = [store](engine::ui::Text* t, const char* id) {
-        const std::string price = store->GetProductPrice(id);
-        if (t && !price.empty()) t->SetText(price);
-    };
-    put(priceOriginText.Get(), xmas_pass::kTicket);
-    put(priceDiscountText.Get(), xmas_pass::kDiscountTicket);
-    put(priceVIPText.Get(), xmas_pass::kVipTicket);
+    PutPrice(priceOriginText.Get(), xmas_pass::kTicket);
+    PutPrice(priceDiscountText.Get(), xmas_pass::kDiscountTicket);
+    PutPrice(priceVIPText.Get(), xmas_pass::kVipTicket);
 }
 
 void XmasTicket::OnEndShowing() {
@@ -101,20 +78,7 @@ void XmasTicket::Buy(const std::string& productId) {
     }
     GUIManagerBase* gui = Gui();
     if (gui) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler);
-    IAPManager* store = IAPManager::TryInstance();
-    if (!store) {
-        OnFailPurchase(productId, "no store");
-        return;
-    }
-    engine::Ref<XmasTicket> self(this);
-    store->BuyProduct(
-        productId,
-        [self](const std::string& id) {
-            if (XmasTicket* t = self.Get()) t->OnSuccessPurchase(id);
-        },
-        [self](const std::string& id, const std::string& reason) {
-            if (XmasTicket* t = self.Get()) t->OnFailPurchase(id, reason);
-        });
+    if (!BuyFromStore(productId)) OnFailPurchase(productId, "no store");
 }
 
 void XmasTicket::OnclickBuy() {
@@ -163,12 +127,5 @@ XmasTicket::Mode XmasTicket::ShownMode() const {
 }
 
 void XmasTicket::ShowReward(const std::string& art, bool coin, const std::string& description) {
-    GameObject* picture = fullImage.Get();
-    SetActive(picture, !coin);
-    SetActive(coinImage.Get(), coin);
-    if (picture && !coin) ui_art::Fill(picture, art);
-    if (engine::ui::Text* d = decsItem.Get()) {
-        if (auto* lt = d->gameObject()->GetComponent<LocalizedText>()) lt->SetEnabled(false);
-        d->SetText(description);
-    }
+    ShowRewardLook(coin, art, description);
 }

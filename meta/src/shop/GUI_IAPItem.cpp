@@ -21,6 +21,7 @@
 #include "framework/util/Utils.h"
 #include "meta/shop/BuyIAPSuccessPopupData.h"
 #include "meta/shop/ShopScreen.h"
+#include "meta/shop/TemplateCard.h"
 #include "sdk/ads/QmAdsManager.h"
 #include "sdk/grants/IAPManager.h"
 #include "sdk/stats/YtAnalysis.h"
@@ -53,28 +54,14 @@ std::string Format2(const std::string& pattern, int a, int b) {
 }  // namespace
 
 GUI_IAPItem* GUI_IAPItem::Create(const std::string& productId, engine::Transform* parent) {
-    // Built like a screen template, so the template's gradients are painted too.
     static const GUIScreenDesc desc = GUIScreens::FromTemplateFile("ShopPackCard");
-    engine::GameObject* root = nullptr;
-    try {
-        root = desc.templ ? desc.templ() : nullptr;
-    } catch (const std::exception& e) {
-        engine::log::Error("{}", e.what());
-    }
+    engine::GameObject* root = template_card::Build(desc, parent);
     if (!root) return nullptr;
-    if (parent) root->transform().SetParent(parent, false);
     root->SetName(productId);
     GUI_IAPItem* card = productId == "com.kelvane.noads" ? root->AddComponent<GUI_IAPNoAdsItem>()
                                                          : root->AddComponent<GUI_IAPItem>();
     card->productId = productId;
-    try {
-        card->BindRefs();
-    } catch (const std::exception& e) {
-        engine::log::Error("{}", e.what());
-        engine::DestroyImmediate(root);
-        return nullptr;
-    }
-    return card;
+    return template_card::Bind(card);
 }
 
 void GUI_IAPItem::BindRefs() {

@@ -23,6 +23,7 @@
 #include "meta/home/ChoseFish.h"
 #include "meta/home/FishPreview.h"
 #include "meta/shop/ShopScreen.h"
+#include "meta/shop/TemplateCard.h"
 #include "meta/tutorials/TutorialCoin.h"
 #include "sdk/ads/QmAdsManager.h"
 
@@ -73,30 +74,16 @@ const char* kPanelNames[] = {"lockSelect", "lockVideo", "lockFragment", "lockIAP
 }  // namespace
 
 GUI_ItemCard* GUI_ItemCard::Create(ItemKind kind, engine::Transform* parent) {
-    // Built like a screen template, so the template's gradients are painted too.
     static const GUIScreenDesc desc = GUIScreens::FromTemplateFile("ShopItemCard");
-    engine::GameObject* root = nullptr;
-    try {
-        root = desc.templ ? desc.templ() : nullptr;
-    } catch (const std::exception& e) {
-        engine::log::Error("{}", e.what());
-    }
+    engine::GameObject* root = template_card::Build(desc, parent);
     if (!root) return nullptr;
-    if (parent) root->transform().SetParent(parent, false);
     GUI_ItemCard* card = nullptr;
     switch (kind) {
         case ItemKind::Fish: card = root->AddComponent<GUI_FishItem>(); break;
         case ItemKind::Blade: card = root->AddComponent<GUI_BladeItem>(); break;
         case ItemKind::Trail: card = root->AddComponent<GUI_TrailItem>(); break;
     }
-    try {
-        card->BindRefs();
-    } catch (const std::exception& e) {
-        engine::log::Error("{}", e.what());
-        engine::DestroyImmediate(root);
-        return nullptr;
-    }
-    return card;
+    return template_card::Bind(card);
 }
 
 void GUI_ItemCard::BindRefs() {

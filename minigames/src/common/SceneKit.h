@@ -2,12 +2,16 @@
 // Small pieces every mini-game scene builder uses: level-data readers that never throw
 // (a missing or mistyped field gives the fallback), shape sprites and outlined world texts.
 #include <charconv>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/Math.h"
+#include "engine/Random.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/TextMesh.h"
 #include "framework/services/AudioController.h"
@@ -57,6 +61,69 @@ inline engine::draw::TextMesh* Label(const char* name, engine::Transform* parent
     auto* go = engine::GameObject::Create(name, parent);
     go->transform().SetLocalPosition(pos);
     return Label(go, size, c);
+}
+
+// Catalogue rows by Id: a copy of the first with the id, a copy of a random one, the row
+// itself, its index (-1 when absent).
+template <class T>
+std::optional<T> FirstWith(const std::vector<T>& list, const std::string& id) {
+    for (const T& e : list)
+        if (e.Id == id) return e.Clone();
+    return std::nullopt;
+}
+template <class T>
+std::optional<T> AnyOf(const std::vector<T>& list) {
+    if (list.empty()) return std::nullopt;
+    return list[size_t(engine::Random::Global().Range(0, int(list.size())))].Clone();
+}
+template <class T>
+T* FindById(std::vector<T>& list, const std::string& id) {
+    for (T& e : list)
+        if (e.Id == id) return &e;
+    return nullptr;
+}
+template <class T>
+const T* FindById(const std::vector<T>& list, const std::string& id) {
+    for (const T& e : list)
+        if (e.Id == id) return &e;
+    return nullptr;
+}
+template <class T>
+int IndexOfId(const std::vector<T>& list, const std::string& id) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].Id == id) return int(i);
+    return -1;
+}
+
+// Shows only the object of `level` (1-based) and answers its controller; logged when there
+// is none.
+template <class Controller>
+Controller* ActivateLevel(const std::vector<engine::Ref<engine::GameObject>>& levels, int level, const char* game) {
+    Controller* found = nullptr;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        engine::GameObject* lv = levels[i].Get();
+        if (!lv) continue;
+        const bool mine = int(i) == level - 1;
+        lv->SetActive(mine);
+        if (mine) found = lv->GetComponent<Controller>();
+    }
+    if (!found) engine::log::Error("{}", std::string(game) + ": no level object for level " + std::to_string(level));
+    return found;
+}
+
+// The end sounds: the music stops and the win or game-over sound plays.
+inline void PlayWinSounds() {
+    if (auto* a = AudioController::TryInstance()) {
+        a->StopBgMusic();
+        a->StopSFX();
+        a->PlaySFX("win");
+    }
+}
+inline void PlayLoseSounds() {
+    if (auto* a = AudioController::TryInstance()) {
+        a->StopBgMusic();
+        a->PlaySFX("GameOver");
+    }
 }
 
 // A sound effect by clip name, when the sound controller lives.

@@ -25,22 +25,15 @@
 using engine::GameObject;
 using engine::Vector3;
 using minigames::kit::Number;
+using minigames::kit::AnyOf;
+using minigames::kit::FindById;
+using minigames::kit::FirstWith;
+using minigames::kit::IndexOfId;
 
 namespace {
 const engine::Color kGreen{0.1131f, 0.9192f, 0.091f, 1};
 const engine::Color kRed{0.95f, 0.18f, 0.15f, 1};
 
-template <class T>
-std::optional<T> FirstWith(const std::vector<T>& list, const std::string& id) {
-    for (const T& e : list)
-        if (e.Id == id) return e.Clone();
-    return std::nullopt;
-}
-template <class T>
-std::optional<T> AnyOf(const std::vector<T>& list) {
-    if (list.empty()) return std::nullopt;
-    return list[size_t(engine::Random::Global().Range(0, int(list.size())))].Clone();
-}
 // The stored first-play flag; without the flow service (a bare scene) the hint is skipped.
 bool TutorialDone() {
     GameService* gs = GameService::TryInstance();
@@ -48,11 +41,6 @@ bool TutorialDone() {
 }
 void SetTutorialDone() {
     if (GameService* gs = GameService::TryInstance()) gs->SetIsFinishMinigame04Tutorial(true);
-}
-const FishAsset* FindArt(const std::vector<FishAsset>& list, const std::string& id) {
-    for (const FishAsset& a : list)
-        if (a.Id == id) return &a;
-    return nullptr;
 }
 }  // namespace
 
@@ -70,30 +58,26 @@ std::optional<FishData_Minigame04> FishDataConfig_Minigame04::GetFishById(const 
     return FirstWith(FishDatas_Minigame04, id);
 }
 FishData_Minigame04* FishDataConfig_Minigame04::GetFishShopById(const std::string& id) {
-    for (auto& e : FishDatas_Minigame04)
-        if (e.Id == id) return &e;
-    return nullptr;
+    return FindById(FishDatas_Minigame04, id);
 }
 int FishDataConfig_Minigame04::GetFishIndexById(const std::string& id) const {
-    for (size_t i = 0; i < FishDatas_Minigame04.size(); ++i)
-        if (FishDatas_Minigame04[i].Id == id) return int(i);
-    return -1;
+    return IndexOfId(FishDatas_Minigame04, id);
 }
 std::optional<FishData_Minigame04> FishDataConfig_Minigame04::GetBossById(const std::string& id) const {
     return FirstWith(FishBossDatas_Minigame04, id);
 }
 
 const FishAsset* FishAssetConfig_Minigame04::FindFishAssetById(const std::string& id) const {
-    return FindArt(FishAssetMiniGame04, id);
+    return FindById(FishAssetMiniGame04, id);
 }
 const FishAsset* FishAssetConfig_Minigame04::FindBossAssetById(const std::string& id) const {
-    return FindArt(FishBossAssetsMiniGame04, id);
+    return FindById(FishBossAssetsMiniGame04, id);
 }
 const FishAsset* FishAssetConfig_Minigame04::FindUpgradeAssetById(const std::string& id) const {
-    return FindArt(FishUpgradeAssetsMiniGame04, id);
+    return FindById(FishUpgradeAssetsMiniGame04, id);
 }
 const FishAsset* FishAssetConfig_Minigame04::FindMagnetAssetById(const std::string& id) const {
-    return FindArt(FishMagnetAssetsMiniGame04, id);
+    return FindById(FishMagnetAssetsMiniGame04, id);
 }
 
 bool GameConfig_Minigame04::Load(const std::string& path) {
@@ -380,17 +364,8 @@ void GamePlayManager_Minigame04::Start() {
     level = stored == 0 ? 1 : stored;
     if (auto* skip = btnSkip.Get()) skip->SetActive(false);
     if (auto* tut = UITutorial.Get()) tut->gameObject()->SetActive(false);
-    for (size_t i = 0; i < List_GameLevels.size(); ++i) {
-        GameObject* lv = List_GameLevels[i].Get();
-        if (!lv) continue;
-        const bool mine = int(i) == level - 1;
-        lv->SetActive(mine);
-        if (!mine) continue;
-        gameController_Minigame04 = lv->GetComponent<GameController_Minigame04>();
-        if (auto* gc = gameController_Minigame04.Get()) gc->Init_All(level);
-    }
-    if (!gameController_Minigame04.Get())
-        engine::log::Error("{}", "minigame4: no level object for level " + std::to_string(level));
+    gameController_Minigame04 = minigames::kit::ActivateLevel<GameController_Minigame04>(List_GameLevels, level, "minigame4");
+    if (auto* gc = gameController_Minigame04.Get()) gc->Init_All(level);
 }
 
 void GamePlayManager_Minigame04::Update() {
@@ -423,11 +398,7 @@ void GamePlayManager_Minigame04::OnClickSkip() {
 engine::Routine GamePlayManager_Minigame04::WinSequence() {
     co_await engine::WaitForSeconds(1);
     if (auto* ui = UIMinigame4.Get()) ui->StarWinEffect();
-    if (auto* a = AudioController::TryInstance()) {
-        a->StopBgMusic();
-        a->StopSFX();
-        a->PlaySFX("win");
-    }
+    minigames::kit::PlayWinSounds();
     co_await engine::WaitForSeconds(2.6f);
     MiniGameRoad::OpenReward(&GamePlayManager_Minigame04::OnClickHome);
     openedScreen = GUIName::GUI_OfferMiniGameRewardHandler;
@@ -438,10 +409,7 @@ engine::Routine GamePlayManager_Minigame04::LoseSequence() {
     if (auto* gc = gameController_Minigame04.Get())
         if (auto* fx = gc->EffectDie.Get()) fx->SetActive(false);
     if (auto* ui = UIMinigame4.Get()) ui->StarGameOverEffect();
-    if (auto* a = AudioController::TryInstance()) {
-        a->StopBgMusic();
-        a->PlaySFX("GameOver");
-    }
+    minigames::kit::PlayLoseSounds();
     MiniGameRoad::OpenRetry(&GamePlayManager_Minigame04::OnClickHome);
     openedScreen = GUIName::GUI_OfferRetryMiniGameHandler;
 }

@@ -33,12 +33,10 @@ using engine::Vector3;
 namespace {
 using minigames::kit::Sfx;
 using minigames::kit::Number;
-template <class T>
-std::optional<T> FirstWith(const std::vector<T>& list, const std::string& id) {
-    for (const T& e : list)
-        if (e.Id == id) return e.Clone();
-    return std::nullopt;
-}
+using minigames::kit::AnyOf;
+using minigames::kit::FindById;
+using minigames::kit::FirstWith;
+using minigames::kit::IndexOfId;
 const engine::Color kGreen{0.1131f, 0.9192f, 0.091f, 1};
 const engine::Color kRed{0.95f, 0.18f, 0.15f, 1};
 
@@ -83,8 +81,7 @@ std::vector<std::string> ReadIds(const engine::json::Json& d, const char* key) {
 // ---- data ----
 
 std::optional<FishData_Minigame05> FishDataConfig_Minigame05::RandomFish() const {
-    if (FishDatas_Minigame05.empty()) return std::nullopt;
-    return FishDatas_Minigame05[size_t(engine::Random::Global().Range(0, int(FishDatas_Minigame05.size())))].Clone();
+    return AnyOf(FishDatas_Minigame05);
 }
 std::optional<FishData_Minigame05> FishDataConfig_Minigame05::GetDefaultFish() const {
     if (FishDatas_Minigame05.empty()) return std::nullopt;
@@ -94,19 +91,13 @@ std::optional<FishData_Minigame05> FishDataConfig_Minigame05::GetFishById(const 
     return FirstWith(FishDatas_Minigame05, id);
 }
 FishData_Minigame05* FishDataConfig_Minigame05::GetFishShopById(const std::string& id) {
-    for (auto& e : FishDatas_Minigame05)
-        if (e.Id == id) return &e;
-    return nullptr;
+    return FindById(FishDatas_Minigame05, id);
 }
 int FishDataConfig_Minigame05::GetFishIndexById(const std::string& id) const {
-    for (size_t i = 0; i < FishDatas_Minigame05.size(); ++i)
-        if (FishDatas_Minigame05[i].Id == id) return int(i);
-    return -1;
+    return IndexOfId(FishDatas_Minigame05, id);
 }
 std::optional<FishData_Minigame05> FishDataConfig_Minigame05::RandomBoss() const {
-    if (FishBossDatas_Minigame05.empty()) return std::nullopt;
-    return FishBossDatas_Minigame05[size_t(engine::Random::Global().Range(0, int(FishBossDatas_Minigame05.size())))]
-        .Clone();
+    return AnyOf(FishBossDatas_Minigame05);
 }
 std::optional<FishData_Minigame05> FishDataConfig_Minigame05::GetBossById(const std::string& id) const {
     return FirstWith(FishBossDatas_Minigame05, id);
@@ -655,17 +646,8 @@ void GamePlayManager_Minigame05::Start() {
     if (auto* tut = UITutorial.Get())
         tut->gameObject()->SetActive(stored == 1 && !engine::Port<GameServicePort>::Get().IsFinishMinigame05Tutorial());
     level = stored == 0 ? 1 : stored;
-    for (size_t i = 0; i < List_GameLevels.size(); ++i) {
-        GameObject* lv = List_GameLevels[i].Get();
-        if (!lv) continue;
-        const bool mine = int(i) == level - 1;
-        lv->SetActive(mine);
-        if (!mine) continue;
-        gameController_Minigame05 = lv->GetComponent<GameController_Minigame05>();
-        if (auto* gc = gameController_Minigame05.Get()) gc->Init_All(level);
-    }
-    if (!gameController_Minigame05.Get())
-        engine::log::Error("{}", "minigame5: no level object for level " + std::to_string(level));
+    gameController_Minigame05 = minigames::kit::ActivateLevel<GameController_Minigame05>(List_GameLevels, level, "minigame5");
+    if (auto* gc = gameController_Minigame05.Get()) gc->Init_All(level);
 }
 
 void GamePlayManager_Minigame05::Update() {
@@ -691,11 +673,7 @@ void GamePlayManager_Minigame05::OnClickBtnReset() {
 engine::Routine GamePlayManager_Minigame05::WinSequence() {
     co_await engine::WaitForSeconds(2);
     if (auto* ui = UIMinigame5.Get()) ui->StarWinEffect();
-    if (auto* a = AudioController::TryInstance()) {
-        a->StopBgMusic();
-        a->StopSFX();
-        a->PlaySFX("win");
-    }
+    minigames::kit::PlayWinSounds();
     co_await engine::WaitForSeconds(2.6f);
     MiniGameRoad::OpenReward(&GamePlayManager_Minigame05::OnClickHome);
     openedScreen = GUIName::GUI_OfferMiniGameRewardHandler;
@@ -703,10 +681,7 @@ engine::Routine GamePlayManager_Minigame05::WinSequence() {
 engine::Routine GamePlayManager_Minigame05::LoseSequence() {
     co_await engine::WaitForSeconds(2);
     if (auto* ui = UIMinigame5.Get()) ui->StarGameOverEffect();
-    if (auto* a = AudioController::TryInstance()) {
-        a->StopBgMusic();
-        a->PlaySFX("GameOver");
-    }
+    minigames::kit::PlayLoseSounds();
     MiniGameRoad::OpenRetry(&GamePlayManager_Minigame05::OnClickHome);
     openedScreen = GUIName::GUI_OfferRetryMiniGameHandler;
 }

@@ -9,24 +9,17 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "live/events/SeasonPassRow.h"
 
 namespace engine::ui {
 class Text;
 }
 
-class GUI_ItemMidAutumnEvent : public engine::Component {
+class GUI_ItemMidAutumnEvent : public SeasonPassRow {
 public:
     // The looks a cell can show.
     enum class Look { Hidden, Locked, Claimable, Owned, Unchanged };
 
-    std::string ID;
-    int totalFragment = 0;
-    int bonusCoin = 0;
-    int level = 0;
-    ::UnlockType unlockType = ::UnlockType::None;
-    ::ItemType itemType = ::ItemType::None;
-    engine::Ref<engine::GameObject> FullImage, bgLock, btnLock, btnClaim, btnOwned, coinImage, content;
-    engine::Ref<engine::ui::Text> TxtItemName;
     MidAutumnEventRequire mItemData;
     // The art descriptor drawn in FullImage (the ticket popup's reward picture copies it).
     std::string picture;
@@ -48,6 +41,7 @@ protected:
 
 private:
     void SetLook(Look look);
+    using SeasonPassRow::SetLook;
 };
 
 class GUI_FragmentMidAutumn : public engine::Component {

@@ -6,15 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "framework/gui/GUIBase.h"
+#include "live/events/SeasonTicketPopup.h"
 
-namespace engine::ui {
-class Text;
-}
-
-class MidAutumnTicketPopup : public GUIBase {
+class MidAutumnTicketPopup : public SeasonTicketPopup {
 public:
     static constexpr const char* kOriginTicket = "com.kelvane.originmidautumnticket";
     static constexpr const char* kDiscountTicket = "com.kelvane.discountmidautumnticket";
@@ -25,8 +19,6 @@ public:
         std::function<void()> OnFail;
     };
 
-    engine::Ref<engine::ui::Text> priceOriginText, priceDiscountText, priceOriginTextShowOff, decsItem;
-    engine::Ref<engine::GameObject> discountButton, offer, owner, reward, fullImage, coinImage;
     std::optional<Data> data;
 
     bool Show(const GUIParams& parameters) override;
@@ -37,8 +29,8 @@ public:
     void GetPrice();
     void OnclickBuy();
     void OnClickClose();
-    void OnSuccessPurchase(const std::string& productId);
-    void OnFailPurchase(const std::string& productId, const std::string& reason);
+    void OnSuccessPurchase(const std::string& productId) override;
+    void OnFailPurchase(const std::string& productId, const std::string& reason) override;
     void UnlockBladeMidAutumn();
     // The reward look: the claimed row's picture (coins: the coin picture) and name.
     void ShowReward(bool coin, const std::string& picture, const std::string& name);

@@ -8,20 +8,16 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "live/events/SeasonPassRow.h"
 
 namespace engine::ui {
 class Text;
 class Image;
 }  // namespace engine::ui
 
-class GUI_ItemXmas : public engine::Component {
+class GUI_ItemXmas : public SeasonPassRow {
 public:
-    std::string ID;
-    int totalFragment = 0, bonusCoin = 0, bonusDiamond = 0, useBuffCount = 0, level = 0;
-    ::UnlockType unlockType = ::UnlockType::None;
-    ::ItemType itemType = ::ItemType::None;
-    engine::Ref<engine::GameObject> FullImage, bgLock, btnLock, btnClaim, btnOwned, coinImage, content;
-    engine::Ref<engine::ui::Text> TxtItemName;
+    int bonusDiamond = 0, useBuffCount = 0;
     bool isDoubleFragment = false, isDoubleCoin = false;
     XmasEventRequire mItemData;
     // The descriptor drawn in FullImage (the reward popup shows the same picture).
@@ -54,14 +50,13 @@ public:
 
 protected:
     void Update() override { CheckItem(); }
-    void SetLook(bool locked, bool claim, bool owned);
     // Opens the row's reward popup after a claim.
     virtual void ShowReward();
     // Adds the id to the claimable list unless it is there; true when it was added.
     bool MarkClaimable();
 
 private:
-    static engine::GameObject* Instantiate(engine::Transform* parent);
+    static engine::GameObject* Instantiate(engine::Transform* parent) { return FromTemplate("ItemXmas", parent); }
 };
 
 // A level marker on the fragment track: green once the saved total reaches its threshold.

@@ -9,6 +9,7 @@
 #include "data/player/XmasEventInfo.h"
 #include "engine/GameObject.h"
 #include "live/Edition.h"
+#include "live/events/SeasonPassScreen.h"
 
 class UserDataService;
 namespace engine::ui {
@@ -34,10 +35,8 @@ const XmasEventItemData* PremiumRowOfLevel(int level);
 // The first premium row of the level, or nothing.
 const XmasEventItemData* FirstPremiumRowOfLevel(int level);
 
-// Nearest integer, halves to even.
-int RoundHalfEven(float v);
-// Lerp with the fraction clamped to 0..1.
-float Lerp(float a, float b, float t);
+using season_pass::Lerp;
+using season_pass::RoundHalfEven;
 
 bool Owns(const std::string& productId);
 bool Contains(const std::vector<std::string>& list, const std::string& id);

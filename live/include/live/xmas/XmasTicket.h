@@ -8,13 +8,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "framework/gui/GUIBase.h"
+#include "live/events/SeasonTicketPopup.h"
 
-namespace engine::ui {
-class Text;
-}
-
-class XmasTicket : public GUIBase {
+class XmasTicket : public SeasonTicketPopup {
 public:
     struct Data {
         std::function<void()> onSuccess;
@@ -22,8 +18,8 @@ public:
     };
     enum class Mode { Offer, OfferVIP, Owner, OwnerVIP, Reward };
 
-    engine::Ref<engine::ui::Text> priceOriginText, priceDiscountText, priceVIPText, priceOriginTextShowOff, decsItem;
-    engine::Ref<engine::GameObject> discountButton, offer, offerVIP, owner, ownerVIP, reward, fullImage, coinImage;
+    engine::Ref<engine::ui::Text> priceVIPText;
+    engine::Ref<engine::GameObject> offerVIP, ownerVIP;
     std::optional<Data> data;
 
     void BindRefs();
@@ -33,8 +29,8 @@ public:
     void OnBackKeyAndroid() override { OnClickClose(); }
     void OnclickBuy();
     void OnClickBuyVIP();
-    void OnSuccessPurchase(const std::string& productId);
-    void OnFailPurchase(const std::string& productId, const std::string& reason);
+    void OnSuccessPurchase(const std::string& productId) override;
+    void OnFailPurchase(const std::string& productId, const std::string& reason) override;
     void GetPrice();
 
     // Exactly one mode object on.
