@@ -160,6 +160,9 @@ void Platform::SetFullscreen(bool fullscreen) {
 
 bool Platform::IsFullscreen() { return renderer().IsFullscreen(); }
 
+bool Platform::SetClipboardText(const std::string& text) { return renderer().SetClipboardText(text); }
+std::string Platform::ClipboardText() { return renderer().ClipboardText(); }
+
 bool Platform::SaveScreenshot(const std::filesystem::path& path) { return renderer().SaveScreenshot(path); }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "MessageStrip.h"
 #include "OnlineUi.h"
 #include "engine/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TemplateLoader.h"
@@ -206,8 +207,10 @@ void RoomScreen::OnHostKick(const RoomEvent& e) {
 }
 
 void RoomScreen::OnClickRoomName() {
-    // The code stays on screen to read out; the desktop build has no clipboard to put it in.
-    if (auto* t = RoomName.Get()) engine::log::Info("Room code: {}", t->text);
+    auto* t = RoomName.Get();
+    if (!t) return;
+    if (!engine::Platform::SetClipboardText(t->text)) return;
+    engine::log::Info("Room code {} copied", t->text);
     ShowMessage("ID_GUI_ROOM_COPY_CODE", 1);
 }
 

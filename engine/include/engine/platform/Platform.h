@@ -52,6 +52,11 @@ public:
     static bool IsFullscreen();
 
     static bool SaveScreenshot(const std::filesystem::path& path);
+
+    // The clipboard of the back end in use (a window's is the desktop's; the null and
+    // offscreen back ends keep the text in memory). False when it was refused.
+    static bool SetClipboardText(const std::string& text);
+    static std::string ClipboardText();
 };
 
 const char* PlatformModeName(PlatformMode mode);

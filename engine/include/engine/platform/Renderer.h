@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -75,6 +76,17 @@ public:
     // Window only.
     virtual void SetFullscreen(bool fullscreen) {}
     virtual bool IsFullscreen() const { return false; }
+
+    // The clipboard. A window hands the text to the desktop's; the other back ends keep it
+    // here, where ClipboardText reads it back. False when the desktop refused it.
+    virtual bool SetClipboardText(const std::string& text) {
+        clipboard_ = text;
+        return true;
+    }
+    virtual std::string ClipboardText() const { return clipboard_; }
+
+private:
+    std::string clipboard_;
 };
 
 }  // namespace engine::platform

@@ -111,6 +111,23 @@ SdlRenderer::~SdlRenderer() {
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+bool SdlRenderer::SetClipboardText(const std::string& text) {
+    if (!window_) return Renderer::SetClipboardText(text);
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        log::Error("The clipboard refused the text: {}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::string SdlRenderer::ClipboardText() const {
+    if (!window_) return Renderer::ClipboardText();
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
 void SdlRenderer::UpdateSize() {
     if (!renderer_) return;
     int w = 0, h = 0;

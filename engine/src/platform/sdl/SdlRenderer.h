@@ -45,6 +45,8 @@ public:
 
     void SetFullscreen(bool fullscreen) override;
     bool IsFullscreen() const override { return fullscreen_; }
+    bool SetClipboardText(const std::string& text) override;
+    std::string ClipboardText() const override;
 
     // Window: window and input events of this frame, fed to Input.
     void PumpEvents();
