@@ -47,9 +47,13 @@ void GamePlayManager::RemovePlayer(const std::string& id) {
 }
 
 MatchFish* GamePlayManager::LocalFish() const {
-    // A room match ranks its online fish, which this build does not register: no local rank.
-    if (setup.mode == GameMode::Multiplayer) return nullptr;
+    // In a room match the player's fish is the online fish made the main player.
     return player.Get();
+}
+
+int GamePlayManager::PlayerKills() const {
+    MatchFish* p = player.Get();
+    return p ? p->GetCurKill() : keptKills;
 }
 
 void GamePlayManager::NotifyPointChanged(const std::string& id, int, bool) {

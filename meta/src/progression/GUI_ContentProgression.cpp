@@ -182,6 +182,10 @@ void GUI_ContentProgression::Init(std::function<void()> onFinishCollectHead) {
         BuildFishClone();
         doubleFragmentCount = static_cast<int>(player.listHeadInOrder.size());
         isDoubleReward = !player.hasHeadTable;
+    } else if (GamePlayManager* gm = GamePlayManager::Live(); gm && gm->PlayerRanking() > 0) {
+        // A room match's fish went with the room before the result: its rank and kills stay.
+        SetText(numberKilled, std::to_string(gm->PlayerKills()));
+        SetText(numberCurRanking, std::to_string(gm->PlayerRanking()));
     }
     OnFinishAnimCollectHead = std::move(onFinishCollectHead);
     GameService* gs = GameService::TryInstance();

@@ -65,6 +65,8 @@ public:
     void SetTimeWin(float time);
     int EnergyCount() const { return energy.EnergyCount; }
     int PlayerRanking() const { return playerRanking; }
+    // The player's kills; after a room match's fish went with the room, the kept count.
+    int PlayerKills() const;
     bool IsClearAll() const { return isClearAll; }
 
     // ---- input ----
