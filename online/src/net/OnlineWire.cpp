@@ -24,6 +24,21 @@ bool Refuse(const char* record, const char* why) {
     engine::log::Error("{}:: refused peer data: {}", record, why);
     return false;
 }
+bool InRange(float v, float limit) { return std::fabs(v) <= limit; }
+bool InRange(engine::Vector2 v, float limit) { return InRange(v.x, limit) && InRange(v.y, limit); }
+bool InRange(engine::Vector3 v, float limit) { return InRange(v.x, limit) && InRange(v.y, limit) && InRange(v.z, limit); }
+// An integer of any JSON integer kind, within [min, max].
+std::optional<int> ReadInt(const engine::Json& j, int min, int max) {
+    if (j.is_number_unsigned()) {
+        auto v = j.get<uint64_t>();
+        if (min >= 0 && v >= static_cast<uint64_t>(min) && v <= static_cast<uint64_t>(max)) return static_cast<int>(v);
+        return std::nullopt;
+    }
+    if (!j.is_number_integer()) return std::nullopt;
+    auto v = j.get<int64_t>();
+    if (v < min || v > max) return std::nullopt;
+    return static_cast<int>(v);
+}
 }  // namespace
 
 engine::Json Vec2(engine::Vector2 v) { return engine::Json::array({v.x, v.y}); }
@@ -46,6 +61,11 @@ std::optional<engine::Vector3> ReadVec3(const engine::Json& j) {
 std::optional<std::string> StringAt(const engine::Json& content, std::size_t i) {
     if (!content.is_array() || content.size() <= i || !content[i].is_string()) return std::nullopt;
     return content[i].get<std::string>();
+}
+
+std::optional<int> IntAt(const engine::Json& content, std::size_t i, int min, int max) {
+    if (!content.is_array() || content.size() <= i) return std::nullopt;
+    return ReadInt(content[i], min, max);
 }
 
 std::string FishRecordJson(const FishBaseMultiplayer& r) {
@@ -79,9 +99,22 @@ std::optional<FishBaseMultiplayer> ParseFishRecord(const std::string& text, cons
     str("BladeID", r.BladeID);
     str("CountryCode", r.CountryCode);
     if (auto it = j->find("IsBoss"); it != j->end() && it->is_boolean()) r.IsBoss = it->get<bool>();
-    if (auto it = j->find("Point"); it != j->end())
-        if (auto f = ReadFloat(*it)) r.Point = *f;
-    if (auto it = j->find("pingValue"); it != j->end() && it->is_number_integer()) r.pingValue = it->get<int>();
+    if (auto it = j->find("Point"); it != j->end() && it->is_number()) {
+        auto f = ReadFloat(*it);
+        if (!f || *f < 0 || *f > kMaxPointTotal) {
+            Refuse(what, "the fish record's Point is out of range");
+            return std::nullopt;
+        }
+        r.Point = *f;
+    }
+    if (auto it = j->find("pingValue"); it != j->end() && it->is_number_integer()) {
+        auto ping = ReadInt(*it, 0, kMaxPingMs);
+        if (!ping) {
+            Refuse(what, "the fish record's pingValue is out of range");
+            return std::nullopt;
+        }
+        r.pingValue = *ping;
+    }
     if (auto it = j->find("CacheLocalPosition"); it != j->end() && it->is_object()) {
         auto axis = [&](const char* k, float& out) {
             if (auto a = it->find(k); a != it->end())
@@ -90,6 +123,10 @@ std::optional<FishBaseMultiplayer> ParseFishRecord(const std::string& text, cons
         axis("x", r.CacheLocalPosition.x);
         axis("y", r.CacheLocalPosition.y);
         axis("z", r.CacheLocalPosition.z);
+    }
+    if (!InRange(r.CacheLocalPosition, kMaxCoordinate)) {
+        Refuse(what, "the fish record's position is out of range");
+        return std::nullopt;
     }
     if (r.PlayerID.empty()) {
         Refuse(what, "the fish record has no PlayerID");
@@ -124,11 +161,25 @@ FishBase GetFishBase(const FishBaseMultiplayer& r) {
 }
 
 std::optional<BotLevelBase> ParseBotLevel(const std::string& text) {
-    return engine::json::FromJson<BotLevelBase>(text, "event 26 bot level");
+    auto level = engine::json::FromJson<BotLevelBase>(text, "event 26 bot level");
+    if (!level) return std::nullopt;
+    // Seconds between decisions, a scan radius on the map's scale, chances from 0 to 1.
+    auto seconds = [](float v) { return std::isfinite(v) && v >= 0 && v <= kMaxBotInterval; };
+    auto chance = [](float v) { return std::isfinite(v) && v >= 0 && v <= 1; };
+    int target = static_cast<int>(level->TargetFirst);
+    if (!seconds(level->IntervalMin) || !seconds(level->IntervalMax) || !seconds(level->IntervalScan) ||
+        !std::isfinite(level->Range) || level->Range < 0 || level->Range > kMaxCoordinate ||
+        !chance(level->PercentSwitchTarget) || !chance(level->RushRate) || target < 0 ||
+        target > static_cast<int>(TargetEnum::None)) {
+        Refuse("event 26 bot level", "a number is out of range");
+        return std::nullopt;
+    }
+    return level;
 }
 
 }  // namespace online::wire
 
+using online::wire::InRange;
 using online::wire::ReadDouble;
 using online::wire::ReadFloat;
 using online::wire::Refuse;
@@ -149,6 +200,9 @@ bool FishMoveMessage::ParseData(const engine::Json& d) {
     auto sp = ReadFloat(d[5]);
     auto t = ReadDouble(d[6]);
     if (!id || id->empty() || !dir || !a || !pos || !ca || !sp || !t) return Refuse("FishMoveMessage", "an element has the wrong type");
+    // A unit direction (or none), a position on the map's scale, a speed and a service time.
+    if (dir->x * dir->x + dir->y * dir->y > 1.001f || !InRange(*pos, kMaxCoordinate) || !InRange(*sp, kMaxSpeed) || *t < 0)
+        return Refuse("FishMoveMessage", "an element is out of range");
     *this = {*id, *dir, *a, *pos, *ca, *sp, *t};
     return true;
 }
@@ -161,6 +215,7 @@ bool FishRushMessage::ParseData(const engine::Json& d) {
     auto id = StringAt(d, 0);
     auto t = ReadDouble(d[2]);
     if (!id || id->empty() || !d[1].is_boolean() || !t) return Refuse("FishRushMessage", "an element has the wrong type");
+    if (*t < 0) return Refuse("FishRushMessage", "the service time is out of range");
     *this = {*id, d[1].get<bool>(), *t};
     return true;
 }

@@ -1,6 +1,8 @@
 #include "online/net/PlayerOnlineManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -514,9 +516,10 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
             return;
         }
         case 28: {
-            if (!id || d.size() < 2 || !d[1].is_number_integer()) return refuse("expected [id, ping]");
+            auto ping = online::wire::IntAt(d, 1, 0, online::wire::kMaxPingMs);
+            if (!id || !ping) return refuse("expected [id, ping in ms within range]");
             auto it = PlayerList.find(*id);
-            if (it != PlayerList.end() && it->second) it->second->CurrentPing = d[1].get<int>();
+            if (it != PlayerList.end() && it->second) it->second->CurrentPing = *ping;
             return;
         }
         case 31: {
@@ -538,15 +541,20 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
             return;
         case 34: {
             auto recText = StringAt(d, 1);
-            if (!id || !recText || d.size() < 3 || !d[2].is_number_integer()) return refuse("expected [id, record, points]");
+            auto gain = online::wire::IntAt(d, 2, 0, online::wire::kMaxPointGain);
+            if (!id || !recText || !gain) return refuse("expected [id, record, points gained within range]");
             auto rec = online::wire::ParseFishRecord(*recText, "event 34");
             if (!rec) return refuse("the fish record does not parse");
             OnlineFish* f = FindFish(*id);
             if (!f) return;
+            // Accepted gains must not carry a total past the range either.
+            if (auto* fish = dynamic_cast<MatchFish*>(f);
+                fish && static_cast<double>(fish->GetPoint()) + *gain > online::wire::kMaxPointTotal)
+                return refuse("the points gained take the fish's total out of range");
             int point = static_cast<int>(rec->Point);
             if (RefreshRanking) RefreshRanking(*id, point);
             else if (auto* gpm = GamePlayManager::TryInstance()) gpm->NotifyPointChanged(*id, point, true);
-            f->UpdatePointOnline(d[2].get<int>());
+            f->UpdatePointOnline(*gain);
             return;
         }
         case 35: case 36: case 37: case 38: case 39: case 41: {
@@ -568,12 +576,16 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
         }
         case 40: return;
         case 42: {
-            if (!id || d.size() < 4 || !d[1].is_number_integer()) return refuse("expected [id, skill, position, rotation]");
+            auto skillId = online::wire::IntAt(d, 1, INT32_MIN, INT32_MAX);
+            if (!id || d.size() < 4 || !skillId) return refuse("expected [id, skill, position, rotation]");
             auto pos = online::wire::ReadVec3(d[2]);
             auto rot = online::wire::ReadVec3(d[3]);
             if (!pos || !rot) return refuse("position or rotation is not a 3-vector");
+            if (std::fabs(pos->x) > online::wire::kMaxCoordinate || std::fabs(pos->y) > online::wire::kMaxCoordinate ||
+                std::fabs(pos->z) > online::wire::kMaxCoordinate)
+                return refuse("the position is out of range");
             OnlineFish* f = FindFish(*id);
-            int skill = d[1].get<int>();
+            int skill = *skillId;
             if (skill != 5 && skill != 6 && skill != 21) {
                 engine::log::Error("Undefined Skill ID: {}", skill);
                 return;
