@@ -36,6 +36,7 @@
 #include "game/hud/UITimeSkillBlade.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/MatchFish.h"
+#include "game/ports/MultiplayerPort.h"
 #include "data/ports/SdkPort.h"
 
 using engine::GameObject;
@@ -350,9 +351,15 @@ void UIGamePlay::OnClickActiveSkill() {
     if (auto* t = timeSkillBlade.Get()) t->isActive = true;
 }
 
-void UIGamePlay::DisconnectBtn() {
-    // Room matches belong to the online layer; without it there is nothing to disconnect.
-    engine::log::Error("DisconnectBtn:: no room connection");
+void UIGamePlay::DisconnectBtn() { LeaveRoomMatch(); }
+
+void UIGamePlay::LeaveRoomMatch() {
+    // The flow's disconnect listener clears the match and goes home; with no connection
+    // left to end, the match goes home here.
+    if (engine::Port<MultiplayerPort>::Get().TryDisconnect()) return;
+    engine::log::Error("LeaveRoomMatch:: no room connection; going home");
+    if (auto* match = GamePlayManager::Live()) match->ClearAll();
+    if (auto* service = Existing<GameService>()) service->Home();
 }
 
 void UIGamePlay::KillPlayer() {
@@ -377,7 +384,7 @@ void UIGamePlay::OnRestartClicked() {
         if (match) match->SetCurState(GameState::End);
         auto* service = Existing<GameService>();
         if (service && service->GameplayMode == GameMode::Multiplayer) {
-            engine::log::Error("OnHomeClicked:: no room connection");
+            LeaveRoomMatch();
         } else {
             if (match) match->ClearAll();
             if (service) service->Home();

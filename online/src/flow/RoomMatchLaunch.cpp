@@ -17,9 +17,13 @@
 #include "framework/util/SceneName.h"
 #include "game/flow/GameService.h"
 #include "game/match/ArenaSetup.h"
+#include "engine/ui/TemplateRefs.h"
+#include "engine/ui/Text.h"
+#include "game/hud/UIGamePlay.h"
 #include "game/match/GamePlayManager.h"
 #include "online/net/MultiplayerManager.h"
 #include "online/net/PlayerOnlineManager.h"
+#include "online/screens/PingServerUpdate.h"
 #include "online/screens/RoomScreen.h"
 #include "online/screens/WaitingToPlayPopup.h"
 
@@ -277,7 +281,25 @@ void RoomMatchLaunch::OnFinishLoadLevelMultiplayer(const RoomEvent& e) {
         if (gpm->CurState() == GameState::ReadyToPlay) gpm->SetCurState(GameState::Playing);
 }
 
+void RoomMatchLaunch::AttachPingLabel() {
+    auto* gpm = GamePlayManager::TryInstance();
+    UIGamePlay* ui = gpm ? gpm->UIGame.Get() : nullptr;
+    engine::GameObject* group = ui ? ui->PingOnlinePvPGo.Get() : nullptr;
+    engine::GameObject* label = group ? engine::ui::TemplateRefs::FindByName(group, "Label") : nullptr;
+    auto* text = label ? label->GetComponent<engine::ui::Text>() : nullptr;
+    if (!text) {
+        engine::log::Error("BeginRoomMatch:: the match display has no ping label");
+        return;
+    }
+    if (label->GetComponent<PingServerUpdate>()) return;
+    auto* ping = label->AddComponent<PingServerUpdate>();
+    ping->label = text;
+    ping->UpdateServer();
+}
+
 void RoomMatchLaunch::BeginRoomMatch(engine::GameObject& matchRoot) {
+    // The display's ping shows the measured round trip, as the lobby's does.
+    AttachPingLabel();
     auto* go = engine::GameObject::Create("PlayerOnlineManager", &matchRoot.transform());
     auto* host = go->AddComponent<PlayerOnlineManager>();
     host->UseArenaFish();

@@ -14,6 +14,7 @@
 #include "game/flow/GameService.h"
 #include "online/RoomAutoplay.h"
 #include "online/flow/RoomMatchLaunch.h"
+#include "online/net/OnlineWire.h"
 #include "online/net/ZentrelRegion.h"
 
 using online::ReceiverGroup;
@@ -191,8 +192,12 @@ engine::Routine MultiplayerManager::IChangeRegion(std::function<void()> onDone, 
     }
 }
 
-void MultiplayerManager::TryDisconnect() {
-    if (ServerCallback* s = Server.Get()) s->TryDisconnect();
+bool MultiplayerManager::TryDisconnect() {
+    ServerCallback* s = Server.Get();
+    if (!s) return false;
+    const bool connected = s->Link().IsConnected() || s->Link().InRoom();
+    s->TryDisconnect();
+    return connected;
 }
 
 // ---- lobby and rooms
@@ -322,7 +327,13 @@ FishBaseMultiplayer MultiplayerManager::GetFishBaseInfo(const RoomPlayer& player
     f.CountryCode = Prop<std::string>(player.properties, ServerCallback::HashtableCountryCode).value_or("");
     f.PlayerName = player.nickName;
     f.PlayerID = player.userId;
-    f.pingValue = Prop<int>(player.properties, ServerCallback::HashtablePlayerPing).value_or(0);
+    // A ping outside its range is the peer's error: it counts as unmeasured.
+    int ping = Prop<int>(player.properties, ServerCallback::HashtablePlayerPing).value_or(0);
+    if (ping < 0 || ping > online::wire::kMaxPingMs) {
+        engine::log::Error("GetFishBaseInfo:: refused peer data: the ping {} of {} is out of range", ping, player.userId);
+        ping = 0;
+    }
+    f.pingValue = ping;
     return f;
 }
 

@@ -85,6 +85,8 @@ public:
     void onRushButtonRelease();
     void OnClickActiveSkill();
     void DisconnectBtn();
+    // Out of a room match: the connection ends and the player goes home.
+    static void LeaveRoomMatch();
     void KillPlayer();
     void OnRestartClicked();
     // The pause button and the back key: the pause menu while the match plays.

@@ -13,6 +13,9 @@ struct MultiplayerPort {
     virtual bool InLobby() { return false; }
     // Leaves the lobby, removing the home listener first so no disconnect callback fires.
     virtual void Disconnect() {}
+    // Disconnects the client with every listener left in place, so the flow's disconnect
+    // listener takes a room match's player home; false when there was no connection to end.
+    virtual bool TryDisconnect() { return false; }
     // The online buttons: the lobby over the menus (GameService.StartLobby).
     virtual void StartLobby() {}
     // After a room match: "Main", then the lobby (GameService.SceneToLobby).

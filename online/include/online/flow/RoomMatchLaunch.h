@@ -68,6 +68,8 @@ private:
     void OnServiceLoadLevel(const std::string& sceneName);
     void ShowLobby(const std::string& forceLeaveMsg);
     void AddHomeListener();
+    // The match display's ping label gets the ping component.
+    static void AttachPingLabel();
     // The connection dropped: a launch still waiting for its scene goes home with a message.
     void OnDisconnectedWhileLaunching();
 

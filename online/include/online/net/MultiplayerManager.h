@@ -73,7 +73,7 @@ public:
     void TryToReconnect(std::function<void()> onSuccess, std::function<void()> onFail, float timeout) override;
     // Reconnects to the saved region; onDone once connected, onFail after the poll limit.
     void TryToChangeRegion(std::function<void()> onDone, std::function<void()> onFail = nullptr);
-    void TryDisconnect();
+    bool TryDisconnect() override;
     void ResetSetting() { fixedRegion.clear(); }
 
     // Lobby and rooms
