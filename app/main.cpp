@@ -38,6 +38,7 @@ struct Options {
     std::string roomService;
     bool roomPlay = false;
     int roomPingAdd = 0;
+    float roomLeaveAfter = 0;
     std::string map;
 };
 
@@ -77,6 +78,9 @@ int main(int argc, char** argv) {
                  "10 s into the match)");
     cli.add_option("--room-ping-add", opt.roomPingAdd, "With --room: add MS to this client's measured ping")
         ->check(CLI::Range(0, 5000));
+    cli.add_option("--room-leave-after", opt.roomLeaveAfter,
+                   "With --room-play: press Pause, then Home, SECONDS into the room match")
+        ->check(CLI::Range(0.0f, 600.0f));
     cli.add_option("--room-service", opt.roomService, "Room service address for this run, e.g. ws://127.0.0.1:2567");
     cli.add_option("--map", opt.map, "Select the catalogue map ID for the run's matches (e.g. xmas, the snowball map)");
     try {
@@ -133,6 +137,7 @@ int main(int argc, char** argv) {
         roomRun.room = opt.room;
         roomRun.players = opt.players;
         roomRun.addedPingMs = opt.roomPingAdd;
+        roomRun.leaveAfterSeconds = opt.roomLeaveAfter;
         RoomAutoplay::Prepare();
     }
 
@@ -149,11 +154,14 @@ int main(int argc, char** argv) {
         // Until the room match has launched (a cap keeps a stuck run from spinning forever).
         const int cap = 60 * 60 * 10;
         // Frames keep pace with real time: the other players and the service run on it.
-        for (int i = 0; i < cap && !roomRun.launched && !eng.IsQuitting(); ++i) {
+        for (int i = 0; i < cap && !roomRun.launched && roomRun.failure.empty() && !eng.IsQuitting(); ++i) {
             eng.Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
-        if (!roomRun.launched) {
+        if (!roomRun.failure.empty()) {
+            std::cerr << "skewersea: the room run of room " << roomRun.room << " gave up: " << roomRun.failure << "\n";
+            rc = 1;
+        } else if (!roomRun.launched) {
             std::cerr << "skewersea: the room match of room " << roomRun.room << " did not launch within " << cap
                       << " frames\n";
             rc = 1;

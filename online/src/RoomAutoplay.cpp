@@ -10,10 +10,16 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateRefs.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/flow/AutoplayRoad.h"
+#include "game/hud/UIGamePlay.h"
+#include "game/match/GamePlayManager.h"
+#include "meta/popups/MessagePopup.h"
 #include "online/flow/RoomMatchLaunch.h"
 #include "online/net/MultiplayerManager.h"
+#include "online/net/ZentrelRegion.h"
 #include "online/screens/LobbyScreen.h"
 #include "online/screens/RoomScreen.h"
 
@@ -32,6 +38,15 @@ void Press(engine::GameObject* element) {
     auto& ui = engine::ui::UISystem::Instance();
     using Kind = engine::ui::PointerInput::Kind;
     for (Kind k : {Kind::Move, Kind::Down, Kind::Up}) ui.InjectPointer({k, at, 0, 0, {}});
+}
+// The text of the screen's element of that name, "?" when there is none.
+std::string ShownText(int id, const std::string& name) {
+    auto* gui = GUIManagerBase::instance();
+    GUIHandlerBase* h = gui ? gui->Handler(id) : nullptr;
+    engine::GameObject* root = h ? h->guiObject.Get() : nullptr;
+    engine::GameObject* go = root ? engine::ui::TemplateRefs::FindByName(root, name) : nullptr;
+    auto* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text : "?";
 }
 bool Ready(const online::RoomPlayer& p) {
     auto it = p.properties.find(ServerCallback::HashtableReadyStatus);
@@ -62,6 +77,38 @@ void RoomAutoplay::OnLaunched() {
               << std::endl;
 }
 
+void RoomAutoplay::Fail(const std::string& why) {
+    Options& o = Current();
+    if (!o.failure.empty()) return;
+    o.failure = why;
+    step = Step::Returned;
+    engine::log::Error("RoomAutoplay:: giving up on room {}: {}", o.room, why);
+}
+
+void RoomAutoplay::LeaveMatchWhenDue(double now) {
+    Options& o = Current();
+    if (o.leaveAfterSeconds <= 0 || leftMatch) return;
+    auto* match = GamePlayManager::TryInstance();
+    if (!match) return;
+    if (online::ui::IsShowed(GUIName::GUI_PauseGameHandler)) {
+        if (engine::GameObject* home = Element(GUIName::GUI_PauseGameHandler, "homeGo")) {
+            engine::log::Info("RoomAutoplay:: pressing Home on the pause menu");
+            std::cout << "room road: leaving the room match by Pause, Home" << std::endl;
+            leftMatch = true;
+            Press(home);
+        }
+        return;
+    }
+    if (match->CurState() != GameState::Playing) return;
+    if (matchPlayingSince < 0) matchPlayingSince = now;
+    if (now - matchPlayingSince < o.leaveAfterSeconds) return;
+    UIGamePlay* ui = match->UIGame.Get();
+    if (engine::GameObject* pause = ui ? AutoplayRoad::FindPressable(ui->gameObject(), {"btnPause"}) : nullptr) {
+        engine::log::Info("RoomAutoplay:: pressing Pause in the room match");
+        Press(pause);
+    }
+}
+
 void RoomAutoplay::Update() {
     Options& o = Current();
     if (o.room.empty() || step == Step::Returned) return;
@@ -76,6 +123,16 @@ void RoomAutoplay::Update() {
     if (now < nextTry) return;
     nextTry = now + 0.5;
     auto shown = [](int id) { return online::ui::IsShowed(id); };
+    // Before the match, the warning box is the service-down warning (the lobby could not
+    // connect, or joins kept failing): the road can go nowhere from it.
+    if ((step == Step::Lobby || step == Step::Room) && shown(GUIName::GUI_MessagePopupHandler)) {
+        auto* gui = GUIManagerBase::instance();
+        auto* box = gui ? gui->GetGUI<MessagePopup>(GUIName::GUI_MessagePopupHandler) : nullptr;
+        std::string key = box && box->data ? box->data->MessageId : std::string("?");
+        Fail("the room service at " + ZentrelRegion::Endpoint(ZentrelRegion::LastRegion()) +
+             " did not answer or kept refusing the join (warning " + key + ")");
+        return;
+    }
     // The offers that greet the player at home and the store offers the menus open would stand
     // over the lobby, the room and the result: declined.
     for (auto [id, button] : {std::pair{GUIName::GUI_WellcomeNewbiePopupHandler, "btnClose"},
@@ -102,14 +159,6 @@ void RoomAutoplay::Update() {
             step = Step::Lobby;
             return;
         case Step::Lobby: {
-            // The service did not answer: the message is acknowledged, and the road starts again from home.
-            if (shown(GUIName::GUI_MessagePopupHandler)) {
-                engine::log::Info("RoomAutoplay:: the service did not answer; pressing OK and starting again");
-                Press(Element(GUIName::GUI_MessagePopupHandler, "btnOk"));
-                step = Step::Home;
-                nextTry = now + 2;
-                return;
-            }
             ServerCallback* s = m->Server.Get();
             if (!shown(GUIName::GUI_LobbyHandler) || shown(GUIName::GUI_LoadingAdsHandler) || !s || !s->IsReadyForRequests())
                 return;
@@ -143,8 +192,14 @@ void RoomAutoplay::Update() {
             return;
         }
         case Step::Launched: {
+            LeaveMatchWhenDue(now);
             // The result screen's Play (the retry) takes a room match's player back to the lobby.
             if (engine::GameObject* retry = Element(GUIName::GUI_EndGameV2Handler, "btnPlay")) {
+                if (!resultReported) {
+                    resultReported = true;
+                    std::cout << "room road: the result screen shows rank "
+                              << ShownText(GUIName::GUI_EndGameV2Handler, "numberCurRanking") << std::endl;
+                }
                 Press(retry);
                 nextTry = now + 2;
                 return;

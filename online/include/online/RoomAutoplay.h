@@ -2,7 +2,8 @@
 // The headless room run (--autoplay --room CODE --players N): home, the online door, the
 // lobby, the room CODE joined or created, ready, and the host's Play once N players are in,
 // every button pressed by a pointer click as a player's. After the match the result screen's
-// Play goes back to the lobby; the road then reports where the player came back to.
+// Play goes back to the lobby; the road then reports where the player came back to. The
+// service-down warning ends the road at once (there is nothing further it can reach).
 #include <string>
 
 #include "engine/Component.h"
@@ -17,6 +18,11 @@ public:
         std::string returnedTo;
         // Added to the ping this client measures (a slow connection, for trying the hand-over).
         int addedPingMs = 0;
+        // Seconds into the room match at which the player presses Pause, then Home; 0: never.
+        float leaveAfterSeconds = 0;
+        // Why the run gave up before the room match (the service down, joins that keep
+        // failing); the run then ends with it and a non-zero exit.
+        std::string failure;
     };
     static Options& Current();
     // Before the boot: the scripted run goes home, not into the first-match tutorial.
@@ -30,5 +36,11 @@ private:
     Step step = Step::Home;
     double nextTry = 0;
     bool subscribed = false;
+    bool leftMatch = false;
+    bool resultReported = false;
+    double matchPlayingSince = -1;
     void OnLaunched();
+    void Fail(const std::string& why);
+    // Pause, then Home, once the room match has played the asked seconds.
+    void LeaveMatchWhenDue(double now);
 };

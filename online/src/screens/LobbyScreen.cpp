@@ -194,16 +194,33 @@ void LobbyScreen::OnClickJoinRandom() {
 void LobbyScreen::JoinOrCreateByCode(const std::string& code) {
     online::ui::ShowLoadingAds();
     if (auto* m = Facade()) m->OnClickJoinOrCreate(Lower(code), [self = engine::Ref<LobbyScreen>(this)](bool ok, int16_t c) {
-        if (auto* s = self.Get()) s->OnFinishJoinRoom(ok, c);
+        auto* s = self.Get();
+        if (!s || (!ok && s->GiveUpAfterFailedJoin(c))) return;
+        s->OnFinishJoinRoom(ok, c);
     });
+}
+
+bool LobbyScreen::GiveUpAfterFailedJoin(int16_t code) {
+    if (++failedJoins < kMaxFailedJoins) return false;
+    engine::log::Error("LobbyScreen:: {} room requests failed in a row (last code {}); the service is down", failedJoins,
+                       code);
+    failedJoins = 0;
+    online::ui::HideLoadingAds();
+    online::ui::ShowWarning("ID_GUI_LOBBY_CONNECT_FAIL", [] {
+        online::ui::Hide(GUIName::GUI_LobbyHandler);
+        if (auto* launch = RoomMatchLaunch::TryInstance()) launch->CloseWaitingRoom();
+    });
+    return true;
 }
 
 void LobbyScreen::OnFinishCreateRoom(bool ok, int16_t code) {
     if (ok) {
+        failedJoins = 0;
         if (data && data->OnFinishCreateRoom) data->OnFinishCreateRoom();
         online::ui::HideLoadingAds();
         return;
     }
+    if (GiveUpAfterFailedJoin(code)) return;
     online::ui::HideLoadingAds();
     const char* key = code == -1 ? "ID_GUI_LOBBY_CREATE_CONNECTION_FAIL" : "ID_GUI_LOBBY_CREATE_GENERIC_FAIL";
     ShowMessage(online::ui::Format(key, std::to_string(code)), 3);
@@ -211,6 +228,7 @@ void LobbyScreen::OnFinishCreateRoom(bool ok, int16_t code) {
 
 void LobbyScreen::OnFinishJoinRoom(bool ok, int16_t code) {
     if (ok) {
+        failedJoins = 0;
         if (data && data->OnFinishCreateRoom) data->OnFinishCreateRoom();
         online::ui::HideLoadingAds();
         return;

@@ -58,6 +58,11 @@ public:
     void JoinOrCreateByCode(const std::string& code);
     void OnFinishCreateRoom(bool ok, int16_t code);
     void OnFinishJoinRoom(bool ok, int16_t code);
+    // Creating a room by a fresh code and joining-or-creating one fail only when the service
+    // does: after this many such failures in a row the service-down warning takes the
+    // player home.
+    static constexpr int kMaxFailedJoins = 3;
+    int FailedJoins() const { return failedJoins; }
     void OnFinishJoinLobby();
     void OnClickFishShop();
     void OnClickBladeShop();
@@ -80,5 +85,8 @@ private:
     void ShowMessage(const std::string& text, float seconds);
     void HideMessage();
     void OpenShop(int shopIndex);
+    // Counts a failed create or join-or-create; true when the warning took over.
+    bool GiveUpAfterFailedJoin(int16_t code);
     bool shopOpen = false;
+    int failedJoins = 0;
 };
