@@ -6,6 +6,8 @@
 #include "data/player/UserDataService.h"
 #include "data/ports/MatchPort.h"
 #include "engine/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
 #include "game/match/GamePlayManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -43,6 +45,19 @@ TEST_F(OnlineRoadTest, CreatingARoomOpensTheRoomOnceWithASixDigitCodeAndIdleStat
     EXPECT_TRUE(mine->props_.value("ReadyStatus", false));  // the host counts as ready
     EXPECT_TRUE(Active(Element(GUIName::GUI_RoomHandler, "btnPlay")));
     EXPECT_FALSE(Active(Element(GUIName::GUI_RoomHandler, "ToggleReady")));
+}
+
+TEST_F(OnlineRoadTest, TappingTheRoomCodeCopiesItToTheClipboardAndSaysSo) {
+    OpenLobby();
+    View<LobbyScreen>(GUIName::GUI_LobbyHandler)->OnClickCreate();
+    ASSERT_TRUE(RunUntil([] { return Shown(GUIName::GUI_RoomHandler); }));
+    engine::Platform::SetClipboardText("");
+    auto* button = Element(GUIName::GUI_RoomHandler, "btnRoomName");
+    ASSERT_TRUE(button && button->GetComponent<engine::ui::Button>());
+    button->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(engine::Platform::ClipboardText(), mine->RoomName());
+    EXPECT_EQ(TextOf(Element(GUIName::GUI_RoomHandler, "msgTxt")), LocalizedManager::GetText("ID_GUI_ROOM_COPY_CODE"));
+    EXPECT_TRUE(Active(Element(GUIName::GUI_RoomHandler, "msgGO")));
 }
 
 TEST_F(OnlineRoadTest, PeerNamesShowAsPlainTextAndAnUnknownFishFallsBack) {
@@ -175,6 +190,34 @@ TEST_F(OnlineRoadTest, AServiceThatIsDownEndsTheWaitWithAMessageNotAHang) {
     Run(5);
     EXPECT_TRUE(Shown(GUIName::GUI_ChoseFishHandler));
     EXPECT_FALSE(Shown(GUIName::GUI_LobbyHandler));
+}
+
+TEST_F(OnlineRoadTest, JoinsThatKeepFailingEndInTheServiceDownWarningAndHome) {
+    auto host = Peer("host-user", "Host");
+    online::RoomOptions one;
+    one.maxPlayers = 1;  // every join of it fails
+    host->CreateRoom("313131", one, nullptr);
+    host->Poll();
+    OpenLobby();
+    auto* lobby = View<LobbyScreen>(GUIName::GUI_LobbyHandler);
+    for (int attempt = 1; attempt < LobbyScreen::kMaxFailedJoins; ++attempt) {
+        lobby->JoinOrCreateByCode("313131");
+        ASSERT_TRUE(RunUntil([&] { return lobby->FailedJoins() == attempt; }));
+        Run(3);
+        EXPECT_FALSE(Shown(GUIName::GUI_MessagePopupHandler)) << attempt;
+        EXPECT_TRUE(Shown(GUIName::GUI_LobbyHandler));
+    }
+    lobby->JoinOrCreateByCode("313131");
+    ASSERT_TRUE(RunUntil([] { return Shown(GUIName::GUI_MessagePopupHandler); }));
+    EXPECT_FALSE(Shown(GUIName::GUI_LoadingAdsHandler));
+    auto* box = View<MessagePopup>(GUIName::GUI_MessagePopupHandler);
+    ASSERT_TRUE(box->data);
+    EXPECT_EQ(box->data->MessageId, "ID_GUI_LOBBY_CONNECT_FAIL");
+    box->OnOkClicked();
+    Run(5);
+    EXPECT_TRUE(Shown(GUIName::GUI_ChoseFishHandler));
+    EXPECT_FALSE(Shown(GUIName::GUI_LobbyHandler));
+    EXPECT_FALSE(mine->IsConnected());
 }
 
 TEST_F(OnlineRoadTest, ARegionChangeReachesTheRegionsAddressOrGivesUpWithAMessage) {

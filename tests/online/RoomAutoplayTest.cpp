@@ -48,4 +48,17 @@ TEST_F(RoomAutoplayTest, AsHostItCreatesTheRoomAndPressesPlayOnceTwoAreReady) {
     EXPECT_EQ(Launch()->roomMatchesLaunched, 1);
 }
 
+TEST_F(RoomAutoplayTest, AJoinThatKeepsFailingEndsTheRunWithTheReason) {
+    auto host = Peer("host-user", "Host");
+    online::RoomOptions one;
+    one.maxPlayers = 1;  // the run's joins of it all fail
+    host->CreateRoom("777777", one, nullptr);
+    host->Poll();
+    ASSERT_TRUE(RunUntil([] { return !RoomAutoplay::Current().failure.empty(); }, 60 * 60));
+    EXPECT_NE(RoomAutoplay::Current().failure.find("ID_GUI_LOBBY_CONNECT_FAIL"), std::string::npos)
+        << RoomAutoplay::Current().failure;
+    EXPECT_FALSE(RoomAutoplay::Current().launched);
+    EXPECT_FALSE(mine->InRoom());
+}
+
 }  // namespace

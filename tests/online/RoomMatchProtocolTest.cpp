@@ -249,6 +249,79 @@ TEST_F(RoomMatchProtocolTest, MalformedContentsAndDisallowedSendersAreRefused) {
     EXPECT_TRUE(bot.calls.empty());
 }
 
+TEST_F(RoomMatchProtocolTest, NumbersOutsideTheirRangesAreRefusedLikeMalformedContents) {
+    auto raw = [](const std::string& members) { return "{\"PlayerID\":\"u2\"," + members + "}"; };
+    auto v3 = [](float x) { return engine::Json::array({x, 0, 0}); };
+    auto move = [](auto change) {
+        FishMoveMessage m{"u2", {1, 0}, 0, {0, 0}, 0, 5, 100};
+        change(m);
+        return m.ToData();
+    };
+    struct Case {
+        int code;
+        engine::Json content;
+        int sender;
+    };
+    const std::vector<Case> cases = {
+        {34, engine::Json::array({"u2", raw("\"Point\":3e38"), 3}), 1},
+        {34, engine::Json::array({"u2", raw("\"Point\":2147483647"), 3}), 1},
+        {34, engine::Json::array({"u2", raw("\"Point\":-1"), 3}), 1},
+        {34, engine::Json::array({"u2", Record("u2", 12), 2147483647}), 1},
+        {34, engine::Json::array({"u2", Record("u2", 12), -5}), 1},
+        {34, engine::Json::array({"u2", Record("u2", 12), 4294967299LL}), 1},
+        {28, engine::Json::array({"u2", -2147483648LL}), 2},
+        {28, engine::Json::array({"u2", 2147483647}), 2},
+        {28, engine::Json::array({"u2", -1}), 2},
+        {42, engine::Json::array({"u2", 4294967301LL, v3(0), v3(0)}), 1},  // 5 once cut to 32 bits
+        {42, engine::Json::array({"u2", 5, v3(1e30f), v3(0)}), 1},
+        {44, move([](FishMoveMessage& m) { m.direction = {3, 0}; }), 2},
+        {44, move([](FishMoveMessage& m) { m.curPosition = {1e9f, 0}; }), 2},
+        {44, move([](FishMoveMessage& m) { m.curSpeed = 1e9f; }), 2},
+        {44, move([](FishMoveMessage& m) { m.serverTime = -1; }), 2},
+        {45, FishRushMessage{"u2", true, -1}.ToData(), 2},
+    };
+    other.CurrentPing = 33;
+    for (const Case& c : cases) {
+        int before = host->refusedEvents;
+        host->HandleEvent(Ev(c.code, c.content, c.sender));
+        EXPECT_EQ(host->refusedEvents, before + 1) << "event " << c.code << " " << c.content.dump();
+    }
+    EXPECT_TRUE(other.calls.empty());
+    EXPECT_TRUE(ranking.empty());
+    EXPECT_EQ(other.CurrentPing, 33);
+    // The edges of the ranges still pass.
+    host->HandleEvent(Ev(28, engine::Json::array({"u2", online::wire::kMaxPingMs}), 2));
+    EXPECT_EQ(other.CurrentPing, online::wire::kMaxPingMs);
+    host->HandleEvent(Ev(34, engine::Json::array({"u2", Record("u2", 0), online::wire::kMaxPointGain}), 1));
+    EXPECT_EQ(other.calls, (std::vector<std::string>{"points " + std::to_string(online::wire::kMaxPointGain)}));
+}
+
+TEST(RoomMatchWireTest, FishRecordsAndBotLevelsWithNumbersOutOfRangeAreRefused) {
+    const char* bad[] = {
+        R"({"PlayerID":"u2","Point":3e38})",
+        R"({"PlayerID":"u2","Point":-0.5})",
+        R"({"PlayerID":"u2","pingValue":-2147483648})",
+        R"({"PlayerID":"u2","pingValue":9999999999})",
+        R"({"PlayerID":"u2","CacheLocalPosition":{"x":1e9,"y":0,"z":0}})",
+    };
+    for (const char* text : bad) EXPECT_FALSE(online::wire::ParseFishRecord(text, "test")) << text;
+    auto ok = online::wire::ParseFishRecord(R"({"PlayerID":"u2","Point":12.5,"pingValue":80})", "test");
+    ASSERT_TRUE(ok);
+    EXPECT_FLOAT_EQ(ok->Point, 12.5f);
+    EXPECT_EQ(ok->pingValue, 80);
+
+    const char* badLevels[] = {
+        R"({"Level":"x","IntervalMin":-1})",
+        R"({"Level":"x","IntervalScan":1000})",
+        R"({"Level":"x","Range":1e30})",
+        R"({"Level":"x","RushRate":2})",
+        R"({"Level":"x","TargetFirst":99})",
+    };
+    for (const char* text : badLevels) EXPECT_FALSE(online::wire::ParseBotLevel(text)) << text;
+    EXPECT_TRUE(online::wire::ParseBotLevel(R"({"Level":"bot_2","IntervalMin":1.3,"IntervalMax":2.2,"IntervalScan":1.0,)"
+                                            R"("Range":5.6,"TargetFirst":1,"PercentSwitchTarget":0.2,"RushRate":0.1})"));
+}
+
 TEST_F(RoomMatchProtocolTest, AcknowledgementsCountRoomPlayersOnceAndPingAnswersFillPings) {
     host->HandleEvent(Ev(21, engine::Json::array({"u2"}), 2));
     host->HandleEvent(Ev(21, engine::Json::array({"u2"}), 1));

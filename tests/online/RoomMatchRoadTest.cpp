@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
+#include <unistd.h>
 
 #include "data/player/PlayerPrefsHelper.h"
 #include "engine/Scene.h"
@@ -19,7 +24,11 @@
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedManager.h"
 #include "framework/util/SceneName.h"
+#include "game/hud/UIGamePlay.h"
 #include "game/match/GamePlayManager.h"
+#include "game/match/MatchFish.h"
+#include "game/match/MatchRunOptions.h"
+#include "meta/popups/PauseGame.h"
 #include "meta/results/EndGameV2.h"
 #include "online/flow/RoomMatchLaunch.h"
 #include "online/net/MultiplayerManager.h"
@@ -27,6 +36,7 @@
 #include "online/net/PlayerOnlineManager.h"
 #include "online/net/ZentrelRegion.h"
 #include "online/screens/LobbyScreen.h"
+#include "online/screens/PingServerUpdate.h"
 #include "support/BootFixture.h"
 #include "support/RoomService.h"
 
@@ -164,6 +174,80 @@ TEST_F(RoomMatchRoadTest, AKickDuringTheMatchGoesToTheLobbyWithTheKickMessage) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), SceneName::Main);
     EXPECT_EQ(TextOf(GUIName::GUI_LobbyHandler, "msgTxt"), LocalizedManager::GetText("ID_GUI_LOBBY_HOST_KICK"));
     EXPECT_FALSE(hostSawLeave.empty());
+}
+
+TEST_F(RoomMatchRoadTest, PauseHomeLeavesTheRoomAndGoesHomeWhileTheRoomStays) {
+    PlayRoomMatch("610005");
+    UIGamePlay* ui = Match()->UIGame.Get();
+    ASSERT_NE(ui, nullptr);
+    ui->OnPauseButton();
+    ASSERT_TRUE(Await([] { return Shown(GUIName::GUI_PauseGameHandler); }));
+    Gui()->GetGUI<PauseGame>(GUIName::GUI_PauseGameHandler)->OnHomeClicked();
+    ASSERT_TRUE(Await([] { return Shown(GUIName::GUI_ChoseFishHandler); }, 30));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), SceneName::Main);
+    EXPECT_FALSE(Shown(GUIName::GUI_PauseGameHandler));
+    EXPECT_FALSE(Shown(GUIName::GUI_EndGameV2Handler));
+    // The host saw the player go and is still in its room.
+    EXPECT_TRUE(Await([&] { return !hostSawLeave.empty(); }));
+    EXPECT_TRUE(host.InRoom());
+    EXPECT_EQ(host.Players().size(), 1u);
+}
+
+TEST_F(RoomMatchRoadTest, TheMatchShowsTheMeasuredPing) {
+    PlayRoomMatch("610006");
+    UIGamePlay* ui = Match()->UIGame.Get();
+    ASSERT_TRUE(ui && ui->PingOnlinePvPGo.Get());
+    EXPECT_TRUE(ui->PingOnlinePvPGo.Get()->activeInHierarchy());
+    engine::GameObject* label = engine::ui::TemplateRefs::FindByName(ui->PingOnlinePvPGo.Get(), "Label");
+    ASSERT_NE(label, nullptr);
+    auto* text = label->GetComponent<engine::ui::Text>();
+    ASSERT_NE(text, nullptr);
+    const std::regex shown(".* - Ping: [0-9]+ ms");
+    ASSERT_TRUE(Await([&] { return std::regex_match(text->text, shown); }, 5)) << text->text;
+    int ping = std::stoi(text->text.substr(text->text.find("Ping: ") + 6));
+    EXPECT_LT(ping, 100);  // on this machine
+    EXPECT_EQ(text->color, PingServerUpdate::ColorFor(ping));
+}
+
+// The master's point counts out of range (3e38, int's limits, below zero) are refused; the
+// player's points and the match log's end record keep the last sane count.
+TEST_F(RoomMatchRoadTest, PointCountsOutOfRangeFromTheMasterAreRefusedAndTheEndRecordStaysSane) {
+    auto log = std::filesystem::temp_directory_path() / ("skewersea_roompoints_" + std::to_string(getpid()) + ".jsonl");
+    std::filesystem::remove(log);
+    MatchRunOptions::Current().matchLogPath = log.string();
+    PlayRoomMatch("610007");
+    auto record = [&](const std::string& point) {
+        return "{\"PlayerID\":\"" + myId + "\",\"PlayerName\":\"Guest\",\"Point\":" + point + "}";
+    };
+    host.RaiseEvent(MultiplayerManager::FishUpdatePointEventCode, Json::array({myId, record("25"), 25}),
+                    ReceiverGroup::Others);
+    ASSERT_TRUE(Await([] { return Match()->Player() && Match()->Player()->GetPoint() > 0; }));
+    const float sane = Match()->Player()->GetPoint();
+    auto* roomHost = engine::GameObject::FindObjectOfType<PlayerOnlineManager>();
+    ASSERT_NE(roomHost, nullptr);
+    int refusedBefore = roomHost->refusedEvents;
+    const std::vector<Json> hostile = {
+        Json::array({myId, record("3e38"), 5}),
+        Json::array({myId, record("2147483647"), 5}),
+        Json::array({myId, record("-1"), 5}),
+        Json::array({myId, record("30"), 2147483647}),
+        Json::array({myId, record("30"), -5}),
+    };
+    for (const Json& content : hostile)
+        host.RaiseEvent(MultiplayerManager::FishUpdatePointEventCode, content, ReceiverGroup::Others);
+    ASSERT_TRUE(Await([&] { return roomHost->refusedEvents == refusedBefore + static_cast<int>(hostile.size()); }));
+    EXPECT_FLOAT_EQ(Match()->Player()->GetPoint(), sane);
+    Match()->SetTimeWin(1);
+    ExpectResultThenLobby(true);
+    MatchRunOptions::Current().matchLogPath.clear();
+    std::ifstream in(log);
+    std::string line, end;
+    while (std::getline(in, line))
+        if (line.find("\"ev\":\"end\"") != std::string::npos) end = line;
+    EXPECT_NE(end.find("\"points\":" + std::to_string(static_cast<int>(std::nearbyint(sane))) + ","), std::string::npos)
+        << end;
+    EXPECT_NE(end.find("\"rank\":1,"), std::string::npos) << end;  // the only fish of this room
+    std::filesystem::remove(log);
 }
 
 TEST_F(RoomMatchRoadTest, AConnectionThatDropsDuringTheMatchGoesHome) {

@@ -28,6 +28,21 @@ std::string ReadAll(const std::filesystem::path& p) {
 
 std::string Tail(const std::string& out) { return out.substr(out.size() > 4000 ? out.size() - 4000 : 0); }
 
+// The number after `key` in the first line of `text` holding `line`; -1 when absent.
+int NumberAfter(const std::string& text, const std::string& line, const std::string& key) {
+    auto at = text.find(line);
+    if (at == std::string::npos) return -1;
+    auto end = text.find('\n', at);
+    std::string l = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    auto k = l.find(key);
+    if (k == std::string::npos) return -1;
+    try {
+        return std::stoi(l.substr(k + key.size()));
+    } catch (...) {
+        return -1;
+    }
+}
+
 #ifdef SKEWERSEA_HAS_ROOM_SERVICE
 // The shell command of one headless game `who` in room `code`, its output and exit code in `dir`.
 std::string GameRun(const RoomService& service, const std::filesystem::path& dir, const std::string& who,
@@ -104,6 +119,60 @@ TEST(RoomRunTest, TwoHeadlessGamesPlayAWholeRoomMatchAsTheMasterDecides) {
     std::vector<std::string> a = kills("one"), b = kills("two");
     std::size_t common = std::min(a.size(), b.size());
     EXPECT_EQ(std::vector<std::string>(a.begin(), a.begin() + common), std::vector<std::string>(b.begin(), b.begin() + common));
+    // Each player's fish is ranked among the two players and eight bots, alike in its summary
+    // line, its result screen and the end line of its match log; the two ranks differ.
+    std::vector<int> ranks;
+    for (const std::string who : {"one", "two"}) {
+        std::string out = ReadAll(dir / (who + ".out"));
+        int summary = NumberAfter(out, "mode Multiplayer", " rank ");
+        int screen = NumberAfter(out, "room road: the result screen shows rank", "rank ");
+        int logged = NumberAfter(ReadAll(dir / (who + ".jsonl")), "\"ev\":\"end\"", "\"rank\":");
+        EXPECT_GE(summary, 1) << who << ":\n" << Tail(out);
+        EXPECT_LE(summary, 10) << who;
+        EXPECT_EQ(screen, summary) << who << ":\n" << Tail(out);
+        EXPECT_EQ(logged, summary) << who;
+        ranks.push_back(summary);
+    }
+    EXPECT_NE(ranks[0], ranks[1]);
+    std::filesystem::remove_all(dir);
+#endif
+}
+
+// A guest presses Pause, then Home, 8 s into the room match: it is home at once, and the
+// host sees it leave and plays its match on to the end.
+TEST(RoomRunTest, AGuestWhoLeavesByPauseHomeIsHomeAndTheHostsMatchGoesOn) {
+#ifndef SKEWERSEA_HAS_ROOM_SERVICE
+    GTEST_SKIP() << "the room service's test helper (tests/support/RoomService.h) is not in this tree";
+#else
+    if (auto why = RoomService::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+    RoomService service;
+    ASSERT_TRUE(service.Start()) << "the room service did not start";
+    auto dir = std::filesystem::temp_directory_path() / ("skewersea_roomleave_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::string hostOut = (dir / "host.out").string();
+    std::string both = GameRun(service, dir, "host", "464646", "--room-play --match-log '" + (dir / "host.jsonl").string() + "'") +
+                       " & (for i in $(seq 600); do grep -q 'joining or creating room' '" + hostOut +
+                       "' 2>/dev/null && break; sleep 0.1; done; sleep 1; " +
+                       GameRun(service, dir, "guest", "464646", "--room-play --room-leave-after 8") + ") & wait";
+    ASSERT_EQ(std::system(both.c_str()), 0);
+    std::string host = ReadAll(dir / "host.out"), guest = ReadAll(dir / "guest.out");
+    EXPECT_EQ(ReadAll(dir / "guest.rc"), "0\n") << Tail(guest);
+    EXPECT_NE(host.find("host yes"), std::string::npos) << Tail(host);
+    EXPECT_NE(guest.find("room road: leaving the room match by Pause, Home"), std::string::npos) << Tail(guest);
+    EXPECT_NE(guest.find("room road: back home"), std::string::npos) << Tail(guest);
+    EXPECT_NE(guest.find("room match ended: 0"), std::string::npos) << Tail(guest);
+    // The host saw the guest go while its match ran, and played on to its own end.
+    EXPECT_EQ(ReadAll(dir / "host.rc"), "0\n") << Tail(host);
+    auto left = host.find("Player With ID Leave Room");
+    auto ended = host.find("match 1: mode Multiplayer");
+    ASSERT_NE(left, std::string::npos) << Tail(host);
+    ASSERT_NE(ended, std::string::npos) << Tail(host);
+    EXPECT_LT(left, ended);
+    EXPECT_NE(host.find("PlayerList Count: 1", left), std::string::npos) << Tail(host);
+    EXPECT_EQ(host.find("Fire Event HostLeave"), std::string::npos) << Tail(host);
+    EXPECT_NE(host.find("room road: back in the lobby"), std::string::npos) << Tail(host);
+    EXPECT_NE(ReadAll(dir / "host.jsonl").find("\"ev\":\"end\""), std::string::npos);
     std::filesystem::remove_all(dir);
 #endif
 }
@@ -142,6 +211,27 @@ TEST(RoomRunTest, ASlowMasterHandsTheRoleToTheGuestWhoseClientThenDrivesTheBots)
     ASSERT_NE(line, std::string::npos) << Tail(fast);
     std::string sent = fast.substr(line, fast.find(" received", line) - line);
     EXPECT_NE(sent.find(" 61:"), std::string::npos) << sent;
+    std::filesystem::remove_all(dir);
+#endif
+}
+
+// With no room service at the address the run gives up once the service-down warning shows,
+// saying so, with a non-zero exit.
+TEST(RoomRunTest, ARoomRunWithNoServiceEndsWithAClearMessageAndAFailingExit) {
+#ifndef SKEWERSEA_HAS_ROOM_SERVICE
+    GTEST_SKIP() << "the room service's test helper (tests/support/RoomService.h) is not in this tree";
+#else
+    RoomService nobody;  // a free port, never started
+    auto dir = std::filesystem::temp_directory_path() / ("skewersea_roomnone_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(std::system(GameRun(nobody, dir, "alone", "474747", "").c_str()), 0);
+    std::string out = ReadAll(dir / "alone.out");
+    EXPECT_EQ(ReadAll(dir / "alone.rc"), "1\n") << Tail(out);
+    EXPECT_NE(out.find("skewersea: the room run of room 474747 gave up: the room service at " + nobody.Endpoint()),
+              std::string::npos)
+        << Tail(out);
+    EXPECT_EQ(out.find("did not launch within"), std::string::npos) << Tail(out);
     std::filesystem::remove_all(dir);
 #endif
 }
