@@ -18,6 +18,7 @@
 #include "data/player/PlayerPrefsHelper.h"
 #include "engine/Scene.h"
 #include "engine/net/RoomClient.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIManagerBase.h"
@@ -191,6 +192,19 @@ TEST_F(RoomMatchRoadTest, PauseHomeLeavesTheRoomAndGoesHomeWhileTheRoomStays) {
     EXPECT_TRUE(Await([&] { return !hostSawLeave.empty(); }));
     EXPECT_TRUE(host.InRoom());
     EXPECT_EQ(host.Players().size(), 1u);
+}
+
+TEST_F(RoomMatchRoadTest, TheMatchsLeaveButtonLeavesTheRoomAndGoesHome) {
+    PlayRoomMatch("610008");
+    UIGamePlay* ui = Match()->UIGame.Get();
+    ASSERT_NE(ui, nullptr);
+    engine::GameObject* leave = engine::ui::TemplateRefs::FindByName(ui->gameObject(), "btnDisconnect");
+    ASSERT_TRUE(leave && leave->activeInHierarchy());
+    leave->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    ASSERT_TRUE(Await([] { return Shown(GUIName::GUI_ChoseFishHandler); }, 30));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), SceneName::Main);
+    EXPECT_TRUE(Await([&] { return !hostSawLeave.empty(); }));
+    EXPECT_TRUE(host.InRoom());
 }
 
 TEST_F(RoomMatchRoadTest, TheMatchShowsTheMeasuredPing) {

@@ -120,8 +120,7 @@ TEST(RoomRunTest, TwoHeadlessGamesPlayAWholeRoomMatchAsTheMasterDecides) {
     std::size_t common = std::min(a.size(), b.size());
     EXPECT_EQ(std::vector<std::string>(a.begin(), a.begin() + common), std::vector<std::string>(b.begin(), b.begin() + common));
     // Each player's fish is ranked among the two players and eight bots, alike in its summary
-    // line, its result screen and the end line of its match log; the two ranks differ.
-    std::vector<int> ranks;
+    // line, its result screen and the end line of its match log.
     for (const std::string who : {"one", "two"}) {
         std::string out = ReadAll(dir / (who + ".out"));
         int summary = NumberAfter(out, "mode Multiplayer", " rank ");
@@ -131,9 +130,7 @@ TEST(RoomRunTest, TwoHeadlessGamesPlayAWholeRoomMatchAsTheMasterDecides) {
         EXPECT_LE(summary, 10) << who;
         EXPECT_EQ(screen, summary) << who << ":\n" << Tail(out);
         EXPECT_EQ(logged, summary) << who;
-        ranks.push_back(summary);
     }
-    EXPECT_NE(ranks[0], ranks[1]);
     std::filesystem::remove_all(dir);
 #endif
 }

@@ -175,6 +175,10 @@ bool UIGamePlay::Bind() {
     if (GameObject* pause = TemplateRefs::FindByName(gameObject(), "btnPause"))
         if (auto* b = pause->GetComponent<engine::ui::Button>())
             b->onClick.Add(engine::Delegate<void()>::Keyed(this, "pause", [this] { OnPauseButton(); }));
+    // The room match's leave button sits with its ping, shown only in room matches.
+    if (GameObject* leave = TemplateRefs::FindByName(gameObject(), "btnDisconnect"))
+        if (auto* b = leave->GetComponent<engine::ui::Button>())
+            b->onClick.Add(ENGINE_DELEGATE(void(), this, DisconnectBtn));
 
     // Blade skill button and its cooldown.
     auto* skill = activeSkillBtn->AddComponent<UITimeSkillBlade>();
