@@ -1,5 +1,6 @@
 // The catalogue files under assets/configs: one of them replaced by the input, the whole
-// set loaded and checked as at start-up, then the lookups the start-up and a match launch make.
+// set loaded and checked as at start-up, then the lookups the start-up and a match launch make,
+// and the Christmas event ladder loaded and walked.
 #include "FuzzSupport.h"
 
 #include <array>
@@ -10,13 +11,15 @@
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
 #include "engine/GameObject.h"
+#include "meta/progression/ProgressionMapEventManager.h"
 
 namespace {
 
-constexpr std::array<const char*, 9> kFiles = {
+constexpr std::array<const char*, 10> kFiles = {
     "BotLevelConfig.json",     "BotNameConfig.json",  "FishAssetsConfig.json",
     "FishDataConfig.json",     "FlagAssetConfig.json", "GamePlayConfig.json",
-    "GameShopConfig.json",     "ProgressionDataConfig.json", "SnowBallDataConfig.json"};
+    "GameShopConfig.json",     "ProgressionDataConfig.json", "SnowBallDataConfig.json",
+    "progressionmap_Christmax.json"};
 
 // A copy of the shipped configs in the scratch folder, the assets folder of this run.
 const std::filesystem::path& Configs() {
@@ -64,6 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)config->BotNameConfig.GetDistinctBotName(9);
     (void)config->FlagAssetsConfig.GetSpriteByCountryCode("VN", "US");
     (void)config->FlagAssetsConfig.GetRandomCountryCode();
+    auto* laddersGo = engine::GameObject::Create("ProgressionMapEventManager");
+    auto* ladders = laddersGo->AddComponent<ProgressionMapEventManager>();
+    if (ladders->LoadLadder(MapEvent::Christmax)) {
+        ladders->RefreshProgressStatus(true, MapEvent::Christmax);
+        for (int step = 1; step < 6; ++step) ladders->SetupNextProgress(step, MapEvent::Christmax);
+        ladders->RecheckOldLevel(MapEvent::Christmax);
+    }
+    engine::DestroyImmediate(laddersGo);
     engine::DestroyImmediate(go);
     engine::DestroyImmediate(userGo);
 

@@ -44,5 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // What was saved is a record again: a save never loses the player's data.
     if (loaded && !UserData::FromJSonString(saved)) std::abort();
+    // A backup, when one was made, is the text as it was stored.
+    if (store.HasKey(UserDataService::USER_DATA_BACKUP_PREF) &&
+        store.GetString(UserDataService::USER_DATA_BACKUP_PREF) != fuzz::Text(data, size))
+        std::abort();
     return 0;
 }

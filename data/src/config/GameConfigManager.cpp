@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "data/config/AssetReader.h"
+#include "data/config/ConfigRanges.h"
 #include "data/config/CsvReader.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
@@ -25,6 +26,10 @@ bool GameConfigManager::LoadAssets() {
     ok &= AssetReader::Load("configs/GameShopConfig.json", GameShopConfig);
     ok &= AssetReader::Load("configs/ProgressionDataConfig.json", ProgressionDataConfig);
     ok &= AssetReader::Load("configs/SnowBallDataConfig.json", SnowBallDataConfig);
+    KeepRanges(GamePlayConfig, "configs/GamePlayConfig.json");
+    KeepRanges(BotLevelConfig, "configs/BotLevelConfig.json");
+    KeepRanges(ProgressionDataConfig, "configs/ProgressionDataConfig.json");
+    KeepRanges(SnowBallDataConfig, "configs/SnowBallDataConfig.json");
 
     // Entries the match code indexes directly.
     const char* botFile = "configs/BotLevelConfig.json";
@@ -64,6 +69,7 @@ void GameConfigManager::LoadGamePlayConfig() {
         engine::log::Error("LoadGamePlayConfig:: the stored override does not parse; keeping the built-in tuning");
         return;
     }
+    KeepRanges(fresh, GamePlayConfigKey);
     GamePlayConfig = std::move(fresh);
 }
 

@@ -136,10 +136,11 @@ std::optional<UserData> UserData::FromJSonString(const std::string& text) {
 }
 
 void UserData::ClampRanges() {
-    auto atLeast = [](const char* name, int& v, int lo) {
-        if (v >= lo) return;
+    auto atLeast = [](const char* name, auto& v, auto lo) {
+        if (v >= lo) return;  // a NaN float fails and is set too
         engine::log::Warn("UserData: {} {} is out of range; set to {}", name, v, lo);
         v = lo;
+        if (auto* scope = engine::json::ReadScope::Current()) scope->NoteRefused();
     };
     atLeast("CoinBalance", CoinBalance, 0);
     atLeast("DiamondBalance", DiamondBalance, 0);
@@ -147,6 +148,12 @@ void UserData::ClampRanges() {
     atLeast("MaxEnergy", MaxEnergy, 0);
     atLeast("CurrentEnergy", CurrentEnergy, 0);
     atLeast("EnergyLeft", EnergyLeft, 0);
+    // Counters and levels that only ever count up from 0.
+    atLeast("WinMatch", WinMatch, 0);
+    atLeast("LoseMatch", LoseMatch, 0);
+    atLeast("levelEndless", levelEndless, 0);
+    atLeast("CurrMiniGameLevel", CurrMiniGameLevel, 0);
+    atLeast("pointHighestEndless", pointHighestEndless, 0.0f);
     // Energy above MaxEnergy is kept: energy offers add past the maximum on purpose.
 }
 

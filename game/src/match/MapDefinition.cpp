@@ -171,7 +171,11 @@ bool MapDefinition::Validate(std::string_view source) {
         Bottom = fallback.Bottom;
         PaddingLeft = PaddingRight = PaddingTop = PaddingBottom = fallback.PaddingLeft;
     }
-    if (!(CameraSize > 0)) CameraSize = fallback.CameraSize;
+    if (!(CameraSize > 0)) {
+        engine::log::Error("MapDefinition:: map \"{}\" ({}): CameraSize is {}, not above 0; set to {}", Id,
+                           source.empty() ? std::string_view("in memory") : source, CameraSize, fallback.CameraSize);
+        CameraSize = fallback.CameraSize;
+    }
     if (!(NavCellSize > 0.05f)) NavCellSize = fallback.NavCellSize;
     if (!(AgentRadius >= 0)) AgentRadius = fallback.AgentRadius;
 

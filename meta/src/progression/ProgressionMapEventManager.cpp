@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data/config/AssetReader.h"
+#include "data/config/ConfigRanges.h"
 #include "data/player/UserDataService.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -82,6 +83,7 @@ bool ProgressionMapEventManager::LoadLadderText(MapEvent mapEvent, const std::st
                            MapEventName(mapEvent));
         return false;
     }
+    KeepRanges(map, source);
     for (auto& [ev, existing] : ListProgressionActive) {
         if (ev == mapEvent) {
             existing = std::move(map);

@@ -2,6 +2,8 @@
 // Small pieces every mini-game scene builder uses: level-data readers that never throw
 // (a missing or mistyped field gives the fallback), shape sprites and outlined world texts.
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,16 +20,49 @@
 
 namespace minigames::kit {
 
+// A JSON number that a float holds (finite, within a float's range); none otherwise.
+inline std::optional<float> Float(const engine::json::Json& j) {
+    if (!j.is_number()) return std::nullopt;
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return std::nullopt;
+    return float(d);
+}
+
 // [x, y] as a point on the board.
 inline engine::Vector3 Vec(const engine::json::Json& j, engine::Vector3 fallback = {}) {
-    if (!j.is_array() || j.size() < 2 || !j[0].is_number() || !j[1].is_number()) return fallback;
-    return {j[0].get<float>(), j[1].get<float>(), 0};
+    if (!j.is_array() || j.size() < 2) return fallback;
+    auto x = Float(j[0]), y = Float(j[1]);
+    if (!x || !y) return fallback;
+    return {*x, *y, 0};
 }
 inline engine::Vector3 Vec(const engine::json::Json& j, const char* key, engine::Vector3 fallback = {}) {
     return j.is_object() && j.contains(key) ? Vec(j[key], fallback) : fallback;
 }
 inline float Num(const engine::json::Json& j, const char* key, float fallback) {
-    return j.is_object() && j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback;
+    if (!j.is_object() || !j.contains(key)) return fallback;
+    return Float(j[key]).value_or(fallback);
+}
+// The camera's view size of a level file ("camera": {"size": n}): a size not above 0 is
+// logged naming the file and gives the fallback.
+inline float CameraSize(const engine::json::Json& d, const char* file, float fallback) {
+    const engine::json::Json none = engine::json::Json::object();
+    const engine::json::Json& cam = d.is_object() && d.contains("camera") ? d["camera"] : none;
+    const float size = Num(cam, "size", fallback);
+    if (size > 0) return size;
+    engine::log::Warn("{}: camera.size is {}, not above 0; set to {}", file, size, fallback);
+    return fallback;
+}
+// A whole number of the level data: a number beyond an int (or not whole) is logged and gives
+// the fallback.
+inline int Int(const engine::json::Json& j, const char* key, int fallback) {
+    if (!j.is_object() || !j.contains(key) || !j[key].is_number()) return fallback;
+    const double d = j[key].get<double>();
+    if (!(d >= double(std::numeric_limits<int>::min()) && d <= double(std::numeric_limits<int>::max()))) {
+        engine::log::Warn("mini-game level data: '{}' is {}, beyond a whole number's range; using {}", key, d,
+                          fallback);
+        return fallback;
+    }
+    return int(d);
 }
 
 // A board number in its shortest decimal form without an exponent ("16", "2.5").

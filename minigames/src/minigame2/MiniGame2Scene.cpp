@@ -96,7 +96,7 @@ void BuildScene() {
     camGo->SetTag("MainCamera");
     camGo->transform().SetPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<draw::Camera>();
-    cam->orthographicSize = d.contains("camera") ? kit::Num(d["camera"], "size", 8) : 8;
+    cam->orthographicSize = kit::CameraSize(d, "minigames/minigame2.json", 8);
     cam->backgroundColor = engine::Color::FromHex("#0e4d7a");
 
     auto* bg = GameObject::Create("Water");
@@ -158,9 +158,9 @@ void BuildScene() {
     for (const auto& l : d["levels"]) {
         auto* lvGo = GameObject::Create("Level");
         auto* lc = lvGo->AddComponent<MiniGame2LevelControl>();
-        lc->Level = int(kit::Num(l, "Level", 1));
-        lc->Maxbot = int(kit::Num(l, "Maxbot", 3));
-        lc->CorrectShape = int(kit::Num(l, "CorrectShape", 1));
+        lc->Level = kit::Int(l, "Level", 1);
+        lc->Maxbot = kit::Int(l, "Maxbot", 3);
+        lc->CorrectShape = kit::Int(l, "CorrectShape", 1);
         lc->CountdowBegin = kit::Num(l, "CountdowBegin", 2);
         lc->CountdowAttack = kit::Num(l, "CountdowAttack", 10);
         lc->TimeBetweenSpawn = kit::Num(l, "TimeBetweenSpawn", 1);
@@ -184,7 +184,7 @@ void BuildScene() {
                 auto* go = GameObject::Create("Shape", &lvGo->transform());
                 go->SetTag("FallBack");
                 auto* sh = go->AddComponent<MiniGame2Shape>();
-                sh->ShapeNumber = int(kit::Num(s, "ShapeNumber", 0));
+                sh->ShapeNumber = kit::Int(s, "ShapeNumber", 0);
                 Vector3 sz = kit::Vec(s, "size", {1, 1, 0});
                 std::string kind = s.value("kind", "wall");
                 std::string col = s.value("color", "#3aa0ff");
@@ -215,7 +215,7 @@ void BuildScene() {
             auto* b = GameObject::Create("BtnShape", &uiGo->transform());
             b->transform().SetPosition({x, first.y, 0});
             auto* sb = b->AddComponent<MiniGame2ShapeButton>();
-            sb->ShapeNumber = int(kit::Num(s, "ShapeNumber", 0));
+            sb->ShapeNumber = kit::Int(s, "ShapeNumber", 0);
             sb->size = {2.2f, 2.2f};
             kit::Sprite(b, draw::Shape::RoundedRectangle({2.2f, 2.2f}, 0.35f, engine::Color::FromHex("#fdf6e3"))
                           .WithOutline(engine::Color::FromHex("#0a2450"), 0.12f), "UI");

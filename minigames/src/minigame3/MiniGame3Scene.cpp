@@ -89,8 +89,8 @@ void BuildPickup(engine::Transform* parent, const Json& p) {
     auto* c = go->AddComponent<Mini3Collectable>();
     const bool treasure = p.value("type", std::string("Sushi")) == "Treasure";
     c->type = treasure ? Mini3Collectable::CollectType::Treasure : Mini3Collectable::CollectType::Sushi;
-    c->point = int(kit::Num(p, "point", 50));
-    c->multiplePoin = int(kit::Num(p, "multiplePoin", 2));
+    c->point = kit::Int(p, "point", 50);
+    c->multiplePoin = kit::Int(p, "multiplePoin", 2);
     if (treasure) {
         kit::Sprite(go, draw::Shape::RoundedRectangle({1.6f, 1.1f}, 0.15f, Hex("#8b5a2b")).WithOutline(Hex("#3d2410"), 0.1f), "Map", 1);
         kit::Sprite(GameObject::Create("Band", &go->transform()), draw::Shape::Rectangle({1.6f, 0.2f}, Hex("#f2c230")), "Map", 2);
@@ -149,7 +149,7 @@ void BuildScene() {
     camGo->SetTag("MainCamera");
     camGo->transform().SetPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<draw::Camera>();
-    cam->orthographicSize = d.contains("camera") ? kit::Num(d["camera"], "size", 6) : 6;
+    cam->orthographicSize = kit::CameraSize(d, "minigames/minigame3.json", 6);
     cam->backgroundColor = Hex("#0f5a8a");
 
     const int stoper = engine::Layers::NameToLayer("Stoper");
@@ -182,14 +182,14 @@ void BuildScene() {
     for (const auto& l : A(d, "levels")) {
         auto* lvGo = GameObject::Create("Level");
         auto* lc = lvGo->AddComponent<Mini3LevelControl>();
-        lc->Level = int(kit::Num(l, "Level", 1));
+        lc->Level = kit::Int(l, "Level", 1);
         lc->moveCamTime = kit::Num(l, "moveCamTime", 1);
         for (const auto& s : A(l, "stops")) lc->LisCamPos.push_back(kit::Vec(s));
         for (const auto& dr : A(l, "doors")) {
             auto* hinge = GameObject::Create("Door", &lvGo->transform());
             hinge->transform().SetPosition(kit::Vec(dr, "pos"));
             auto* door = hinge->AddComponent<Mini3DoorControl>();
-            door->doorNumber = int(kit::Num(dr, "doorNumber", 1));
+            door->doorNumber = kit::Int(dr, "doorNumber", 1);
             float len = kit::Num(dr, "length", 10);
             auto* leaf = GameObject::Create("Leaf", &hinge->transform());
             leaf->SetTag("FallBack");
@@ -202,10 +202,10 @@ void BuildScene() {
         for (const auto& p : A(l, "pickups")) BuildPickup(&lvGo->transform(), p);
         auto* bmGo = GameObject::Create("BotManager", &lvGo->transform());
         auto* bm = bmGo->AddComponent<Mini3BotManager>();
-        bm->BossPoin = int(kit::Num(l, "BossPoin", 500));
+        bm->BossPoin = kit::Int(l, "BossPoin", 500);
         for (const auto& g : A(l, "groups")) {
             Mini3BotGroup group;
-            group.DefendingDoor = int(kit::Num(g, "DefendingDoor", 1));
+            group.DefendingDoor = kit::Int(g, "DefendingDoor", 1);
             for (const auto& t : A(g, "targets")) group.ListRandomTaget.push_back(kit::Vec(t));
             for (const auto& b : A(g, "bots")) group.ListBot.push_back(BuildBot(&bmGo->transform(), kit::Vec(b)));
             bm->ListBotInfor.push_back(std::move(group));

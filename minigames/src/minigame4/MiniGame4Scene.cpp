@@ -231,7 +231,7 @@ void BuildScene() {
     const Vector3 start = kit::Vec(cam, "start");
     camGo->transform().SetPosition({start.x, start.y, -10});
     auto* camera = camGo->AddComponent<draw::Camera>();
-    camera->orthographicSize = kit::Num(cam, "size", 9);
+    camera->orthographicSize = kit::CameraSize(d, "minigames/minigame4.json", 9);
     camera->backgroundColor = engine::Color::FromHex("#0e4d7a");
     auto* follow = camGo->AddComponent<CameraController_Minigame04>();
     follow->LeftTop = kit::Vec(cam, "LeftTop", {-14, 8, 0});

@@ -96,7 +96,7 @@ Mini8PlayerControl* BuildFish(const Json& f, engine::Transform* parent, Vector3 
     go->SetTag("Player");
     go->transform().SetPosition(world);
     auto* pc = go->AddComponent<Mini8PlayerControl>();
-    pc->currentPoint = int(kit::Num(f, "point", 5));
+    pc->currentPoint = kit::Int(f, "point", 5);
     pc->MoveTime = kit::Num(f, "MoveTime", 1);
     auto* holder = GameObject::Create("BodyRenderer", &go->transform());
     pc->bodyRenderer = holder;
@@ -142,8 +142,8 @@ Mini8BotControler* BuildContent(const Json& c, Mini8Bubble* bubble, const Build&
     bot->BodyRenderer = holder;
     engine::Color numberColour = Hex("#ff6b6b");
     if (isBuff) {
-        bot->currentPoint = int(kit::Num(c, "add", 0));
-        bot->Multiple = int(kit::Num(c, "mul", 0));
+        bot->currentPoint = kit::Int(c, "add", 0);
+        bot->Multiple = kit::Int(c, "mul", 0);
         const bool mul = bot->Multiple != 0;
         auto* shell = GameObject::Create("BotBody", &holder->transform());
         kit::Sprite(shell, draw::Shape::Circle(0.8f, mul ? Hex("#b06cff") : Hex("#3ccf6e")).WithOutline(engine::Color::White(), 0.06f),
@@ -155,7 +155,7 @@ Mini8BotControler* BuildContent(const Json& c, Mini8Bubble* bubble, const Build&
         numberColour = mul ? Hex("#f2dcff") : Hex("#d9ffe4");
         bot->textPoint = kit::Label("TextPoint", &go->transform(), {0, 0, 0}, 0.42f, numberColour);
     } else {
-        bot->currentPoint = int(kit::Num(c, "point", 1));
+        bot->currentPoint = kit::Int(c, "point", 1);
         const float s = bot->isBoss ? b.lookScale * 1.8f : b.lookScale;
         bot->BotBody = Look(holder, Str(c, "look", bot->isBoss ? "sharkjira" : "puffer"),
                             bot->isBoss ? Hex("#c0392b") : Hex("#9a6ad6"), s, true, &bot->fishBody);
@@ -223,21 +223,26 @@ Mini8Bubble* BuildBubble(const Json& node, engine::Transform* parent, Vector3 lo
 }
 
 Mini8LevelControler* BuildLevel(const Json& l, Mini8CameraControl* cam, Build& b) {
-    auto* lvGo = GameObject::Create("Level_" + std::to_string(int(kit::Num(l, "Level", 1))));
+    auto* lvGo = GameObject::Create("Level_" + std::to_string(kit::Int(l, "Level", 1)));
     auto* lc = lvGo->AddComponent<Mini8LevelControler>();
-    lc->Level = int(kit::Num(l, "Level", 1));
+    lc->Level = kit::Int(l, "Level", 1);
     lc->CamCotrol = cam;
     int i = 0;
     for (const auto& s : A(l, "steps")) {
         Mini8LevelData step;
         step.Bubble = ++i;
-        step.CountLine = int(kit::Num(s, "CountLine", 1));
-        step.CameraSize = int(kit::Num(s, "CameraSize", 6));
+        step.CountLine = kit::Int(s, "CountLine", 1);
+        step.CameraSize = kit::Int(s, "CameraSize", 6);
+        if (step.CameraSize < 1) {
+            engine::log::Warn("minigames/minigame8.json: level {} step {}: CameraSize is {}, below 1; set to 6",
+                              lc->Level, i, step.CameraSize);
+            step.CameraSize = 6;
+        }
         step.isFinal = Flag(s, "isFinal", false);
         const Vector3 centre = kit::Vec(s, "bubble", kit::Vec(s, "PosCam"));
         const Json& node = s.contains("tree") ? s["tree"] : Json::object();
         Mini8Bubble* root = BuildBubble(node, &lvGo->transform(), centre, kit::Num(node, "radius", 3.2f),
-                                        int(kit::Num(node, "cuts", step.isFinal ? 0 : 2)), false, b);
+                                        kit::Int(node, "cuts", step.isFinal ? 0 : 2), false, b);
         step.PostionStart = Mark("PostionStart", &lvGo->transform(), kit::Vec(s, "PostionStart", centre));
         Vector3 camAt = kit::Vec(s, "PosCam", centre);
         camAt.z = -10;
@@ -333,7 +338,7 @@ void BuildScene() {
     camGo->SetTag("MainCamera");
     camGo->transform().SetPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<draw::Camera>();
-    cam->orthographicSize = kit::Num(d.contains("camera") ? d["camera"] : Json::object(), "size", 9);
+    cam->orthographicSize = kit::CameraSize(d, "minigames/minigame8.json", 9);
     cam->backgroundColor = Hex("#0e4d7a");
     auto* camCtl = camGo->AddComponent<Mini8CameraControl>();
     camCtl->Cam8 = cam;

@@ -1,6 +1,8 @@
 #include "sdk/bridge/YtManager.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <charconv>
 
 #include "engine/GameObject.h"
@@ -99,7 +101,8 @@ bool YtManager::CheckOpenCyclicCutScreenAd(float& interval) {
         if (on) engine::log::Error("YtManager: extrawinTimer '{}' is not a number; the timed ad stays off", text);
         return false;
     }
-    interval = static_cast<float>(*seconds);
+    // Beyond a float's range the ad never comes round; keep the conversion defined.
+    interval = static_cast<float>(std::clamp(*seconds, -double(FLT_MAX), double(FLT_MAX)));
     if (on && interval <= 0) {
         engine::log::Error("YtManager: extrawinTimer {} is not positive; the timed ad stays off", text);
         return false;

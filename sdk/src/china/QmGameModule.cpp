@@ -1,6 +1,7 @@
 #include "sdk/china/QmGameModule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "data/player/UserDataService.h"
@@ -34,7 +35,17 @@ void QmGameModule::ResetForNewRun() {
     Instance.Reset();
 }
 
+bool QmGameModule::NoCyclicAdChannel() {
+    if (!noCyclicAdChannel_) {
+        std::string channel = YtManager::GetChannel();
+        std::transform(channel.begin(), channel.end(), channel.begin(), [](unsigned char c) { return std::tolower(c); });
+        noCyclicAdChannel_ = channel == "oppo" || channel == "vivo";
+    }
+    return *noCyclicAdChannel_;
+}
+
 void QmGameModule::Start() {
+    NoCyclicAdChannel();
     InitEvent();
     isOpenCyclicAd = YtManager::CheckOpenCyclicCutScreenAd(adIntervalTime);
 }
@@ -64,13 +75,19 @@ void QmGameModule::OnUnlockTrail(const QMClient::QMMessage::UnlockTrail&) {
 void QmGameModule::TryCyclicOpenCutScreenAd() { TryCyclicOpenCutScreenAd(engine::Time::deltaTime()); }
 
 void QmGameModule::TryCyclicOpenCutScreenAd(float deltaTime) {
-    std::string channel = YtManager::GetChannel();
-    std::transform(channel.begin(), channel.end(), channel.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (channel == "oppo" || channel == "vivo") return;
+    if (NoCyclicAdChannel()) return;
     if (!isOpenCyclicAd || showing || adIntervalTime <= 0) return;
     time += deltaTime;
     engine::Ref<QmGameModule> self(this);
-    while (time >= adIntervalTime) {
+    // An interval far below the frame time (a tiny "extrawinTimer") would ask for ads without
+    // end, and below the float step of `time` the subtraction stops moving: after a bounded
+    // number of requests the rest of the covered intervals is dropped.
+    for (int asked = 0; time >= adIntervalTime; ++asked) {
+        if (asked == kMaxAdsPerStep) {
+            time = std::fmod(time, adIntervalTime);
+            if (!(time < adIntervalTime)) time = 0;
+            return;
+        }
         time -= adIntervalTime;
         showing = true;
         auto done = [self] {

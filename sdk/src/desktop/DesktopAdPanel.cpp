@@ -1,5 +1,6 @@
 #include "sdk/desktop/DesktopAdPanel.h"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -76,8 +77,14 @@ DesktopAdPanel* DesktopAdPanel::Open(const std::string& placement, float seconds
 void DesktopAdPanel::Update() {
     if (closed_) return;
     shown_ += engine::Time::unscaledDeltaTime();
-    if (auto* t = countdown_.Get()) t->text = std::to_string(static_cast<int>(std::ceil(std::max(0.0f, secondsLeft()))));
+    if (auto* t = countdown_.Get()) t->text = std::to_string(CountdownSeconds(secondsLeft()));
     if (shown_ >= seconds_) Close();
+}
+
+int DesktopAdPanel::CountdownSeconds(float secondsLeft) {
+    if (!(secondsLeft > 0)) return 0;
+    const double up = std::ceil(static_cast<double>(secondsLeft));
+    return up >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(up);
 }
 
 void DesktopAdPanel::Close() {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/Device.h"
+#include "engine/JsonRange.h"
 #include "engine/Log.h"
 
 SdkConfig::SdkConfig() {
@@ -37,6 +38,14 @@ SdkConfig SdkConfig::Load(const std::filesystem::path& file) {
     if (!engine::json::FromJsonOverwrite(text.str(), cfg, file.string())) {
         engine::log::Error("SDK: {} is not a valid settings file, using the default behaviour", file.string());
         return SdkConfig{};
+    }
+    const std::string source = file.string();
+    engine::json::KeepAtLeast(cfg.ads.readySeconds, 0.0f, source, "ads.readySeconds");
+    engine::json::KeepAtLeast(cfg.ads.showSeconds, 0.0f, source, "ads.showSeconds");
+    if (cfg.channel.size() > kMaxChannelLength) {
+        engine::log::Error("SDK: {}: channel is {} characters long, more than {}; using '{}'", source,
+                           cfg.channel.size(), kMaxChannelLength, SdkConfig{}.channel);
+        cfg.channel = SdkConfig{}.channel;
     }
     // A file that lists some remote switches keeps the defaults of the others.
     for (auto& [k, v] : SdkConfig{}.remote) cfg.remote.emplace(k, v);

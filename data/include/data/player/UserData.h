@@ -216,8 +216,9 @@ public:
     // the text is not a record. Unknown keys are ignored without a word: older and newer records
     // carry fields this one does not.
     static std::optional<UserData> FromJSonString(const std::string& text);
-    // Raises negative balances, level and energies to 0, lowers CurrentEnergy above MaxEnergy to
-    // it, and warns for each value changed.
+    // Raises negative balances, level, energies, win and loss counts, endless level and best
+    // points and the mini-game level to 0, and warns for each value changed (counted as a
+    // refused field of the current ReadScope).
     void ClampRanges();
 
     void AddFishIdPlayed(const std::string& fishAssetId);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Settings.h"
@@ -16,7 +17,8 @@ template <class TService, class TData>
 class UserDataServiceBase : public SingletonMono<TService> {
 public:
     static constexpr const char* USER_DATA_PREF = "USER_DATA_PREF";
-    // Where a stored record that does not parse is kept before a new one replaces it.
+    // Where a stored record that does not parse, or whose load reset some of its fields, is
+    // kept before a save replaces it.
     static constexpr const char* USER_DATA_BACKUP_PREF = "USER_DATA_PREF_BACKUP";
 
     std::function<void()> OnUserDataChanged;
@@ -42,10 +44,14 @@ public:
         auto& s = engine::Settings::Instance();
         if (s.HasKey(USER_DATA_PREF)) {
             std::string text = s.GetString(USER_DATA_PREF);
+            engine::json::ReadScope scope(USER_DATA_PREF, false);
             auto loaded = TData::FromJSonString(text);
             if (loaded) {
                 userData = std::make_unique<TData>(std::move(*loaded));
                 isNewUser = false;
+                // Fields of a wrong type or out of range were reset: the next save would
+                // overwrite the only copy of what the player had.
+                if (scope.refusedFields() > 0) KeepRepairedRecord(text, scope.refusedFields());
                 return;
             }
             KeepBrokenRecord(text);
@@ -102,14 +108,29 @@ protected:
     // Keeps a stored text that is not a record under a backup key (a new key when the
     // backup key already holds another text), so the only copy is never overwritten.
     void KeepBrokenRecord(const std::string& text) {
+        std::string key = KeepBackup(text);
+        engine::log::Error("UserDataService: the saved record does not parse; kept it under '{}' and started a new one",
+                           key);
+    }
+
+    // Keeps the stored text of a record whose load reset some fields, the same way, before
+    // anything saves over it.
+    void KeepRepairedRecord(const std::string& text, int fields) {
+        std::string key = KeepBackup(text);
+        engine::log::Error("UserDataService: the saved record had {} bad field(s), reset on load; kept its original "
+                           "text under '{}'",
+                           fields, key);
+    }
+
+    // Stores text under the first backup key that is free or already holds it; answers the key.
+    static std::string KeepBackup(const std::string& text) {
         auto& s = engine::Settings::Instance();
         std::string key = USER_DATA_BACKUP_PREF;
         for (int n = 1; s.HasKey(key) && s.GetString(key) != text; ++n)
             key = std::string(USER_DATA_BACKUP_PREF) + "_" + std::to_string(n);
         s.SetString(key, text);
         s.Flush();
-        engine::log::Error("UserDataService: the saved record does not parse; kept it under '{}' and started a new one",
-                           key);
+        return key;
     }
 
     bool isInited_ = false;

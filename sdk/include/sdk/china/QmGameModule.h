@@ -2,12 +2,17 @@
 // The China-edition module: statistics of every fish, blade and trail unlock, and the timed
 // cut-screen ad "active_plaqueA" while the remote switch asks for it (never on "oppo" or
 // "vivo").
+#include <optional>
+
 #include "engine/Component.h"
 #include "framework/events/QmEventMgr.h"
 
 class QmGameModule : public engine::Component {
 public:
     static inline engine::Ref<QmGameModule> Instance;
+
+    // Requests of one step at most, however many intervals the step covers.
+    static constexpr int kMaxAdsPerStep = 16;
 
     float time = 0;
     bool isOpenCyclicAd = false;
@@ -33,6 +38,10 @@ private:
     void OnUnlockFish(const QMClient::QMMessage::UnlockFish&);
     void OnUnlockBlade(const QMClient::QMMessage::UnlockBlase&);
     void OnUnlockTrail(const QMClient::QMMessage::UnlockTrail&);
+    // Whether the channel ("oppo", "vivo") never shows the timed ad; the channel is fixed for
+    // the run, so it is read once, not every frame.
+    bool NoCyclicAdChannel();
+    std::optional<bool> noCyclicAdChannel_;
     static inline bool init = false;
 };
 

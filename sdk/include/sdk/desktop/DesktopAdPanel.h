@@ -25,6 +25,9 @@ public:
     bool IsClosed() const { return closed_; }
     const std::string& placement() const { return placement_; }
     float secondsLeft() const { return seconds_ - shown_; }
+    // The whole seconds the countdown shows for `secondsLeft`: rounded up, 0 for none left
+    // (or not a number), and at most INT_MAX however long the ad.
+    static int CountdownSeconds(float secondsLeft);
 
 protected:
     void Update() override;

@@ -2,6 +2,7 @@
 // What the desktop stand-in of the publisher SDK answers, read from "sdk.json" in the data
 // folder. A missing file gives the defaults; a file that does not parse is logged and the
 // defaults kept. Ad results per placement: "success", "failure" or "notready".
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -45,7 +46,10 @@ struct SdkConfig {
     AdOutcome OutcomeOf(const std::string& placement) const;
 
     static constexpr const char* kFileName = "sdk.json";
-    // Reads the file; missing -> defaults; malformed -> logged, defaults.
+    // Channel names are short words; a longer text is logged and the default channel kept.
+    static constexpr std::size_t kMaxChannelLength = 64;
+    // Reads the file; missing -> defaults; malformed -> logged, defaults. Negative ad timings
+    // are logged and set to 0.
     static SdkConfig Load(const std::filesystem::path& file);
     static SdkConfig LoadFromDataFolder();
 };
