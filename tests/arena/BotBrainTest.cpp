@@ -103,3 +103,37 @@ TEST_F(BotBrainTest, AutoplaySteersThePlayersFish) {
     MatchRunOptions::Current().autoplay = false;
     EXPECT_FALSE(MakePlayer({5, 5})->IsSelfDriven());
 }
+
+TEST_F(BotBrainTest, ABotWhosePathFailsMovesWithinASecond) {
+    // A wide rock at the origin: its middle lies far beyond the mesh's reach.
+    ASSERT_TRUE(mesh.Bake(engine::Rect(-60, -40, 120, 80), {{{-12, -12}, {12, -12}, {12, 12}, {-12, 12}}}));
+    engine::NavMesh2D::SetActive(&mesh);
+    struct Case {
+        const char* name;
+        Vector2 at;      // where the bot stands
+        Vector2 target;  // where its first path leads
+    } cases[] = {
+        {"stranded inside the rock", {2, 1}, {-40, 20}},
+        {"target inside the rock", {-40, 0}, {0, 0}},
+        {"both inside the rock", {-3, 2}, {4, -1}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BotController* bot = MakeBot(std::to_string(100 + n++), c.at);
+        Frame();
+        bot->brain.Init(Hunter(3), c.at);
+        engine::log::Capture cap;
+        bot->brain.MoveToTaget(*bot, c.target);
+        EXPECT_GE(bot->brain.pathFailures, 1);
+        Frames(60);
+        Vector2 now = bot->transform().position();
+        EXPECT_GT(Vector2::Distance(c.at, now), 2.0f) << "the bot stood still";
+        EXPECT_LE(cap.Count("WRONG POSITION"), 4u);
+        // It ends up where paths work again.
+        engine::NavMeshPath2D path;
+        Frames(120);
+        EXPECT_TRUE(mesh.CalculatePath(bot->transform().position(), {-40, 20}, path));
+        bot->ForceKilled();
+    }
+}

@@ -89,6 +89,25 @@ TEST_F(DrawSystemTest, OnlyActiveEnabledRenderersAreCollected) {
     EXPECT_EQ(DrawSystem::Instance().drawableCount(), 1);
 }
 
+TEST_F(DrawSystemTest, TheDrawListStaysSmallWhenObjectsGoOnAndOffWithoutDrawing) {
+    auto& ds = DrawSystem::Instance();
+    ds.drawEnabled = false;  // headless runs collect nothing
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 50; ++i) sprites.push_back(Sprite("s", "Default", i));
+    const int live = ds.drawableCount();
+    const size_t start = ds.drawableListSize();
+    for (int round = 0; round < 200; ++round) {
+        for (auto* s : sprites) s->gameObject()->SetActive(false);
+        for (auto* s : sprites) s->gameObject()->SetActive(true);
+    }
+    EXPECT_EQ(ds.drawableCount(), live);
+    EXPECT_LE(ds.drawableListSize(), 2 * start + 130);
+    // The order of the survivors is kept: drawing resumes with every sprite, in order.
+    ds.drawEnabled = true;
+    Frame();
+    ASSERT_EQ(ds.world().size(), sprites.size());
+}
+
 TEST_F(DrawSystemTest, SpriteVerticesFollowTheWorldMatrix) {
     auto* s = Sprite("s", "Default", 0, {10, 5});
     s->size = {2, 4};

@@ -1,4 +1,5 @@
 // Arena bounds, the spawn grid and the random-point queries.
+#include <algorithm>
 #include <cmath>
 
 #include "ArenaFixture.h"
@@ -117,4 +118,36 @@ TEST_F(ArenaTest, AngleAndLengthStayWithinTheBounds) {
     Vector2 far = env->RandomPointWithAngleAndLength({9, 9}, 4, 4, 45, 45);
     EXPECT_EQ(far, Vector2(10, 10));
     EXPECT_EQ(env->ClaimPoint({50, -50}), Vector2(10, -10));
+}
+
+TEST_F(ArenaTest, SpawnGridKeepsTheAgentRadiusFromBarriers) {
+    auto* env = MakeArena(-20, 20, -20, 20);
+    env->AgentRadius = 0.8f;
+    // A square of half size 2.5 at the origin: edges at +-2.5, so 3 lies 0.5 away.
+    AddBarrier(env, {0, 0}, Square(2.5f));
+    // A diamond whose horizontal ray from (10, 5) runs through its right vertex (13, 5).
+    AddBarrier(env, {10, 5}, {{0, -3}, {3, 0}, {0, 3}, {-3, 0}});
+    env->Init();
+    auto valid = [&](Vector2 p) { return std::find(env->listValid.begin(), env->listValid.end(), p) != env->listValid.end(); };
+    struct Case {
+        Vector2 p;
+        bool valid;
+    } cases[] = {
+        {{0, 0}, false},    // inside
+        {{3, 0}, false},    // 0.5 from the edge
+        {{3, 3}, false},    // 0.71 from the corner
+        {{4, 0}, true},     // 1.5 from the edge
+        {{4, 4}, true},     // 2.1 from the corner
+        {{10, 5}, false},   // inside, though its ray meets a vertex
+        {{11, 5}, false},
+        {{14, 5}, true},    // 1 from the tip
+        {{-15, -15}, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(valid(c.p), c.valid) << c.p.x << ", " << c.p.y;
+    EXPECT_EQ(env->listValid.size() + env->listNotValid.size(), 41u * 41u);
+    // Without a radius only the outlines count.
+    env->AgentRadius = 0;
+    env->Init();
+    EXPECT_TRUE(valid({3, 0}));
+    EXPECT_FALSE(valid({0, 0}));
 }

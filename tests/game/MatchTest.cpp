@@ -2,13 +2,16 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <set>
 
 #include "MatchFixture.h"
 #include "data/config/GameConfigManager.h"
 #include "data/ports/MatchPort.h"
+#include "engine/Pool.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/TemplateRefs.h"
 #include "game/flow/AutoplayRoad.h"
+#include "game/match/ArenaPools.h"
 #include "game/match/EnergyRefill.h"
 
 using namespace engine;
@@ -145,6 +148,33 @@ TEST_F(MatchTest, ANormalMatchRunsItsTwoMinutesAndWinsAtRankOneWithThreeHundredP
     EXPECT_LT(load, ready);
     EXPECT_LT(ready, playing);
     EXPECT_TRUE(cap.Contains("ClearAll called"));
+}
+
+TEST_F(MatchTest, AClearedMatchHandsEveryLentObjectBackToItsPoolForTheNextMatch) {
+    ASSERT_TRUE(BootGame(true, 3));
+    GamePlayManager* gm = PlayMatch();
+    ASSERT_NE(gm, nullptr);
+    auto& pools = engine::PoolManager::Instance();
+    ASSERT_TRUE(pools.HasPool(ArenaPools::CoinCollect));
+    // Coins still out in the water when the match ends.
+    std::set<engine::GameObject*> lent;
+    for (int i = 0; i < 12; ++i) lent.insert(pools.Get(ArenaPools::CoinCollect, &gm->transform()));
+    lent.erase(nullptr);
+    ASSERT_EQ(lent.size(), 12u);
+    auto info = [&] {
+        for (const auto& p : pools.List())
+            if (p.name == ArenaPools::CoinCollect) return p;
+        return engine::PoolInfo{};
+    };
+    const int total = info().total;
+    gm->ClearAll();
+    EXPECT_EQ(info().available, info().total) << "every coin is back in the pool";
+    for (engine::GameObject* go : lent) EXPECT_FALSE(go->activeSelf());
+    // The next match takes the same objects again instead of building new ones.
+    std::set<engine::GameObject*> again;
+    for (int i = 0; i < 12; ++i) again.insert(pools.Get(ArenaPools::CoinCollect));
+    EXPECT_EQ(info().total, total);
+    for (engine::GameObject* go : lent) EXPECT_TRUE(again.count(go));
 }
 
 TEST_F(MatchTest, AGameOverGrantsOneHundredFiftyPlusPickedCoinsAfterTheRevivePopupIsDeclined) {

@@ -76,6 +76,7 @@ void BotBrain::Init(const BotLevelBase& level, Vector2 position) {
     CurTargetCollider = nullptr;
     wasStopped = false;
     pathPending = false;
+    pathFailures = 0;
 }
 
 TargetEnum BotBrain::priorityTargetType(const FishBehavior& fish) const {
@@ -265,22 +266,37 @@ void BotBrain::MoveToTaget(FishBehavior& fish, Vector2 target) {
         }
         pathPending = false;
         engine::NavMeshPath2D path;
-        bool ok = mesh->CalculatePath(from, target, path) && path.status != engine::NavMeshPathStatus::PathInvalid;
-        if (!ok) {
+        auto tryPath = [&](Vector2 to) {
+            return mesh->CalculatePath(from, to, path) && path.status != engine::NavMeshPathStatus::PathInvalid;
+        };
+        if (!tryPath(target)) {
+            ++pathFailures;
             if (engine::Collider2D* c = CurTargetCollider.Get())
                 engine::log::Error("----> WRONG POSITION: {}", c->gameObject()->name());
-            nextPosition = RandomArenaPoint(fish);
-            ok = PathBudget::Take() && mesh->CalculatePath(from, nextPosition, path) &&
-                 path.status != engine::NavMeshPathStatus::PathInvalid;
-            if (!ok) {
-                engine::log::Error("----> WRONG POSITION 2: {}", fish.name());
-                FishBehavior* player = PlayerFish();
-                nextPosition = player ? Vector2(player->transform().position()) : from;
-                if (PathBudget::Take()) mesh->CalculatePath(from, nextPosition, path);
-            }
             CurTargetCollider = nullptr;
             curTargetType = TargetEnum::Moving;
             timeIntervalScan = BotLevel.IntervalScan;
+            nextPosition = RandomArenaPoint(fish);
+            if (!PathBudget::Take()) {
+                // Out of path queries: the other point is asked for on the next frame.
+                pathPending = true;
+                return;
+            }
+            if (!tryPath(nextPosition)) {
+                engine::log::Error("----> WRONG POSITION 2: {}", fish.name());
+                FishBehavior* player = PlayerFish();
+                nextPosition = player ? Vector2(player->transform().position()) : from;
+                bool ok = PathBudget::Take() && tryPath(nextPosition);
+                // Nothing reachable: the fish stands off the mesh. It swims straight back
+                // onto the nearest part of it instead of idling there.
+                Vector2 onMesh;
+                if (!ok && mesh->SamplePosition(from, kBackToMeshReach, onMesh)) {
+                    path.Clear();
+                    path.status = engine::NavMeshPathStatus::PathPartial;
+                    path.corners = {from, onMesh};
+                    nextPosition = onMesh;
+                }
+            }
         }
         curPath = std::move(path);
     }

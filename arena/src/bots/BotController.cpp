@@ -5,6 +5,7 @@
 #include "engine/Pool.h"
 #include "engine/Time.h"
 #include "game/match/GamePlayManager.h"
+#include "game/match/MatchLog.h"
 
 using engine::Vector2;
 
@@ -14,6 +15,14 @@ void BotController::InitBot(const BotLevelBase& level, const FishBase& data, Vec
     brain.Init(level, position);
     timeDelayInput = 0;
     isAI = true;
+    distanceMoved = 0;
+    movesLogged_ = false;
+}
+
+void BotController::LogMoves() {
+    if (movesLogged_ || !isAI) return;
+    movesLogged_ = true;
+    MatchLog::Write("bot_moves", {{"id", BotID}, {"moved", distanceMoved}, {"path_failures", brain.pathFailures}});
 }
 
 void BotController::Update() {
@@ -28,7 +37,9 @@ void BotController::Update() {
     BaseUpdate();
     if (!isInited || isDead) return;
     brain.Tick(*this, dt);
+    const Vector2 before = transform().position();
     StepAlongHeading(dt);
+    distanceMoved += Vector2::Distance(before, transform().position());
 }
 
 void BotController::ForceKilled() {
@@ -59,6 +70,7 @@ void BotController::Killed(MatchFish* killer) {
     CheckSkillBladeEffect(1000);
     FishBehavior::Killed(killer);
     if (BotManager* m = BotManager::Live()) m->BotDead(BotID);
+    LogMoves();
 }
 
 void BotController::UpdatePoint(int point) {
@@ -72,6 +84,7 @@ void BotController::AddScale(float scale) {
 }
 
 void BotController::ReturnToPool() {
+    if (isInited || isDead) LogMoves();
     CheckSkillBladeEffect(1000);
     isUseSkillInGamePlay = false;
     useSkillBladeFirtTime = false;

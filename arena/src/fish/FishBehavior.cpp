@@ -324,8 +324,15 @@ void FishBehavior::StepAlongHeading(float dt) {
     if (speed <= 0 || CurDirection.SqrMagnitude() <= 0) return;
     Vector2 from = transform().position();
     Vector2 to = from + CurDirection * (speed * dt);
-    if (engine::NavMesh2D* mesh = engine::NavMesh2D::Active(); mesh && mesh->IsBuilt())
-        to = mesh->MoveAlongSurface(from, to);
+    if (engine::NavMesh2D* mesh = engine::NavMesh2D::Active(); mesh && mesh->IsBuilt()) {
+        Vector2 moved = mesh->MoveAlongSurface(from, to);
+        // Beyond the reach of the mesh nothing slides along it: the fish swims freely until
+        // it is back on it, instead of standing there for good.
+        const auto& s = mesh->settings();
+        Vector2 hit;
+        if (moved == from && !mesh->SamplePosition(from, std::max(0.0f, s.agentRadius) + 4 * s.cellSize, hit)) moved = to;
+        to = moved;
+    }
     transform().SetPosition({to.x, to.y, transform().position().z});
 }
 

@@ -29,8 +29,22 @@ void DrawSystem::RemoveScreenLayer(int id) {
                   layers_.end());
 }
 
+void DrawSystem::CloseGaps() {
+    size_t w = 0;
+    for (auto* d : drawables_)
+        if (d) {
+            d->listIndex_ = static_cast<int>(w);
+            drawables_[w++] = d;
+        }
+    drawables_.resize(w);
+    holes_ = 0;
+}
+
 void DrawSystem::Register(Drawable* d) {
     if (d->listIndex_ >= 0) return;
+    // Without drawing (headless runs) nothing else closes the gaps that objects going on and
+    // off leave, and the list would grow with every enable.
+    if (holes_ > 64 && holes_ * 2 >= drawables_.size()) CloseGaps();
     d->listIndex_ = static_cast<int>(drawables_.size());
     drawables_.push_back(d);
 }

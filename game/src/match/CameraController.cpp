@@ -98,8 +98,11 @@ void CameraController::UpdatePos(Vector3 position, bool isforce) {
 
 Vector3 CameraController::RandomPos() {
     engine::Vector2 start{0, 0};
-    if (ArenaSetup::Current().IsFinishTutorial && EnvironmentManager::IsInstanceValid())
-        start = EnvironmentManager::Instance()->RandomPoint();
+    if (EnvironmentManager::IsInstanceValid()) {
+        EnvironmentManager* env = EnvironmentManager::Instance();
+        // The tutorial's origin may lie in a map's barrier: then the nearest free point.
+        start = ArenaSetup::Current().IsFinishTutorial ? env->RandomPoint() : env->NearestValidPoint(start);
+    }
     v = Vector3{start.x, start.y, 0};
     UpdatePos(v, true);
     return v;

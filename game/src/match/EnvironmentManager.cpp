@@ -1,11 +1,13 @@
 #include "game/match/EnvironmentManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/config/GamePlayConfig.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/draw/Camera.h"
+#include "engine/nav/NavMeshSurface2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "framework/util/PolygonUtils.h"
 #include "framework/util/Utils.h"
@@ -22,6 +24,51 @@ float AnchorX(const engine::Ref<engine::GameObject>& a) { return a ? a->transfor
 float AnchorY(const engine::Ref<engine::GameObject>& a) { return a ? a->transform().position().y : 0.0f; }
 float Clamp(float v, float lo, float hi) { return CameraController::ClampLowFirst(v, lo, hi); }
 int Draw(size_t count) { return Random::Global().Range(0, static_cast<int>(count)); }
+
+// Crossing test with half-open edges: a ray through a vertex counts once.
+bool Encloses(const std::vector<Vector2>& poly, Vector2 p) {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const Vector2 a = poly[i], b = poly[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+    const Vector2 ab = b - a;
+    const float len2 = ab.SqrMagnitude();
+    float t = len2 > 0 ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2 : 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    return Vector2::Distance(p, a + ab * t);
+}
+
+struct Box {
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool Near(Vector2 p, float margin) const {
+        return p.x >= minX - margin && p.x <= maxX + margin && p.y >= minY - margin && p.y <= maxY + margin;
+    }
+};
+
+Box BoxOf(const std::vector<Vector2>& poly) {
+    Box b{poly[0].x, poly[0].x, poly[0].y, poly[0].y};
+    for (const Vector2& v : poly) {
+        b.minX = std::min(b.minX, v.x);
+        b.maxX = std::max(b.maxX, v.x);
+        b.minY = std::min(b.minY, v.y);
+        b.maxY = std::max(b.maxY, v.y);
+    }
+    return b;
+}
+
+// Whether p lies inside the outline or closer than `radius` to one of its edges.
+bool WithinReach(const std::vector<Vector2>& poly, const Box& box, Vector2 p, float radius) {
+    if (poly.size() < 3 || !box.Near(p, radius)) return false;
+    if (Encloses(poly, p)) return true;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+        if (SegmentDistance(p, poly[j], poly[i]) < radius) return true;
+    return false;
+}
 }  // namespace
 
 void EnvironmentManager::Awake() {
@@ -77,17 +124,40 @@ void EnvironmentManager::Init() {
         for (const Vector2& p : poly->GetPath(0)) mapped.push_back({p.x * ls.x + wp.x, p.y * ls.y + wp.y});
         listRect.push_back(std::move(mapped));
     }
-    const int x0 = static_cast<int>(MinXBound()), x1 = static_cast<int>(MaxXBound());
-    const int y0 = static_cast<int>(MinYBound()), y1 = static_cast<int>(MaxYBound());
+    const float radius = std::isfinite(AgentRadius) ? std::max(0.0f, AgentRadius) : 0.0f;
+    std::vector<Box> boxes;
+    for (const auto& poly : listRect) boxes.push_back(poly.empty() ? Box{} : BoxOf(poly));
+    // The map's navigation mesh: a point near a barrier or the edge must lie within the reach a
+    // fish's path search has (the radius and four cells), or a fish placed there stands still.
+    const engine::NavMesh2D* mesh = nullptr;
+    if (auto* surface = gameObject()->GetComponent<engine::NavMeshSurface2D>(); surface && surface->mesh().IsBuilt())
+        mesh = &surface->mesh();
+    const float reach = mesh ? std::max(0.0f, mesh->settings().agentRadius) + 4 * mesh->settings().cellSize : 0.0f;
+    const float minX = MinXBound(), maxX = MaxXBound(), minY = MinYBound(), maxY = MaxYBound();
+    auto offMesh = [&](Vector2 p) {
+        if (!mesh) return false;
+        bool near = p.x - minX < reach || maxX - p.x < reach || p.y - minY < reach || maxY - p.y < reach;
+        for (size_t i = 0; i < boxes.size() && !near; ++i) near = listRect[i].size() >= 3 && boxes[i].Near(p, reach);
+        Vector2 hit;
+        return near && !mesh->SamplePosition(p, reach, hit);
+    };
+    const int x0 = static_cast<int>(minX), x1 = static_cast<int>(maxX);
+    const int y0 = static_cast<int>(minY), y1 = static_cast<int>(maxY);
     for (int x = x0; x <= x1; ++x) {
         for (int y = y0; y <= y1; ++y) {
             Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+            // Inside a barrier, or so near one that a fish placed there would overlap it and
+            // stand off the navigation mesh (which keeps the agent radius from barriers).
             bool inside = false;
-            for (const auto& poly : listRect)
-                if (PolygonUtils::isInside(poly, static_cast<int>(poly.size()), p)) {
+            for (size_t i = 0; i < listRect.size(); ++i) {
+                const auto& poly = listRect[i];
+                if (PolygonUtils::isInside(poly, static_cast<int>(poly.size()), p) ||
+                    WithinReach(poly, boxes[i], p, radius)) {
                     inside = true;
                     break;
                 }
+            }
+            if (!inside) inside = offMesh(p);
             (inside ? listNotValid : listValid).push_back(p);
         }
     }
@@ -116,6 +186,20 @@ Vector2 EnvironmentManager::RandomPointNotInCamera() const {
     }
     const auto& from = candidates.empty() ? listValid : candidates;
     return from[static_cast<size_t>(Draw(from.size()))];
+}
+
+Vector2 EnvironmentManager::NearestValidPoint(Vector2 p) const {
+    const Vector2* best = nullptr;
+    float bestSq = 0;
+    for (const Vector2& q : listValid) {
+        float d = (q - p).SqrMagnitude();
+        if (!best || d < bestSq) {
+            best = &q;
+            bestSq = d;
+        }
+        if (d == 0) break;
+    }
+    return best ? *best : p;
 }
 
 Vector2 EnvironmentManager::RandomPointWithLength(Vector2 curPos, float length) const {

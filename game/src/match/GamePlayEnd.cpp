@@ -595,15 +595,14 @@ void GamePlayManager::ClearAll() {
     if (setup.mode == GameMode::Multiplayer) engine::Port<RoomMatchPort>::Get().ClearAllPlayer();
     playerList.clear();
 
+    // Everything the pools lent out comes back to them, so the next match reuses it.
     auto& pools = engine::PoolManager::Instance();
     for (const auto& info : pools.List()) {
-        engine::Transform* root = pools.Root(info.name);
         for (engine::GameObject* go : pools.Objects(info.name)) {
             if (!engine::IsAlive(go)) continue;
             for (auto* c : go->GetComponents<engine::Component>()) c->CancelInvoke();
             tweens.Kill(&go->transform());
-            if (root) go->transform().SetParent(root);
-            go->SetActive(false);
+            pools.Return(go);
         }
     }
     if (setup.map.MapMode == MapMode::SnowBall)

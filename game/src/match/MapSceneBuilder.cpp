@@ -231,6 +231,7 @@ void MapSceneBuilder::Build(engine::Scene&, const MapDefinition& given) {
     env->PaddingRight = def.PaddingRight;
     env->PaddingTop = def.PaddingTop;
     env->PaddingBottom = def.PaddingBottom;
+    env->AgentRadius = def.AgentRadius;
 
     // Water: a gradient over the whole map and a margin, then the sea floor.
     float w = def.Right - def.Left, h = def.Top - def.Bottom;

@@ -23,6 +23,8 @@ public:
     // Path queries all brains may make in one frame.
     static constexpr int kPathQueriesPerFrame = 24;
     static constexpr int kMaxScanHits = 30;
+    // How far off the mesh a fish that reaches nothing looks for the way back onto it.
+    static constexpr float kBackToMeshReach = 60;
 
     BotLevelBase BotLevel;
     TargetEnum curTargetType = TargetEnum::None;
@@ -41,6 +43,8 @@ public:
     bool pathPending = false;
     // Steer away from a blade heading this way (the autoplay player; bots do not).
     bool avoidBlades = false;
+    // Paths that could not be found since Init (the match log reports them).
+    int pathFailures = 0;
 
     void Init(const BotLevelBase& level, engine::Vector2 position);
     // One frame of decisions for the fish (which must be started and alive).

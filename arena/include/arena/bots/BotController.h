@@ -16,6 +16,8 @@ public:
     // Set by the spawner: a mini-boss clone (clones never clone) or an event bot.
     bool isClone = false;
     bool isEventBot = false;
+    // Path length swum since InitBot (the match log's "bot_moves" line reports it).
+    float distanceMoved = 0;
 
     BotLevelBase& BotLevel() { return brain.BotLevel; }
     bool IsAI() const { return isAI; }
@@ -37,4 +39,9 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    bool movesLogged_ = false;
+    // One "bot_moves" line a bot life: how far it swam and how many paths failed.
+    void LogMoves();
 };

@@ -40,6 +40,8 @@ public:
     Vector2 screenSize() const;
     const TextMeasurer& textMeasurer() const;
     int drawableCount() const;
+    // Entries of the draw list, the gaps left by disabled drawables included.
+    size_t drawableListSize() const { return drawables_.size(); }
     // Pixels per world unit of the main camera this frame (0 without one); curved
     // shapes pick their segment count from it.
     float lodPixelsPerUnit() const { return lodPixelsPerUnit_; }
@@ -54,6 +56,8 @@ private:
     friend class Camera;
     void Register(Drawable* d);
     void Unregister(Drawable* d);
+    // Closes the gaps of the draw list, keeping the order.
+    void CloseGaps();
     void RegisterCamera(Camera* c);
     void UnregisterCamera(Camera* c);
     std::vector<Camera*> cameras() const;

@@ -21,6 +21,8 @@ public:
     engine::Ref<EnvirParallax> Foreground1, Foreground2;
     float PaddingBottom = 0, PaddingTop = 0, PaddingLeft = 0, PaddingRight = 0;
     std::vector<engine::Ref<engine::GameObject>> ListBarrier;
+    // The fish's radius the navigation mesh keeps from barriers; spawn points keep it too.
+    float AgentRadius = 0.8f;
     std::vector<engine::Vector2> listNotValid;
     std::vector<engine::Vector2> listValid;
     std::vector<std::vector<engine::Vector2>> listRect;
@@ -42,6 +44,9 @@ public:
     // With no valid point every random query answers the centre of the bounds.
     engine::Vector2 RandomPoint() const;
     engine::Vector2 RandomPointNotInCamera() const;
+    // The point itself when it is a valid grid point, else the valid point nearest to it (the
+    // first in list order on a tie); the point itself when there is none.
+    engine::Vector2 NearestValidPoint(engine::Vector2 p) const;
     engine::Vector2 RandomPointWithLength(engine::Vector2 curPos, float length) const;
     engine::Vector2 RandomPointWithAngleAndLength(engine::Vector2 originPos, float lengthMin, float lengthMax,
                                                   float angleMin, float angleMax) const;
