@@ -213,7 +213,8 @@ public:
         std::vector<int> live;
         for (size_t i = 0; i < m_.nodes.size(); ++i)
             if (m_.nodes[i].go->activeInHierarchy()) live.push_back(static_cast<int>(i));
-        const float scale = engine::ui::Canvas::ScaleFor(screen_, {1920, 1080}, 1.0f);
+        auto* canvas = root_->GetComponentInParent<engine::ui::Canvas>();
+        const float scale = canvas ? canvas->scaleFactor() : engine::ui::Canvas::ScaleFor(screen_, {1920, 1080}, 1.0f);
         const Rect screenRect{0, 0, screen_.x, screen_.y};
         std::vector<int> press, texts;
         for (int i : live) {
@@ -449,4 +450,12 @@ TEST_F(TemplateLayoutTest, TheCheckFindsOverlapsOverflowsAndOffScreenElements) {
     EXPECT_TRUE(has("4:3 off screen: LayoutCheckProbe/btnOff")) << all;
     EXPECT_FALSE(has("19.5:9 off screen: LayoutCheckProbe/btnOff")) << all;
     EXPECT_TRUE(has("bare square icon LayoutCheckProbe/imgPackIcon")) << all;
+
+    // An expanding canvas keeps the whole reference width on a narrow screen.
+    Json wide = probe;
+    wide["canvas"]["expand"] = true;
+    const std::set<std::string> expanded = Faults("LayoutCheckProbe", wide);
+    EXPECT_EQ(std::count_if(expanded.begin(), expanded.end(),
+                            [](const std::string& f) { return f.find("off screen: LayoutCheckProbe/btnOff") != std::string::npos; }),
+              0);
 }
