@@ -201,6 +201,16 @@ Ink InkOf(engine::ui::Text& t, const std::string& s, float scale) {
     return ink;
 }
 
+// A text drawn again a few units off under its sibling, saying the same: a drop shadow.
+bool IsDropShadow(const Model& m, int a, int b, const std::map<std::string, std::string>& table) {
+    if (m.nodes[a].parent != m.nodes[b].parent) return false;
+    auto* ta = m.nodes[a].go->GetComponent<engine::ui::Text>();
+    auto* tb = m.nodes[b].go->GetComponent<engine::ui::Text>();
+    if (Shown(*ta, table) != Shown(*tb, table)) return false;
+    const Rect ra = ScreenBox(m.nodes[a].go), rb = ScreenBox(m.nodes[b].go);
+    return std::abs(ra.x - rb.x) < 0.05f * ra.width + 1 && std::abs(ra.y - rb.y) < 0.1f * ra.height + 1;
+}
+
 class Checker {
 public:
     Checker(Model& m, GameObject* root, Vector2 screen, std::string shape,
@@ -210,12 +220,24 @@ public:
     // Checks the layout as it stands; faults go into `out` once each.
     void Check(std::set<std::string>& out) {
         engine::ui::UISystem::Instance().UpdateLayout();
+        const Rect screenRect{0, 0, screen_.x, screen_.y};
         std::vector<int> live;
         for (size_t i = 0; i < m_.nodes.size(); ++i)
             if (m_.nodes[i].go->activeInHierarchy()) live.push_back(static_cast<int>(i));
         auto* canvas = root_->GetComponentInParent<engine::ui::Canvas>();
         const float scale = canvas ? canvas->scaleFactor() : engine::ui::Canvas::ScaleFor(screen_, {1920, 1080}, 1.0f);
-        const Rect screenRect{0, 0, screen_.x, screen_.y};
+        // A dimmed backdrop over the whole screen starts a new layer: what lies under it can
+        // neither be pressed nor read while it shows.
+        std::vector<int> layer(m_.nodes.size(), 0);
+        int modal = 0;
+        for (size_t i = 0; i < m_.nodes.size(); ++i) {
+            layer[i] = modal;
+            GameObject* go = m_.nodes[i].go;
+            if (!go->activeInHierarchy() || m_.nodes[i].parent < 0) continue;
+            auto* img = go->GetComponent<engine::ui::Image>();
+            const Rect b = ScreenBox(go);
+            if (img && img->raycastTarget && img->color.a >= 0.5f && Area(b) >= 0.95f * Area(screenRect)) layer[i] = ++modal;
+        }
         std::vector<int> press, texts;
         for (int i : live) {
             GameObject* go = m_.nodes[i].go;
@@ -244,7 +266,7 @@ public:
         for (size_t x = 0; x < press.size(); ++x)
             for (size_t y = x + 1; y < press.size(); ++y) {
                 int a = press[x], b = press[y];
-                if (IsAncestor(m_, a, b) || IsAncestor(m_, b, a)) continue;
+                if (layer[a] != layer[b] || IsAncestor(m_, a, b) || IsAncestor(m_, b, a)) continue;
                 Rect ra = ScreenBox(m_.nodes[a].go), rb = ScreenBox(m_.nodes[b].go);
                 if (!Overlap(ra, rb)) continue;
                 // A backdrop or a card under its own buttons.
@@ -269,7 +291,8 @@ public:
             }
             for (size_t x = 0; x < inks.size(); ++x)
                 for (size_t y = x + 1; y < inks.size(); ++y)
-                    if (Overlap(inks[x].second.box, inks[y].second.box, 2))
+                    if (layer[inks[x].first] == layer[inks[y].first] && Overlap(inks[x].second.box, inks[y].second.box, 2) &&
+                        !IsDropShadow(m_, inks[x].first, inks[y].first, *tables_[l]))
                         out.insert(langs_[l] + " texts overlap: " + m_.nodes[inks[x].first].path + " and " +
                                    m_.nodes[inks[y].first].path);
         }
@@ -392,38 +415,20 @@ protected:
 
 }  // namespace
 
-// Faults found and not mended yet are listed, one a line, in TemplateLayoutOpen.txt beside
-// this file: a fault not listed fails, and so does a listed one that is gone (the list only
-// shrinks).
 TEST_F(TemplateLayoutTest, EveryTemplateLaysOutCleanlyInEveryCombinationAndScreenShape) {
-    std::set<std::string> open;
-    {
-        std::ifstream in(fs::path(SKEWERSEA_ASSETS_DIR).parent_path() / "tests" / "meta" / "TemplateLayoutOpen.txt");
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty() && line[0] != '#') open.insert(line);
-    }
     int files = 0;
-    std::string fresh, mended;
-    std::set<std::string> seen;
+    std::string report;
     std::vector<fs::path> paths;
     for (const auto& e : fs::directory_iterator(engine::ui::TemplateLoader::Directory()))
         if (e.path().extension() == ".json") paths.push_back(e.path());
     std::sort(paths.begin(), paths.end());
     for (const fs::path& p : paths) {
         const std::string name = p.stem().string();
-        for (const std::string& f : Faults(name)) {
-            const std::string line = name + ": " + f;
-            seen.insert(line);
-            if (!open.count(line)) fresh += line + "\n";
-        }
+        for (const std::string& f : Faults(name)) report += name + ": " + f + "\n";
         ++files;
     }
-    for (const std::string& line : open)
-        if (!seen.count(line)) mended += line + "\n";
     EXPECT_GT(files, 100);
-    EXPECT_EQ(fresh, "") << "new layout faults";
-    EXPECT_EQ(mended, "") << "mended: take these lines out of TemplateLayoutOpen.txt";
+    EXPECT_EQ(report, "");
 }
 
 // The check itself: the faults it is there to find are found.
