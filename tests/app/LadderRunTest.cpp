@@ -42,6 +42,10 @@ TEST(LadderRunTest, AutoplayMatchesMoveTheSavedLadderByTheirHeads) {
         if ((*it)[1] == "Online") heads += std::stoi((*it)[2]);
     }
     ASSERT_EQ(matches, 7) << out;
+    // Each summary's time is the time played, tutorial matches included: never below zero.
+    std::regex played(R"(match (\d+): .* time (-?[0-9.]+))");
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), played); it != std::sregex_iterator(); ++it)
+        EXPECT_GT(std::stod((*it)[2]), 0.0) << "match " << (*it)[1] << ": " << it->str();
 
     auto& settings = engine::Settings::Instance();
     if (settings.IsOpen()) settings.Close();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "FishFixture.h"
+#include "framework/services/LocalizationSettings.h"
 #include "engine/Log.h"
 #include "game/match/MatchLog.h"
 
@@ -115,7 +116,7 @@ TEST_F(BotSpawner, TheBossComesThreeAndAHalfSecondsAfterTheSixthKill) {
     ASSERT_EQ(Bosses(), 1);
     BotController* boss = manager->FindBot(Ids().back());
     ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(boss->FishName().rfind("首领 ", 0), 0u);
+    EXPECT_EQ(boss->FishName().rfind("Boss ", 0), 0u) << boss->FishName();
     EXPECT_EQ(manager->CurBot, 6) << "a boss does not count as a regular bot";
 }
 
@@ -149,7 +150,7 @@ TEST_F(BotSpawner, ClonesNeverCloneAndAreCapped) {
     ASSERT_NE(boss, nullptr);
     BotController* clone = manager->CreateCloneBoss(boss);
     ASSERT_NE(clone, nullptr);
-    EXPECT_EQ(clone->FishName(), "小首领 大鲨鱼");
+    EXPECT_EQ(clone->FishName(), "Mini boss Great Shark");
     EXPECT_EQ(manager->CreateCloneBoss(clone), nullptr);
     int made = 1;
     for (int i = 0; i < 20; ++i)
@@ -159,10 +160,21 @@ TEST_F(BotSpawner, ClonesNeverCloneAndAreCapped) {
 }
 
 TEST_F(BotSpawner, BossNamesAreTranslated) {
-    EXPECT_EQ(BotManager::TranslateBossName("Kraken"), "克拉肯");
-    EXPECT_EQ(BotManager::TranslateBossName("Charybdis"), "卡律布狄斯");
-    EXPECT_EQ(BotManager::TranslateBossName("Nobody"), "大鲨鱼");
-    EXPECT_EQ(BotManager::TranslateBossName(""), "大鲨鱼");
+    // The Chinese names are the table's CN entries; every language has its own.
+    struct Case {
+        const char* locale;
+        const char* name;
+        const char* shown;
+    };
+    LocalizationSettings::Reset();
+    LocalizationSettings::Initialize();
+    for (Case c : {Case{"cn", "Kraken", "克拉肯"}, Case{"cn", "Charybdis", "卡律布狄斯"}, Case{"cn", "Nobody", "大鲨鱼"},
+                   Case{"cn", "", "大鲨鱼"}, Case{"en", "Kraken", "Kraken"}, Case{"en", "Nobody", "Great Shark"},
+                   Case{"ja", "Kraken", "クラーケン"}}) {
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(c.locale));
+        EXPECT_EQ(BotManager::TranslateBossName(c.name), c.shown) << c.locale << " " << c.name;
+    }
+    LocalizationSettings::Reset();
 }
 
 TEST_F(BotSpawner, OnlineBotsCarryTheirCountry) {

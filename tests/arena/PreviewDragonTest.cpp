@@ -10,6 +10,7 @@
 #include "arena/visuals/FishPreviewProvider.h"
 #include "arena/visuals/FishRenderTexture.h"
 #include "engine/Layers.h"
+#include "engine/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/RenderTexture.h"
@@ -168,4 +169,16 @@ TEST_F(PreviewDragonTest, MenusReachThePreviewThroughTheirPort) {
     EXPECT_FALSE(port.FishPreviewTexture(nullptr));
     port.InitFishPreview(stage, "no-such-fish", "", "");  // logged, nothing shown
     EXPECT_FALSE(preview->fishGo);
+}
+
+// The map popup previews its boss: bosses come from the boss list, not the fish catalogue.
+TEST_F(PreviewDragonTest, ThePreviewDrawsABossFromTheBossList) {
+    FishRenderTexture* preview = FishRenderTexture::Create();
+    engine::log::Capture cap;
+    preview->Init("kingcrab", "", "");
+    EXPECT_TRUE(preview->fishGo) << "the boss is built";
+    EXPECT_FALSE(cap.Contains("no fish or art"));
+    preview->Init("nosuchfish", "", "");
+    EXPECT_FALSE(preview->fishGo);
+    EXPECT_TRUE(cap.Contains("no fish or art \"nosuchfish\""));
 }

@@ -140,6 +140,15 @@ TEST_F(MatchDisplayTest, CombosBadgeAndRanking) {
             EXPECT_EQ(wow->listWowEffect[i]->activeSelf(), static_cast<int>(i) == c.index);
     }
 
+    // A combo banner goes off by itself: none is left 3 s after the kill, and the next
+    // combo shows its banner again from the start.
+    ui->UpdateCombo(2);
+    Frames(3 * 60);
+    for (auto& e : wow->listWowEffect) EXPECT_FALSE(e->activeSelf()) << e->name() << " still shown 3 s after the kill";
+    ui->UpdateCombo(3);
+    Frames(30);
+    EXPECT_TRUE(wow->listWowEffect[1]->activeSelf()) << "half a second after the kill";
+
     auto* badge = ui->EndlessBeginGo->GetComponent<UIEndlessBeginController>();
     struct Level {
         int saved;

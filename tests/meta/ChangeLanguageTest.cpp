@@ -256,3 +256,18 @@ TEST_F(ChangeLanguageRenderTest, DrawsTheScreenOffscreen) {
     ASSERT_TRUE(Platform::SaveScreenshot(file)) << file;
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
+
+// Opened from Settings, the language list sits above it: one back key closes the list only.
+TEST_F(ChangeLanguageTest, TheBackKeyClosesTheLanguageListAndLeavesSettingsOpen) {
+    mgr->ShowGUI(GUIName::GUI_SettingHandler);
+    Frames(20);
+    ASSERT_TRUE(mgr->IsShowed(GUIName::GUI_SettingHandler));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Input::InjectKeyPress(Key::Escape);
+    Frames(20);
+    EXPECT_FALSE(mgr->IsShowed(kScreen));
+    EXPECT_TRUE(mgr->IsShowed(GUIName::GUI_SettingHandler));
+    Input::InjectKeyPress(Key::Escape);
+    Frames(20);
+    EXPECT_FALSE(mgr->IsShowed(GUIName::GUI_SettingHandler)) << "the next back key closes Settings";
+}

@@ -18,7 +18,10 @@
 #include "engine/Json.h"
 #include "engine/Port.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
@@ -109,6 +112,33 @@ protected:
     engine::PlatformMode mode = engine::PlatformMode::Null;
     engine::GameObject* parent = nullptr;
 };
+
+// The receipt of a pack lays its cards side by side: the welcome pack's fish, blade and
+// trail (and its coins) each at its own place, none covering another, all on screen.
+TEST_F(ShopTest, APackReceiptShowsEachCardAtItsOwnPlace) {
+    BootToHome();
+    ShopScreen* shop = OpenShop(0);
+    ASSERT_NE(shop, nullptr);
+    shop->OnUnlockPackageID("com.kelvane.welcomenewbie");
+    Frames(10);
+    engine::ui::UISystem::Instance().UpdateLayout();
+    engine::GameObject* grid = shop->ItemParentGrid.Get();
+    ASSERT_NE(grid, nullptr);
+    std::vector<engine::Rect> cells;
+    for (engine::Transform* c : grid->transform().children())
+        if (c->gameObject()->activeSelf()) cells.push_back(engine::ui::RectTransform::Of(c)->GetScreenRect());
+    ASSERT_GE(cells.size(), 3u) << "marlin, trident and ink";
+    const engine::Vector2 screen = engine::ui::Canvas::ScreenSize();
+    for (size_t a = 0; a < cells.size(); ++a) {
+        const engine::Rect& r = cells[a];
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.x && r.y + r.height <= screen.y) << "card " << a;
+        for (size_t b = a + 1; b < cells.size(); ++b) {
+            const engine::Rect& o = cells[b];
+            const bool overlap = r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height;
+            EXPECT_FALSE(overlap) << "cards " << a << " and " << b << " cover each other";
+        }
+    }
+}
 
 TEST_F(ShopTest, EachUnlockTypeShowsItsLockPanel) {
     BootToHome();

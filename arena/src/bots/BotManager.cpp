@@ -13,6 +13,7 @@
 #include "engine/Pool.h"
 #include "engine/Random.h"
 #include "framework/services/AudioController.h"
+#include "framework/services/LocalizedManager.h"
 #include "game/flow/GameService.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/match/EnvironmentManager.h"
@@ -416,14 +417,16 @@ engine::Routine BotManager::IBossOnKills() {
 }
 
 std::string BotManager::TranslateBossName(const std::string& name) {
+    // The names shown in the player's language; anything unknown is the great shark.
     static const std::pair<const char*, const char*> table[] = {
-        {"Kraken", "克拉肯"},      {"Rahab", "拉哈伯"},         {"Leviathan", "利维坦"},
-        {"Ahuizotl", "水猴"},      {"Seven Great Monsters", "七大怪"}, {"Midgardsorm", "尘世巨蟒"},
-        {"Karkinos", "卡奇诺斯"}, {"Charybdis", "卡律布狄斯"},
+        {"Kraken", "KRAKEN"},     {"Rahab", "RAHAB"},         {"Leviathan", "LEVIATHAN"},
+        {"Ahuizotl", "AHUIZOTL"}, {"Seven Great Monsters", "SEVEN_GREAT_MONSTERS"}, {"Midgardsorm", "MIDGARDSORM"},
+        {"Karkinos", "KARKINOS"}, {"Charybdis", "CHARYBDIS"},
     };
-    for (const auto& [from, to] : table)
-        if (name == from) return to;
-    return "大鲨鱼";
+    const char* id = "DEFAULT";
+    for (const auto& [from, key] : table)
+        if (name == from) id = key;
+    return LocalizedManager::GetText(std::string("ID_BOSS_NAME_") + id);
 }
 
 std::string BotManager::GetBossName() {
@@ -461,7 +464,7 @@ BotController* BotManager::SpawnBoss() {
     std::string bossName = CurrentMapData.Id.empty() ? GetBossName() : CurrentMapData.BossName;
     FishBase data;
     data.Id = std::to_string(id);
-    data.Name = "首领 " + TranslateBossName(bossName) + (cfg.IsDebug ? " " + level.Level : std::string());
+    data.Name = LocalizedManager::GetText("ID_GUI_GAME_BOSS_PREFIX") + TranslateBossName(bossName) + (cfg.IsDebug ? " " + level.Level : std::string());
     data.IsBoss = true;
     data.FishData = std::move(*fish);
     data.BladeData = std::move(*blade);
@@ -547,7 +550,7 @@ BotController* BotManager::CreateCloneBoss(FishBehavior* boss) {
         skills.push_back(SkillEnum::FishClonePassive);
     FishBase data;
     data.Id = std::to_string(id);
-    data.Name = "小首领 " + TranslateBossName(boss->Data.Name);
+    data.Name = LocalizedManager::GetText("ID_GUI_GAME_SMALL_BOSS_PREFIX") + TranslateBossName(boss->Data.Name);
     data.IsBoss = true;
     data.CountryCode = boss->Data.CountryCode;
     data.FishData = std::move(*fish);

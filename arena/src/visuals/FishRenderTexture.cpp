@@ -1,5 +1,7 @@
 #include "arena/visuals/FishRenderTexture.h"
 
+#include <optional>
+
 #include "arena/visuals/FishArt.h"
 #include "arena/visuals/FishBody.h"
 #include "arena/visuals/FishPreviewProvider.h"
@@ -93,8 +95,13 @@ void FishRenderTexture::ChangeFish(const std::string& fishId, FishState) {
     fishGo = nullptr;
     fishBody = nullptr;
     auto* cfg = Existing<GameConfigManager>();
-    const FishAsset* art = cfg ? cfg->FishAssetsConfig.FindFishAssetById(fishId) : nullptr;
     const FishData* entry = cfg ? cfg->FishDataConfig.GetFishShopById(fishId) : nullptr;
+    // Bosses (the map popup's preview) are in the boss list, not the fish catalogue.
+    std::optional<FishData> boss;
+    if (!entry && cfg && (boss = cfg->FishDataConfig.GetBossById(fishId))) entry = &*boss;
+    const FishAsset* art = !cfg ? nullptr
+                           : boss ? cfg->FishAssetsConfig.FindBossAssetById(boss->AssetId.empty() ? fishId : boss->AssetId)
+                                  : cfg->FishAssetsConfig.FindFishAssetById(fishId);
     if (!art || !entry) {
         engine::log::Error("FishRenderTexture:: no fish or art \"{}\"", fishId);
         return;

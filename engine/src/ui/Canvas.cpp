@@ -50,7 +50,13 @@ Canvas* Canvas::rootCanvas() const {
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
+    if (root->expand) return ExpandScaleFor(g_screen, root->referenceResolution);
     return ScaleFor(g_screen, root->referenceResolution, root->matchWidthOrHeight);
+}
+
+float Canvas::ExpandScaleFor(Vector2 screen, Vector2 reference) {
+    if (reference.x <= 0 || reference.y <= 0) return 1;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
 }
 
 Rect Canvas::pixelRect() const { return {0, 0, g_screen.x, g_screen.y}; }

@@ -311,6 +311,7 @@ void ReadComponents(Build& b, const Reader& r, const Json& e, GameObject* go) {
         c->overrideSorting = r.Bool(*j, "overrideSorting", false);
         c->referenceResolution = r.Vec(*j, "referenceResolution", c->referenceResolution);
         c->matchWidthOrHeight = r.Num(*j, "match", c->matchWidthOrHeight);
+        c->expand = r.Bool(*j, "expand", c->expand);
     }
     if (const Json* j = r.Field(e, "canvasGroup")) {
         auto* g = go->AddComponent<CanvasGroup>();

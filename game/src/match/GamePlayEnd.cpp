@@ -513,7 +513,7 @@ void GamePlayManager::FinishMatchLog(bool win) {
     char line[512];
     std::snprintf(line, sizeof line, "match %d: mode %s map %s win %s rank %d points %d kills %d coins %d time %.1f",
                   run.matchesEnded + 1, ModeName(setup.mode), setup.map.Id.c_str(), win ? "true" : "false",
-                  playerRanking, points, kills, coinsGranted, static_cast<double>(totalTimeGamePlay - timeGamePlay));
+                  playerRanking, points, kills, coinsGranted, static_cast<double>(playedTime));
     run.MatchEnded(line);
 }
 

@@ -227,6 +227,7 @@ void GamePlayManager::Init() {
         engine::Settings::Instance().Flush();
     }
     timeGamePlay = totalTimeGamePlay = length;
+    playedTime = 0;
 
     totalRevive = 0;
     totalBuyTime = 0;
@@ -396,6 +397,7 @@ engine::Routine GamePlayManager::IStartGame() {
 
 void GamePlayManager::Update() {
     float dt = engine::Time::deltaTime();
+    if (curState == GameState::Playing || curState == GameState::Tututorial) playedTime += dt;
     if (curState == GameState::Playing) {
         timeGamePlay -= dt;
         if (timeGamePlay <= 0) {

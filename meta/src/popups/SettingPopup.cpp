@@ -11,6 +11,7 @@
 #include "engine/ui/VisualStateSwitcher.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIName.h"
+#include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
 #include "game/flow/GameService.h"
 #include "meta/popups/PopupKit.h"
@@ -56,7 +57,11 @@ bool SettingPopup::Show(const GUIParams& parameters) {
     const std::string email = GetEmail();
     if (engine::ui::Text* t = EmailText.Get()) {
         t->gameObject()->SetActive(!Blank(email));
-        if (!Blank(email)) t->SetText("反馈邮箱：" + email);
+        if (!Blank(email)) {
+            std::string line = LocalizedManager::GetText("ID_GUI_SETTING_FEEDBACK_EMAIL");
+            const size_t at = line.find("{0}");
+            t->SetText(at == std::string::npos ? line + email : line.replace(at, 3, email));
+        }
     }
     UserDataService* d = UserDataService::TryInstance();
     if (const UserData* u = d ? d->UserData() : nullptr) {

@@ -17,6 +17,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizationSettings.h"
+#include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
 #include "framework/util/Utils.h"
 #include "meta/shop/BuyIAPSuccessPopupData.h"
@@ -127,7 +128,7 @@ void GUI_IAPItem::Init(ShopScreen* screen) {
             if (engine::GameObject* gold = engine::ui::TemplateRefs::FindByName(gameObject(), "GoldValue"))
                 gold->SetActive(false);
         } else {
-            t->SetText(Format2("今日：{0}/{1}", watched, needed));
+            t->SetText(Format2(LocalizedManager::GetText("ID_SHOP_TODAY_COUNT"), watched, needed));
         }
     }
 }

@@ -21,6 +21,9 @@ public:
     Vector2 referenceResolution{1920, 1080};
     // 0 matches the width, 1 the height, between blends them (logarithmically).
     float matchWidthOrHeight = 1.0f;
+    // Expand: the whole reference fits the screen (the smaller of the two scales), so a
+    // screen narrower than the reference gets more height instead of cut-off sides.
+    bool expand = false;
 
     // Screen (window) size in pixels; 1280x720 until the back end says otherwise.
     static Vector2 ScreenSize();
@@ -40,6 +43,7 @@ public:
 
     // The scale factor for a screen size, reference and match.
     static float ScaleFor(Vector2 screen, Vector2 reference, float match);
+    static float ExpandScaleFor(Vector2 screen, Vector2 reference);
 
 protected:
     void Awake() override;

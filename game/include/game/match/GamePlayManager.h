@@ -193,6 +193,8 @@ private:
     int playerRanking = 0;
     float timeGamePlay = 0;
     float totalTimeGamePlay = 0;
+    // Game seconds spent playing or in the scripted tutorial; the end summary prints it.
+    float playedTime = 0;
     bool isClearAll = false;
     // Set by Lose while an end sequence runs, cleared by a revive: a second Lose is ignored.
     bool isLosing = false;
