@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/Pool.h"
 #include "engine/Random.h"
+#include "engine/draw/DrawSystem.h"
 #include "engine/nav/NavMesh2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -66,6 +67,9 @@ struct Arena {
         c.virtualClock = true;
         Engine::Instance().Init(c);
         log::SetLevel(log::Level::off);
+        // As the headless game runs: nothing is drawn, so no sprites are collected and the
+        // particle emitters make none.
+        draw::DrawSystem::Instance().drawEnabled = false;
         Random::Global().Seed(11);
         auto* services = GameObject::Create("GameServices");
         DontDestroyOnLoad(services);
@@ -132,6 +136,7 @@ struct Arena {
             }
     }
     void TearDown() {
+        draw::DrawSystem::Instance().drawEnabled = true;
         NavMesh2D::SetActive(nullptr);
         PoolManager::Instance().RemoveAll();
         ArenaMatch::ResetStandIn();
