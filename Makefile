@@ -1,5 +1,6 @@
-# make run  : install what is missing, build, start the game
-# make test : install what is missing, build, run every test
+# make run  : install what is missing, build the game alone, start it
+# make test : install what is missing, build everything, run every test
+# make bench: build everything, run every benchmark program (fails when any fails)
 # make fuzz : build the fuzz programs with clang in build-fuzz, run each FUZZ_SECONDS
 # make server    : run the room service in the foreground (PORT, HOST, REDIS_URL from the environment)
 # make bench-net : load benchmark of the room service on loopback
@@ -7,7 +8,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench fuzz clean server bench-net
+.PHONY: all deps configure build build-game run test bench fuzz clean server bench-net
 
 all: build
 
@@ -21,7 +22,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The game executable and the libraries it links, no tests or benchmarks.
+build-game: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target skewersea
+
+run: build-game
 	@bash scripts/run-game.sh $(BUILD_DIR)/app/skewersea $(ARGS)
 
 # Without a display the tests run under a virtual X server, so the window paths run too.
@@ -31,7 +36,7 @@ test: build
 	else ctest --output-on-failure -j $(JOBS) --timeout 300; fi
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@status=0; for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 || { echo "== $$b failed"; status=1; }; done; exit $$status
 
 server: deps
 	@cd server && exec node src/index.js

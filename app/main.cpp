@@ -11,6 +11,7 @@
 #include "Boot.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "engine/FrameStats.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/draw/DrawSystem.h"
@@ -40,6 +41,7 @@ struct Options {
     int roomPingAdd = 0;
     float roomLeaveAfter = 0;
     std::string map;
+    bool frameStats = false;
 };
 
 // --headless: null back ends, or offscreen drawing when a screenshot is wanted.
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0f, 600.0f));
     cli.add_option("--room-service", opt.roomService, "Room service address for this run, e.g. ws://127.0.0.1:2567");
     cli.add_option("--map", opt.map, "Select the catalogue map ID for the run's matches (e.g. xmas, the snowball map)");
+    cli.add_flag("--frame-stats", opt.frameStats,
+                 "Print frame-time percentiles (p50, p90, p99, max) on the real clock when the run ends");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -123,6 +127,8 @@ int main(int argc, char** argv) {
     config.virtualClock = headless;
     auto& eng = engine::Engine::Instance();
     eng.Init(config);
+    engine::FrameStats frameStats;
+    if (opt.frameStats) eng.frameStats = &frameStats;
 
     MatchRunOptions& run = MatchRunOptions::Current();
     run.autoplay = opt.autoplay;
@@ -208,6 +214,10 @@ int main(int argc, char** argv) {
     if (!opt.screenshot.empty() && !engine::Platform::SaveScreenshot(opt.screenshot)) {
         std::cerr << "skewersea: the screenshot " << opt.screenshot << " could not be saved\n";
         rc = 1;
+    }
+    if (opt.frameStats) {
+        eng.frameStats = nullptr;
+        std::cout << frameStats.Report() << std::endl;
     }
     eng.Quit();
     eng.Shutdown();

@@ -6,7 +6,10 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "engine/Device.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Settings.h"
 
 namespace {
@@ -19,7 +22,14 @@ struct BenchWorld {
         engine::Engine::Instance().Init(c);
         dir = std::filesystem::temp_directory_path() / ("skewersea-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
+        engine::log::SetLevel(engine::log::Level::off);
+        engine::Device::SetDataFolder(dir);
         engine::Settings::Instance().Open(dir / "settings.db");
+        // Instance() answers only live managers: create them as the start-up scene does.
+        auto* services = engine::GameObject::Create("GameServices");
+        engine::DontDestroyOnLoad(services);
+        services->AddComponent<GameConfigManager>();
+        services->AddComponent<UserDataService>();
         auto* svc = UserDataService::Instance();
         svc->LoadNow();
         auto& u = *svc->userData;

@@ -17,7 +17,10 @@
 #include "engine/Port.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/flow/GameService.h"
+#include "game/match/Collectable.h"
 #include "game/match/GamePlayManager.h"
 #include "game/match/MatchRunOptions.h"
 #include "engine/draw/DrawSystem.h"
@@ -82,6 +85,7 @@ void RunMatches(benchmark::State& state, const MatchPick& pick) {
     MatchRunOptions::Current().autoplay = true;
     MatchRunOptions::Current().autoplayMatches = 0;  // no retry after the result
     int frames = 0;
+    double fish = 0, pickups = 0, bodies = 0, samples = 0, steps = 0;
     for (auto _ : state) {
         state.PauseTiming();
         GamePlayManager* gm = BootAndLaunch(dir, pick);
@@ -95,17 +99,33 @@ void RunMatches(benchmark::State& state, const MatchPick& pick) {
         if (auto* player = dynamic_cast<FishBehavior*>(gm->Player())) player->AddSkillEvent(SkillEnum::ImmortalForever, true);
         state.ResumeTiming();
         frames = 0;
+        const double fixedStart = Time::fixedTime();
         while (ref && !ref->IsClearAll() && frames < 60 * 200) {
             Engine::Instance().Frame();
             ++frames;
+            if (frames % 600 == 0) {  // the population the physics floor moves
+                state.PauseTiming();
+                fish += static_cast<double>(GameObject::FindObjectsOfType<FishBehavior>().size());
+                pickups += static_cast<double>(GameObject::FindObjectsOfType<Collectable>().size());
+                bodies += PhysicsWorld::Instance().bodyCount();
+                ++samples;
+                state.ResumeTiming();
+            }
         }
         state.PauseTiming();
+        steps = (Time::fixedTime() - fixedStart) / Time::fixedDeltaTime();
         Engine::Instance().Shutdown();
         Unboot();
         SdkReset();
         state.ResumeTiming();
     }
     state.counters["frames"] = frames;
+    state.counters["steps"] = steps;
+    if (samples > 0) {
+        state.counters["fish"] = fish / samples;
+        state.counters["pickups"] = pickups / samples;
+        state.counters["bodies"] = bodies / samples;
+    }
     std::filesystem::remove_all(dir);
 }
 void BM_AutoplayMatch120s(benchmark::State& state) { RunMatches(state, {"sharky", "woodsword", "atlantic"}); }

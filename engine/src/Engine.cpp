@@ -6,6 +6,7 @@
 #include "Invoker.h"
 #include "RoutineScheduler.h"
 #include "World.h"
+#include "engine/FrameStats.h"
 #include "engine/Log.h"
 #include "engine/Pool.h"
 #include "engine/Scene.h"
@@ -45,6 +46,7 @@ void Engine::RemoveModule(EngineModule* module) {
 
 void Engine::Frame() {
     if (!initialized_) Init({});
+    if (frameStats) frameStats->BeginFrame();
     double dt;
     if (config_.virtualClock) {
         static_cast<VirtualClock&>(Time::clock()).Advance(config_.frameSeconds);
@@ -104,6 +106,7 @@ void Engine::Frame() {
     WorldAccess::FlushDestroyQueue();
     SceneManager::ProcessPending();
     for (auto* m : modules) m->Draw();
+    if (frameStats) frameStats->EndFrame();
 }
 
 void Engine::RunFrames(int count) {

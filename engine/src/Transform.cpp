@@ -12,22 +12,23 @@ namespace engine {
 void Transform::MarkDirty() {
     if (dirty_) return;  // descendants of a dirty node are dirty already
     dirty_ = true;
+    stamp_ = ++nextStamp_;
     for (Transform* c : children_) c->MarkDirty();
 }
 
+// A node is made clean only by reading its world matrix, which cleans its ancestors first:
+// so when this node is dirty its whole subtree is, and a second change in the same frame
+// walks nothing.
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
-    dirty_ = false;  // force the walk: children may be clean
     MarkDirty();
 }
 void Transform::SetLocalRotation(float degrees) {
     localRotation_ = degrees;
-    dirty_ = false;
     MarkDirty();
 }
 void Transform::SetLocalScale(Vector3 s) {
     localScale_ = s;
-    dirty_ = false;
     MarkDirty();
 }
 

@@ -153,3 +153,18 @@ TEST_F(PhysicsQueryTest, ScaleAndOffsetShapeTheBox) {
     EXPECT_TRUE(box->OverlapPoint({2.9f, 0}));  // centre 2, half width 1
     EXPECT_FALSE(box->OverlapPoint({0.5f, 0}));
 }
+
+// Circle against circle answers as Box2D's general overlap test does, touching included.
+TEST_F(PhysicsQueryTest, CircleQueriesMeetCirclesAtTheirEdge) {
+    struct Case {
+        float reach;  // of the query's edge past the dot's edge
+        bool hit;
+    };
+    const Case cases[] = {{-0.5f, false}, {-1e-3f, false}, {0.0f, true}, {1e-3f, true}, {0.5f, true}};
+    for (const Case& c : cases) {
+        auto* dot = Dot({3.0f, 4.0f}, 0.75f);  // 5 from the origin
+        Physics2D::SyncTransforms();
+        EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 5.0f - 0.75f + c.reach) == dot, c.hit) << "reach " << c.reach;
+        DestroyImmediate(dot->gameObject());
+    }
+}

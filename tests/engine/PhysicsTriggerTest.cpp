@@ -230,3 +230,63 @@ TEST_F(PhysicsTest, VelocityMovesTheTransformEachStep) {
     Step();
     EXPECT_NEAR(fish->transform().position().x, 0.2f, 1e-5f);
 }
+
+// The bodies follow only the transforms whose placement changed: every way of changing a
+// child collider's world placement must reach its body by the next step.
+struct FollowCase {
+    const char* name;
+    void (*move)(GameObject* root, GameObject* mid, GameObject* blade);
+};
+
+class PhysicsFollowTest : public PhysicsTest, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(PhysicsFollowTest, ChildColliderFollowsItsAncestorsMoves) {
+    Wall("wall", {10, 0}, {2, 2});
+    auto* root = GameObject::Create("root");
+    root->AddComponent<Rigidbody2D>();
+    auto* mid = GameObject::Create("mid", &root->transform());
+    auto* blade = GameObject::Create("blade", &mid->transform());
+    blade->transform().SetLocalPosition({1, 0, 0});
+    auto* c = blade->AddComponent<CircleCollider2D>();
+    c->SetRadius(0.5f);
+    c->SetIsTrigger(true);
+    Step();
+    EXPECT_TRUE(Take().empty());
+    GetParam().move(root, mid, blade);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:enter:blade"})) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, PhysicsFollowTest,
+    ::testing::Values(
+        FollowCase{"root moves", [](GameObject* r, GameObject*, GameObject*) { r->transform().SetPosition({9, 0}); }},
+        FollowCase{"root moves after the blade was read",
+                   [](GameObject* r, GameObject*, GameObject* b) {
+                       r->transform().SetPosition({4, 0});
+                       (void)b->transform().position();  // cleans the chain
+                       r->transform().SetPosition({9, 0});
+                   }},
+        FollowCase{"mid moves twice in the frame, the root once",
+                   [](GameObject* r, GameObject* m, GameObject*) {
+                       m->transform().SetLocalPosition({3, 0, 0});
+                       m->transform().SetLocalPosition({5, 0, 0});
+                       r->transform().SetPosition({4, 0});
+                   }},
+        FollowCase{"root turns the blade round to the wall",
+                   [](GameObject* r, GameObject* m, GameObject*) {
+                       r->transform().SetPosition({10, -1});
+                       m->transform().SetLocalRotation(90);
+                   }},
+        FollowCase{"root grows and the blade reaches out",
+                   [](GameObject* r, GameObject*, GameObject*) {
+                       r->transform().SetPosition({4.5f, 0});
+                       r->transform().SetLocalScale({5, 5, 1});
+                   }},
+        FollowCase{"blade moves under a new parent",
+                   [](GameObject*, GameObject*, GameObject* b) {
+                       auto* other = GameObject::Create("other");
+                       other->transform().SetPosition({9, 0});
+                       b->transform().SetParent(&other->transform(), false);
+                   }}),
+    [](const ::testing::TestParamInfo<FollowCase>& i) { return "case" + std::to_string(i.index); });

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class FrameStats;
+
 // A back end or system plugged into the loop (input, physics, audio, drawing).
 class EngineModule {
 public:
@@ -53,6 +55,8 @@ public:
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     bool runInBackground = true;
+    // When set, every frame's times are recorded there (not owned).
+    FrameStats* frameStats = nullptr;
 
     void AddModule(EngineModule* module);
     void RemoveModule(EngineModule* module);

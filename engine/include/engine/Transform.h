@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation (degrees about z) and scale of a game object, and its place in the hierarchy.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     };
     const Matrix& WorldMatrix() const;
 
+    // Changes whenever the world placement (position, rotation, scale) may have changed since
+    // it was last read: a reader that remembers it can skip the transforms that kept theirs.
+    uint64_t changeStamp() const { return stamp_; }
+
 private:
     friend class GameObject;
     friend struct WorldAccess;
@@ -73,7 +78,9 @@ private:
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
     mutable Matrix world_{};
-    mutable bool dirty_ = true;
+    mutable bool dirty_ = true;  // a dirty node's descendants are all dirty too
+    uint64_t stamp_ = 0;
+    static inline uint64_t nextStamp_ = 0;
 };
 
 }  // namespace engine

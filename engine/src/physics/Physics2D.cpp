@@ -31,16 +31,31 @@ public:
     bool ReportFixture(b2Fixture* f) override {
         ColliderProxy* p = PhysicsWorld::Impl::ProxyOf(f);
         if (!Accept(p, mask_)) return true;
-        if (std::find(out_.begin(), out_.end(), p->collider) != out_.end()) return true;
+        // A collider of one fixture cannot be listed yet.
+        if (p->fixtures.size() != 1 && std::find(out_.begin(), out_.end(), p->collider) != out_.end()) return true;
         const b2Transform& bx = f->GetBody()->GetTransform();
         bool hit = false;
-        for (int32 child = 0; child < f->GetShape()->GetChildCount() && !hit; ++child)
-            hit = b2TestOverlap(&circle_, 0, f->GetShape(), child, xf_, bx);
+        if (f->GetShape()->GetType() == b2Shape::e_circle) {
+            hit = CirclesOverlap(*static_cast<const b2CircleShape*>(f->GetShape()), bx);
+        } else {
+            for (int32 child = 0; child < f->GetShape()->GetChildCount() && !hit; ++child)
+                hit = b2TestOverlap(&circle_, 0, f->GetShape(), child, xf_, bx);
+        }
         if (hit) out_.push_back(p->collider);
         return limit_ == 0 || out_.size() < limit_;
     }
 
 private:
+    // b2TestOverlap of two circles without the general distance routine: the same float
+    // steps (centre distance, less both radii, against ten epsilons), so the same answers.
+    bool CirclesOverlap(const b2CircleShape& other, const b2Transform& bx) const {
+        const b2Vec2 wB = b2Mul(bx, other.m_p);
+        const float d = b2Distance(circle_.m_p, wB);
+        const float rA = circle_.m_radius, rB = other.m_radius;
+        if (d > rA + rB && d > b2_epsilon) return d - (rA + rB) < 10.0f * b2_epsilon;
+        return true;
+    }
+
     b2CircleShape circle_;
     b2Transform xf_;
     int mask_;

@@ -235,6 +235,7 @@ void CreateBody(b2World* world, ColliderProxy* p) {
         p->rot = 0;
     }
     p->scale = {sc.x, sc.y};
+    p->transformStamp = t.changeStamp();
     p->layer = c->gameObject()->layer();
     Rigidbody2D* rb = c->attachedRigidbody();
     p->rb = rb;
@@ -357,32 +358,33 @@ void PhysicsWorld::RegisterBody(Rigidbody2D* rb, bool add) {
 void PhysicsWorld::SyncTransforms() {
     Impl& im = *impl_;
     if (!im.world) return;
-    // Copy: a rebuild never adds or removes proxies, but stay safe.
+    // In registration order, so the tree sees the same moves in the same order every run. Only
+    // transforms whose change stamp moved are read; the bodies never get a velocity (the step
+    // runs no solver), so nothing else needs resetting.
     for (size_t i = 0; i < im.proxies.size(); ++i) {
         ColliderProxy* p = im.proxies[i];
         Collider2D* c = p->collider;
         Transform& t = c->transform();
-        Vector3 pos = t.position();
-        float rot = t.rotation();
-        Vector3 sc = t.lossyScale();
-        if (!SameScale(p->scale, {sc.x, sc.y})) {
-            p->scale = {sc.x, sc.y};
-            RebuildProxy(im, p, false);
-        }
-        if ((pos.x != p->pos.x || pos.y != p->pos.y || rot != p->rot) && Placeable({pos.x, pos.y}, rot)) {
-            p->pos = {pos.x, pos.y};
-            p->rot = rot;
-            p->body->SetTransform(B2(p->pos), rot * kDeg2Rad);
+        if (t.changeStamp() != p->transformStamp) {
+            Vector3 pos = t.position();
+            float rot = t.rotation();
+            Vector3 sc = t.lossyScale();
+            p->transformStamp = t.changeStamp();
+            if (!SameScale(p->scale, {sc.x, sc.y})) {
+                p->scale = {sc.x, sc.y};
+                RebuildProxy(im, p, false);
+            }
+            if ((pos.x != p->pos.x || pos.y != p->pos.y || rot != p->rot) && Placeable({pos.x, pos.y}, rot)) {
+                p->pos = {pos.x, pos.y};
+                p->rot = rot;
+                p->body->SetTransform(B2(p->pos), rot * kDeg2Rad);
+            }
         }
         int layer = c->gameObject()->layer();
         if (layer != p->layer) {
             p->layer = layer;
             for (b2Fixture* f : p->fixtures) f->Refilter();
             p->body->SetTransform(B2(p->pos), p->rot * kDeg2Rad);  // look for new pairs this step
-        }
-        if (p->dynamic) {
-            p->body->SetLinearVelocity({0, 0});
-            p->body->SetAngularVelocity(0);
         }
     }
 }

@@ -28,6 +28,7 @@ struct ColliderProxy {
     Vector2 pos;
     float rot = 0;
     Vector2 scale{1, 1};
+    uint64_t transformStamp = 0;  // the transform's change stamp when pos, rot and scale were read
     int layer = 0;
     // The contact handlers of this collider's side, kept while the world's structure epoch
     // stays the same (see World::structureEpoch).

@@ -1,4 +1,4 @@
-// A crowded arena frame: 200 fish with their bodies and blades, 500 pickups, the bot brain
+// A crowded arena frame: fish with their bodies and blades, pickups, the bot brain
 // on a baked navigation mesh, physics contacts and pickup queries, null drawing. Wall time
 // of one frame (the pickups eaten in a frame are put back outside the timing).
 #include <benchmark/benchmark.h>
@@ -22,8 +22,10 @@
 #include "engine/Log.h"
 #include "engine/Pool.h"
 #include "engine/Random.h"
+#include "engine/draw/DrawSystem.h"
 #include "engine/nav/NavMesh2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/match/AlgaeEnergy.h"
 #include "game/match/ArenaPools.h"
 #include "game/match/EnvironmentManager.h"
@@ -65,6 +67,9 @@ struct Arena {
         c.virtualClock = true;
         Engine::Instance().Init(c);
         log::SetLevel(log::Level::off);
+        // As the headless game runs: nothing is drawn, so no sprites are collected and the
+        // particle emitters make none.
+        draw::DrawSystem::Instance().drawEnabled = false;
         Random::Global().Seed(11);
         auto* services = GameObject::Create("GameServices");
         DontDestroyOnLoad(services);
@@ -131,6 +136,7 @@ struct Arena {
             }
     }
     void TearDown() {
+        draw::DrawSystem::Instance().drawEnabled = true;
         NavMesh2D::SetActive(nullptr);
         PoolManager::Instance().RemoveAll();
         ArenaMatch::ResetStandIn();
@@ -138,9 +144,10 @@ struct Arena {
     }
 };
 
+// Arguments: fish, pickups. FloorBench.cpp runs bare Box2D with the same population.
 void BM_ArenaStressFrame(benchmark::State& state) {
     Arena arena;
-    arena.Build(200, 500);
+    arena.Build(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (int i = 0; i < 120; ++i) Engine::Instance().Frame();  // settle: scans, paths, contacts
     int paths = 0;
     for (auto _ : state) {
@@ -150,9 +157,17 @@ void BM_ArenaStressFrame(benchmark::State& state) {
         arena.Refill();
         state.ResumeTiming();
     }
+    state.counters["bodies"] = PhysicsWorld::Instance().bodyCount();
     state.counters["pathsPerFrame"] = benchmark::Counter(paths, benchmark::Counter::kAvgIterations);
     arena.TearDown();
 }
-BENCHMARK(BM_ArenaStressFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ArenaStressFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300)
+    ->Args({15, 150})
+    ->Args({40, 300})
+    ->Args({100, 400})
+    ->Args({200, 500})
+    ->Args({400, 1000});
 
 }  // namespace
