@@ -4,6 +4,7 @@
 
 #include "sdk/SdkBoot.h"
 #include "sdk/ads/AdsManager.h"
+#include "sdk/bridge/CoreManager.h"
 #include "sdk/stats/YtAnalysis.h"
 
 void SdkService::Start() { SdkBoot(); }
@@ -24,6 +25,11 @@ void SdkService::CloseNativeAds() { SdkCloseNativeAds(); }
 
 void SdkService::HideBannerAds() {
     if (auto* ads = AdsManager::TryInstance()) ads->HideBannerAds();
+}
+
+std::string SdkService::RemoteSwitch(const std::string& key) {
+    CoreManager* core = CoreManager::Instance();
+    return core ? core->getConfigBrumetValue(key) : std::string();
 }
 
 void SdkService::TrackEventWithAttributes(const std::string& eventId,

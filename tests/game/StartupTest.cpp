@@ -255,3 +255,23 @@ TEST_F(StartupTest, PanelActionsWithoutTheGameServiceDoNothing) {
     EXPECT_EQ(Statistics(), "");  // no second start-up
     Port<SdkPort>::Withdraw(&sdk);
 }
+
+// The online doors follow the SDK's remote switch AB_PvP2: on with the stand-in's defaults
+// (rooms are served on loopback), off when sdk.json turns it off.
+TEST_F(StartupTest, TheStandInsRemoteSwitchTurnsTheOnlineDoorsOnByDefault) {
+    DesktopSdk::Instance().Install(SdkConfig{});
+    Boot();
+    ASSERT_TRUE(RunStartup());
+    ASSERT_NE(GameService::Instance()->FirebaseRemoteConfig, nullptr);
+    EXPECT_TRUE(GameService::Instance()->FirebaseRemoteConfig->AB_PvP2);
+}
+
+TEST_F(StartupTest, SdkJsonCanTurnTheOnlineDoorsOff) {
+    std::ofstream(dir / "sdk.json") << R"({"remote":{"AB_PvP2":"False"}})";
+    DesktopSdk::Instance().Install();
+    EXPECT_EQ(SdkConfig::LoadFromDataFolder().remote.at("isShowMore"), "True") << "the other switches keep theirs";
+    Boot();
+    ASSERT_TRUE(RunStartup());
+    ASSERT_NE(GameService::Instance()->FirebaseRemoteConfig, nullptr);
+    EXPECT_FALSE(GameService::Instance()->FirebaseRemoteConfig->AB_PvP2);
+}

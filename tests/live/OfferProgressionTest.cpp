@@ -1,5 +1,6 @@
 // The ladder's item offer: prices by kind and rarity, the take buttons, the coin claim, and
 // screenshots in English and Japanese.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -175,7 +176,7 @@ TEST_F(OfferProgressionTest, APriceTakesTheItemOrOpensThePackOffer) {
     EXPECT_EQ(stored.BladeIdSelected, "demon");
 }
 
-TEST_F(OfferProgressionTest, TheVideoTakesTheItemAndAMapStepStaysOpen) {
+TEST_F(OfferProgressionTest, TheVideoTakesTheItemAndAMapStepClosesWithTheMapUnlocked) {
     OfferProgressionPopup* p = Open("trail", "skull");
     p->OnClickAdsReward();
     Frames(20);
@@ -185,16 +186,18 @@ TEST_F(OfferProgressionTest, TheVideoTakesTheItemAndAMapStepStaysOpen) {
     EXPECT_FALSE(gui->IsShowed(kOffer));
     EXPECT_EQ(finished, 1);
 
+    // A map step's video confirms the map the ladder unlocked and closes, as any item does.
+    User().IsActiveMapOcean = false;
     p = Open("map", "skillreef");
     engine::log::Capture cap;
     p->OnClickAdsReward();
-    EXPECT_TRUE(cap.Contains("Should not happen, type not found"));
-    EXPECT_TRUE(gui->IsShowed(kOffer));
-    EXPECT_EQ(finished, 2);
-    p->OnClickClose();
     Frames(20);
-    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(cap.Contains("Should not happen, type not found"));
+    EXPECT_EQ(std::count(User().listMapUnlocked.begin(), User().listMapUnlocked.end(), "skillreef"), 1);
+    EXPECT_TRUE(User().IsActiveMapOcean);
     EXPECT_FALSE(gui->IsShowed(kOffer));
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(closed, 0);
 }
 
 TEST_F(OfferProgressionTest, ACoinStepGrantsItsCoinsOnce) {

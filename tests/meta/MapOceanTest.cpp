@@ -135,9 +135,22 @@ TEST_F(MapOceanTest, TheTutorialRunsOnceForTheLastUnlockedMap) {
     ASSERT_NE(ocean->CurChoseMapPopup(), nullptr);
     EXPECT_TRUE(ocean->CurChoseMapPopup()->IsOpen()) << "the copy ran the ocean's own action";
     EXPECT_EQ(t->curStep, "step4");
-    GameObject* play = CloneIn(t->step4, "playButton");
+    // The copy is the popup's live Play: green, labelled, and a pointer click on it plays.
+    EXPECT_EQ(CloneIn(t->step4, "playButton"), nullptr) << "not the play area with both buttons";
+    GameObject* play = CloneIn(t->step4, "btnPlay");
     ASSERT_NE(play, nullptr);
-    Click(play);
+    EXPECT_EQ(CloneIn(t->step4, "btnEquipWeapon"), nullptr);
+    auto* label = ui::TemplateRefs::FindByName(play, "txtBtnPlay")->GetComponent<ui::Text>();
+    EXPECT_FALSE(label->text.empty()) << "the label is filled like the real one";
+    EXPECT_EQ(label->text, ui::TemplateRefs::FindByName(ocean->CurChoseMapPopup()->btnPlay.Get(), "txtBtnPlay")
+                               ->GetComponent<ui::Text>()
+                               ->text);
+    std::string played;
+    ocean->CurChoseMapPopup()->OnChoseOceanCallback = [&](const std::string& id) { played = id; };
+    Frames(2);
+    AutoplayRoad::PressAt(play);
+    Frames(4);
+    EXPECT_EQ(played, "goldlagoon") << "the click reached the popup's own Play";
     EXPECT_FALSE(t->IsShowing());
     EXPECT_TRUE(MapOcean::IsFinishTutorial());
     EXPECT_EQ(PlayerPrefsHelper::GetInt("MapOceanTutorialFinished_goldlagoon"), 1);

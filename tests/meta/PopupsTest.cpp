@@ -247,14 +247,21 @@ TEST_F(PopupsTest, TheMermaidOpensTheNewbieOfferUnlessThePackIsOwned) {
     }
 }
 
-TEST_F(PopupsTest, EachCoinTutorialOverTheResultScreenGrantsTwoHundredOnce) {
+TEST_F(PopupsTest, EachCoinTutorialOverTheResultScreenGrantsTheFishPriceOnce) {
+    // The gift pays for the fish at the price the shop asks (the price rule's, not the table's).
+    GameConfigManager::Instance()->InitQmGameConfig();
+    const FishData* sailfish = GameConfigManager::Instance()->FishDataConfig.GetFishShopById(TutorialCoin::kFishId);
+    ASSERT_TRUE(sailfish && sailfish->ShopData);
+    const int price = sailfish->ShopData->ValueRequireUnlock;
+    EXPECT_EQ(price, 500);
+    EXPECT_EQ(TutorialCoin::CoinGift(), price);
     mgr->ShowGUI(GUIName::GUI_EndGameV2Handler);
     Frames(30);
     const int start = Record().CoinBalance;
     auto* tut = Open<TutorialCoin>(GUIName::GUI_TutorialCoinHandler);
     ASSERT_NE(tut, nullptr);
     Frames(60);
-    EXPECT_EQ(Record().CoinBalance, start + TutorialCoin::kCoinGift);
+    EXPECT_EQ(Record().CoinBalance, start + price);
     // Into the shop: the guide's coin bar and fish card follow after the short steps.
     Click(tut, "btnShop");
     Frames(30);
@@ -267,11 +274,11 @@ TEST_F(PopupsTest, EachCoinTutorialOverTheResultScreenGrantsTwoHundredOnce) {
     Click(tut, "btnClose");
     Frames(30);
     EXPECT_FALSE(mgr->IsShowed(GUIName::GUI_TutorialCoinHandler));
-    // Shown again over the result screen (the shop hid it): 200 more.
+    // Shown again over the result screen (the shop hid it): the gift again.
     mgr->ShowGUI(GUIName::GUI_EndGameV2Handler);
     Frames(30);
     Open<TutorialCoin>(GUIName::GUI_TutorialCoinHandler);
-    EXPECT_EQ(Record().CoinBalance, start + 2 * TutorialCoin::kCoinGift);
+    EXPECT_EQ(Record().CoinBalance, start + 2 * price);
 }
 
 TEST_F(PopupsTest, TheCoinTutorialStaysUntilTheFishIsBoughtOnceTheShopIsBuilt) {

@@ -24,6 +24,20 @@
 using engine::Port;
 using engine::Time;
 
+namespace {
+// The switches the publisher SDK answers override the record's built-in defaults: "True" or
+// "False"; an empty answer keeps the default, any other is logged and kept.
+void ApplySdkSwitches(FirebaseConfig& remote) {
+    const std::pair<const char*, bool*> switches[] = {{"AB_PvP2", &remote.AB_PvP2}};
+    for (const auto& [key, slot] : switches) {
+        const std::string v = Port<SdkPort>::Get().RemoteSwitch(key);
+        if (v == "True" || v == "true") *slot = true;
+        else if (v == "False" || v == "false") *slot = false;
+        else if (!v.empty()) engine::log::Error("Remote switch {}: '{}' is neither True nor False, kept", key, v);
+    }
+}
+}  // namespace
+
 // ---- flags ----
 
 bool GameService::Flag(std::optional<bool>& cache, const char* key) {
@@ -128,6 +142,7 @@ engine::Routine GameService::IServiceProcessing() {
         for (;;) {
             if (Time::realtimeSinceStartup() - began >= 5.0 || !engine::Device::IsNetworkReachable()) {
                 FirebaseRemoteConfig = std::make_unique<FirebaseConfig>();
+                ApplySdkSwitches(*FirebaseRemoteConfig);
                 break;
             }
             co_await engine::NextFrame();

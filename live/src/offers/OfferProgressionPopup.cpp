@@ -394,6 +394,12 @@ void OfferProgressionPopup::UnlockItem() {
             service->SetDirty();
             service->Save(false);
             break;
+        case ShopItemType::Map:
+            // The ladder unlocked the map when the step was passed; the claim confirms it
+            // (once) and opens the ocean map's door instead of leaving the offer up.
+            u.IsActiveMapOcean = true;
+            service->UnlockMap(id);
+            break;
         default:
             engine::log::Error("Should not happen, type not found");
             return;

@@ -88,6 +88,19 @@ void PlaceOver(engine::GameObject* copy, engine::GameObject* target) {
     rt->SetSizeDelta({tr.width, tr.height});
     rt->SetAnchoredPosition({local.x - (pr.x + pr.width / 2), local.y - (pr.y + pr.height / 2)});
 }
+// The copy shows what the real button shows: each text takes the live text of the element of
+// the same name under the real button.
+void CopyLabels(engine::GameObject* real, engine::GameObject* copy) {
+    for (engine::ui::Text* t : copy->GetComponentsInChildren<engine::ui::Text>(true)) {
+        engine::GameObject* src = t->gameObject() == copy ? real
+                                                           : engine::ui::TemplateRefs::FindByName(real, t->gameObject()->name());
+        auto* live = src ? src->GetComponent<engine::ui::Text>() : nullptr;
+        if (!live) continue;
+        t->key = live->key;
+        t->language = live->language;
+        t->SetText(live->text);
+    }
+}
 }  // namespace
 
 void OceanTutorial::BindRefs() {
@@ -176,7 +189,9 @@ engine::Routine OceanTutorial::MiniGameStart() {
     co_await wait;
     curStep = "step1_minigame";
     SetActive(Step1_MiniGame, true);
+    // The offer's Play (its view field btnPlayMiniGame, the element "btnPlay" of its template).
     engine::GameObject* target = ScreenElement(GUIName::GUI_OfferPlayMiniGameHandler, "btnPlayMiniGame");
+    if (!target) target = ScreenElement(GUIName::GUI_OfferPlayMiniGameHandler, "btnPlay");
     if (!target) {
         engine::log::Info("Null here =======>");
         co_return;
@@ -206,6 +221,7 @@ engine::GameObject* OceanTutorial::CloneButton(engine::GameObject* button, engin
     }
     copy->transform().SetLocalScale(button->transform().localScale());
     PlaceOver(copy, button);
+    CopyLabels(button, copy);
     auto* click = copy->GetComponent<engine::ui::Button>();
     if (!click) click = copy->AddComponent<engine::ui::Button>();
     engine::Ref<engine::GameObject> real = button;
@@ -299,7 +315,16 @@ void OceanTutorial::Step4() {
         EndTutorial();
         return;
     }
-    CloneButton(popup->playButton.Get(), step4.Get(), [this] { EndTutorial(); });
+    // The live button inside the popup's play area: Play, or on the relic map without a legend
+    // blade the equip button that stands in its place.
+    engine::GameObject* target = nullptr;
+    for (engine::GameObject* b : {popup->btnPlay.Get(), popup->btnEquipWeapon.Get()})
+        if (b && b->activeInHierarchy()) {
+            target = b;
+            break;
+        }
+    if (!target) target = popup->playButton.Get();
+    CloneButton(target, step4.Get(), [this] { EndTutorial(); });
 }
 
 void OceanTutorial::EndTutorial() {

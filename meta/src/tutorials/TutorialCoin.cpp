@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "framework/events/MessageBus.h"
@@ -16,6 +17,7 @@
 #include "framework/gui/ShopScreenData.h"
 #include "framework/services/LocalizedText.h"
 #include "meta/popups/PopupKit.h"
+#include "meta/popups/TextFormat.h"
 
 namespace {
 GUIBase* ShownView(int id) {
@@ -36,6 +38,18 @@ void PlaceOver(engine::GameObject* go, engine::GameObject* over) {
     go->transform().SetLocalScale(over->transform().localScale());
 }
 
+// While the guide points into the shop, its dim backdrop and pictures let clicks through to
+// the shop's own card (the purchase is the step); elsewhere the guide takes them.
+void LetClicksThrough(engine::GameObject* view, bool through) {
+    if (!view) return;
+    for (const char* name : {"Backdrop", "content"})
+        if (engine::GameObject* part = engine::ui::TemplateRefs::FindByName(view, name)) {
+            auto* group = part->GetComponent<engine::ui::CanvasGroup>();
+            if (!group) group = part->AddComponent<engine::ui::CanvasGroup>();
+            group->blocksRaycasts = !through;
+        }
+}
+
 int FishIndexInShop(const std::string& id) {
     const GameConfigManager* cfg = GameConfigManager::TryInstance();
     if (!cfg) return 0;
@@ -45,6 +59,15 @@ int FishIndexInShop(const std::string& id) {
     return 0;
 }
 }  // namespace
+
+int TutorialCoin::CoinGift() {
+    const GameConfigManager* cfg = GameConfigManager::TryInstance();
+    const FishData* fish = cfg ? cfg->FishDataConfig.GetFishShopById(kFishId) : nullptr;
+    if (fish && fish->ShopData && fish->ShopData->UnlockType == FishUnlockType::Coin &&
+        fish->ShopData->ValueRequireUnlock > 0)
+        return fish->ShopData->ValueRequireUnlock;
+    return kCoinGift;
+}
 
 void TutorialCoin::BindRefs() {
     engine::ui::TemplateRefs refs(gameObject());
@@ -70,10 +93,14 @@ void TutorialCoin::BindRefs() {
 bool TutorialCoin::Show(const GUIParams& parameters) {
     if (ShownView(GUIName::GUI_EndGameV2Handler)) {
         UserDataService* d = UserDataService::TryInstance();
-        if (d && d->UserData()) d->PlusCoinBalance(kCoinGift);
+        if (d && d->UserData()) d->PlusCoinBalance(CoinGift());
         if (MessageBus::TryInstance()) MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
     }
     isDoneStep3 = false;
+    LetClicksThrough(gameObject(), false);
+    if (engine::GameObject* go = engine::ui::TemplateRefs::FindByName(gameObject(), "txtStep1"))
+        if (auto* t = go->GetComponent<engine::ui::Text>())
+            SetLocalizedText(*t, "ID_GUI_TUTORIAL_COIN_1", {std::to_string(CoinGift())});
     PopupKit::SetActive(step1, true);
     PopupKit::SetActive(step2, false);
     PopupKit::SetActive(btnShop, true);
@@ -106,6 +133,7 @@ engine::Routine TutorialCoin::IntoShop() {
     PopupKit::SetActive(handShop, false);
     PopupKit::SetActive(coinBar, true);
     PopupKit::SetActive(step2, true);
+    if (ShownView(GUIName::GUI_ShopHandler)) LetClicksThrough(gameObject(), true);
 
     co_await engine::WaitForSeconds(kStepDelay);
     PlaceOver(coinBar.Get(), OnScreen(GUIName::GUI_ShopHandler, "coinBar"));
@@ -135,6 +163,7 @@ void TutorialCoin::Step3() {
     PopupKit::SetActive(toggleGroup, true);
     PopupKit::SetActive(fishItem, false);
     PopupKit::SetActive(coinBar, false);
+    LetClicksThrough(gameObject(), false);
     isDoneStep3 = true;
 }
 

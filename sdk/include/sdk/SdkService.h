@@ -15,6 +15,7 @@ public:
     void InitQmGameData() override;
     void CloseNativeAds() override;
     void HideBannerAds() override;
+    std::string RemoteSwitch(const std::string& key) override;
     void TrackEventWithAttributes(const std::string& eventId,
                                   const std::vector<std::pair<std::string, std::string>>& attributes) override;
     void SetAdsStartCount(bool on) override;

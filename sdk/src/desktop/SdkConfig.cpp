@@ -8,7 +8,12 @@
 #include "engine/Log.h"
 
 SdkConfig::SdkConfig() {
-    remote = {{"isShowMore", "True"}, {"OpenCyclicAd", "False"}, {"extrawinTimer", "90"}, {"Email", "support@skewersea.local"}};
+    // AB_PvP2 opens the online doors: `make run` serves rooms on loopback.
+    remote = {{"isShowMore", "True"},
+              {"OpenCyclicAd", "False"},
+              {"extrawinTimer", "90"},
+              {"Email", "support@skewersea.local"},
+              {"AB_PvP2", "True"}};
 }
 
 SdkConfig::AdOutcome SdkConfig::OutcomeOf(const std::string& placement) const {

@@ -27,6 +27,9 @@ struct SdkPort {
     virtual void CloseNativeAds() {}
     // AdsManager.HideBannerAds()
     virtual void HideBannerAds() {}
+    // A remote switch of the publisher SDK by name ("True", "False", a number...); empty when
+    // the SDK does not know it.
+    virtual std::string RemoteSwitch(const std::string& key) { return {}; }
 
     // What the match asks of the ad facade and the statistics.
     // YtAnalysis.OnTjCustom(eventId, attributes), attributes in the given order.

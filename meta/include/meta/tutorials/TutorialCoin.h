@@ -1,7 +1,8 @@
 #pragma once
-// The coin tutorial over the match result screen (GUI_TutorialCoinHandler): 200 coins on each
-// showing, then a guided walk into the shop to buy the fish "sailfish" with them. It closes
-// only after that purchase (Step3), which the shop's fish card reports.
+// The coin tutorial over the match result screen (GUI_TutorialCoinHandler): on each showing
+// a gift of the fish "sailfish"'s coin price (200 when the catalogue names none), then a guided
+// walk into the shop to buy it with them. It closes only after that purchase (Step3), which the
+// shop's fish card reports, so the gift always pays for it.
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -16,6 +17,8 @@ public:
     static constexpr int kCoinGift = 200;
     static constexpr const char* kFishId = "sailfish";
     static constexpr float kStepDelay = 0.1f;
+    // The gift: the fish's coin price as the shop asks it, else kCoinGift.
+    static int CoinGift();
 
     engine::Ref<engine::GameObject> btnShop, coinBar, handShop, fishItem, step1, step2, content, toggleGroup;
     engine::Ref<engine::GameObject> textStep2, textStep3;
