@@ -166,6 +166,16 @@ TEST_F(RoomMatchRoadTest, AKickDuringTheMatchGoesToTheLobbyWithTheKickMessage) {
     EXPECT_FALSE(hostSawLeave.empty());
 }
 
+TEST_F(RoomMatchRoadTest, AnAbandonOnceTheMatchRunsChangesNothing) {
+    PlayRoomMatch("610005");
+    // 14 returns everyone to the lobby only while the match loads.
+    host.RaiseEvent(MultiplayerManager::HostLeaveEventCode, Json::array(), ReceiverGroup::All);
+    Await([] { return false; }, 1.0);
+    EXPECT_EQ(Match()->CurState(), GameState::Playing);
+    EXPECT_TRUE(MultiplayerManager::TryInstance()->Server.Get()->Link().InRoom());
+    EXPECT_TRUE(hostSawLeave.empty());
+}
+
 TEST_F(RoomMatchRoadTest, AConnectionThatDropsDuringTheMatchGoesHome) {
     PlayRoomMatch("610004");
     service.Stop();
