@@ -194,6 +194,21 @@ TEST_F(OnlineRoadTest, ShowingTheLobbyAgainDoesNotGrowItsJoinCallbacks) {
     EXPECT_EQ(Facade()->Server.Get()->OnFinishJoinLobby.Count(), 1u);
 }
 
+TEST_F(OnlineRoadTest, ACreationTheServiceCannotTakeShowsTheServiceDownWarning) {
+    for (const char* refusal : {"429 too many rooms created from this address; try again in a moment",
+                                "503 the room service is full; try again later"}) {
+        service.refuseCreates = refusal;
+        OpenLobby();
+        View<LobbyScreen>(GUIName::GUI_LobbyHandler)->OnClickCreate();
+        ASSERT_TRUE(RunUntil([] { return Shown(GUIName::GUI_MessagePopupHandler); })) << refusal;
+        EXPECT_EQ(View<MessagePopup>(GUIName::GUI_MessagePopupHandler)->data->MessageId, "ID_GUI_LOBBY_CONNECT_FAIL");
+        EXPECT_FALSE(Shown(GUIName::GUI_LoadingAdsHandler));
+        EXPECT_FALSE(mine->InRoom());
+        View<MessagePopup>(GUIName::GUI_MessagePopupHandler)->OnOkClicked();
+        Run(3);
+    }
+}
+
 TEST_F(OnlineRoadTest, AServiceThatIsDownEndsTheWaitWithAMessageNotAHang) {
     service.up = false;
     Facade()->StartLobby();
