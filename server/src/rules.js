@@ -118,8 +118,20 @@ export function isPlainObject(value) {
     !(value instanceof Uint8Array);
 }
 
+// The JSON text length of each table, kept up to date by mergeTable so a change costs the
+// size of what changed, not of the whole table.
+const tableSizes = new WeakMap();
+const entrySize = (key, value) => JSON.stringify(key).length + 2 + jsonSize(value);  // "key":value,
+
+function tableSize(table) {
+  let size = tableSizes.get(table);
+  if (size === undefined) tableSizes.set(table, (size = jsonSize(table)));
+  return size;
+}
+
 // Merges `changed` into `table`; a null value deletes the key. Keys that would reach an
-// object's prototype are refused. Answers the accepted change, or null when refused.
+// object's prototype are refused, and so is a change that would take the table's JSON text
+// over the limit. Answers the accepted change, or null when refused.
 export function mergeTable(table, changed) {
   if (!isPlainObject(changed)) return null;
   const accepted = {};
@@ -127,14 +139,17 @@ export function mergeTable(table, changed) {
     if (key === "__proto__" || key === "constructor" || key === "prototype") return null;
     accepted[key] = value === undefined ? null : value;
   }
-  const next = { ...table };
+  let size = tableSize(table);
   for (const [key, value] of Object.entries(accepted)) {
-    if (value === null) delete next[key];
-    else next[key] = value;
+    if (Object.hasOwn(table, key)) size -= entrySize(key, table[key]);
+    if (value !== null) size += entrySize(key, value);
   }
-  if (jsonSize(next) > Limits.tableBytes) return null;
-  for (const k of Object.keys(table)) delete table[k];
-  Object.assign(table, next);
+  if (size > Limits.tableBytes) return null;
+  for (const [key, value] of Object.entries(accepted)) {
+    if (value === null) delete table[key];
+    else table[key] = value;
+  }
+  tableSizes.set(table, size);
   return accepted;
 }
 

@@ -112,6 +112,21 @@ describe("network objects", () => {
   });
 });
 
+test("a property table stops growing at its limit and takes changes again once smaller", async () => {
+  const c = code();
+  const a = await enter(endpoint, "create", "skewersea", { code: c });
+  const seen = collect(a.room, "rp");
+  const chunk = "x".repeat(10 * 1024);
+  for (const key of ["a", "b", "c", "d"]) a.room.send("rp", { p: { [key]: chunk } });
+  a.room.send("rp", { p: { a: null } });
+  a.room.send("rp", { p: { d: chunk } });
+  await sleep(400);
+  assert.deepEqual(seen.map((m) => Object.keys(m.p)[0]), ["a", "b", "c", "a", "d"]);
+  const late = await enter(endpoint, "joinById", c, {});
+  assert.deepEqual(Object.keys(late.welcome.props).sort(), ["b", "c", "d"]);
+  await leaveAll(a, late);
+});
+
 describe("lobby listings", () => {
   test("property changes reach the lobby coalesced, as small listings of what the lobby shows", async () => {
     const lobby = await new Client(endpoint).joinOrCreate("lobby", {});
