@@ -7,8 +7,14 @@
 // window. Reports, for one service process and for two behind Redis, the most rooms held with
 // a relay p99 of at most 20 ms. `--traffic moves` sends the players' moves alone.
 //
+// The baseline (on unless `--baseline off`): the same traffic, in the same run, on a bare
+// relay room (bare_relay.js: no checks, one send per message) and on the same relay with the
+// service's write corking; the service's rooms are printed as ratios to each. Only ratios
+// measured side by side mean anything on a shared machine. `--rounds N` repeats the whole
+// sequence N times, alternating, and reports each configuration's median.
+//
 //   node bench/net/room_load.js [--step 10] [--max-rooms 240] [--seconds 3] [--generators 6] [--only 1|2]
-//                               [--traffic match|moves]
+//                               [--traffic match|moves] [--baseline on|off] [--rounds 1]
 import { fork, spawn, spawnSync } from "node:child_process";
 import net from "node:net";
 import path from "node:path";
@@ -33,6 +39,8 @@ const windowSeconds = Number(args.seconds ?? 3);
 const generatorCount = Number(args.generators ?? 6);
 const only = args.only ? Number(args.only) : 0;
 const traffic = args.traffic ?? "match";
+const baseline = (args.baseline ?? "on") !== "off";
+const rounds = Math.max(1, Number(args.rounds ?? 1));
 const BOTS = 10 - PLAYERS;  // a room match fills 10 places with bots
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -155,9 +163,14 @@ async function generator() {
 
 // ---------------------------------------------------------------- main side
 
-function startService(env) {
+// The service itself, or with `relay` "bare" / "corked" the baseline relay.
+function startService(env, relay) {
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, ["src/index.js"], { cwd: serverDir, env: { ...process.env, ...env }, stdio: ["ignore", "pipe", "pipe"] });
+    const script = relay ? [path.join(here, "bare_relay.js")] : ["src/index.js"];
+    if (relay) env = { ...env, CORK: relay === "corked" ? "1" : "0" };
+    // The benchmark creates its rooms in bursts from one address.
+    env = { ROOM_CREATES_PER_SECOND: "100000", ...env };
+    const child = spawn(process.execPath, script, { cwd: serverDir, env: { ...process.env, ...env }, stdio: ["ignore", "pipe", "pipe"] });
     let out = "";
     const timer = setTimeout(() => reject(new Error(`service did not start: ${out}`)), 15000);
     child.stdout.on("data", (d) => {
@@ -204,7 +217,17 @@ function quantile(hist, q) {
   return Infinity;
 }
 
-async function measure(processes) {
+const LABELS = {
+  bare: "bare relay",
+  corked: "bare relay, corked",
+  service: "service, 1 process",
+  service2: "service, 2 processes behind Redis",
+};
+
+// One configuration: "bare", "corked", "service" (one process) or "service2".
+async function measure(kind) {
+  const processes = kind === "service2" ? 2 : 1;
+  const relay = kind === "bare" || kind === "corked" ? kind : undefined;
   const kill = [];
   let redis = null;
   try {
@@ -216,7 +239,7 @@ async function measure(processes) {
     const endpoints = [];
     for (let i = 0; i < processes; i++) {
       const port = await freePort();
-      kill.push(await startService({ ...env, PORT: String(port) }));
+      kill.push(await startService({ ...env, PORT: String(port) }, relay));
       endpoints.push(`ws://127.0.0.1:${port}`);
     }
     const gens = [];
@@ -229,7 +252,7 @@ async function measure(processes) {
     let rooms = 0;
     let best = 0;
     let nextCode = 100000 + processes * 100000;
-    console.log(`-- ${processes} process${processes > 1 ? "es behind Redis" : ""}, ${traffic === "moves" ? "players' moves alone" : "room match traffic"}`);
+    console.log(`-- ${LABELS[kind]}, ${traffic === "moves" ? "players' moves alone" : "room match traffic"}`);
     while (rooms < maxRooms) {
       const perGen = gens.map(() => []);
       for (let i = 0; i < step; i++) perGen[(rooms + i) % gens.length].push(String(nextCode++));
@@ -275,19 +298,39 @@ async function measure(processes) {
   }
 }
 
+const median = (xs) => {
+  const s = [...xs].sort((x, y) => x - y);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
 async function main() {
-  const results = {};
-  if (only !== 2) results[1] = await measure(1);
+  const haveRedis = spawnSync("redis-server", ["--version"]).status === 0;
+  const kinds = [];
+  if (baseline) kinds.push("bare", "corked");
+  if (only !== 2) kinds.push("service");
   if (only !== 1) {
-    if (spawnSync("redis-server", ["--version"]).status !== 0) console.log("-- redis-server is not installed: two-process run skipped");
-    else results[2] = await measure(2);
+    if (haveRedis) kinds.push("service2");
+    else console.log("-- redis-server is not installed: two-process run skipped");
   }
+  const runs = Object.fromEntries(kinds.map((k) => [k, []]));
+  for (let round = 0; round < rounds; round++) {
+    if (rounds > 1) console.log(`== round ${round + 1} of ${rounds}`);
+    // Alternate the order between rounds so no configuration always runs first.
+    const order = round % 2 === 0 ? kinds : [...kinds].reverse();
+    for (const k of order) runs[k].push(await measure(k));
+  }
+  const rooms = Object.fromEntries(kinds.map((k) => [k, median(runs[k])]));
+  const ratio = (a, b) => (rooms[a] !== undefined && rooms[b] ? (rooms[a] / rooms[b]).toFixed(2) + "x" : "n/a");
   console.log("");
-  if (results[1] !== undefined) console.log(`one process:   ${results[1]} rooms of ${PLAYERS} with relay p99 <= ${P99_LIMIT_MS} ms (target >= 30)`);
-  if (results[2] !== undefined) {
-    const ratio = results[1] ? (results[2] / results[1]).toFixed(2) : "n/a";
-    console.log(`two processes: ${results[2]} rooms (${ratio}x one process; target >= 1.8x)`);
+  console.log(`rooms of ${PLAYERS} held with relay p99 <= ${P99_LIMIT_MS} ms${rounds > 1 ? ` (median of ${rounds} rounds)` : ""}:`);
+  for (const k of kinds) console.log(`  ${LABELS[k].padEnd(36)} ${String(rooms[k]).padStart(4)}${rounds > 1 ? `   runs ${runs[k].join(", ")}` : ""}`);
+  console.log("");
+  if (rooms.service !== undefined && baseline) {
+    console.log(`service / bare relay:          ${ratio("service", "bare")}`);
+    console.log(`service / corked bare relay:   ${ratio("service", "corked")}  (target >= 1.0x)`);
   }
+  if (rooms.service2 !== undefined && rooms.service !== undefined)
+    console.log(`two processes / one:           ${ratio("service2", "service")}  (target >= 1.8x)`);
   process.exit(0);
 }
 

@@ -30,7 +30,8 @@ before(async () => {
   for (let i = 0; i < 2; i++) {
     const port = await freePort();
     ports.push(port);
-    services.push(await startProcess({ PORT: String(port), REDIS_URL: `redis://127.0.0.1:${redisPort}` }));
+    services.push(await startProcess({ PORT: String(port), REDIS_URL: `redis://127.0.0.1:${redisPort}`,
+                                      ROOM_CREATES_PER_SECOND: "100" }));
   }
 });
 
@@ -50,8 +51,8 @@ test("a room created through one process is joined through the other", { skip: !
   assert.equal(any.room.roomId, "424242");
 
   const ev = next(host.room, "ev");
-  guest.room.send("ev", { c: 14, d: [], g: 2 });
-  assert.deepEqual(await ev, { c: 14, d: [], a: 2 });
+  guest.room.send("ev", { c: 21, d: ["x"], g: 2 });
+  assert.deepEqual(await ev, { c: 21, d: ["x"], a: 2 });
 
   const lobby = await new Client(one).joinOrCreate("lobby", {});
   lobby.onMessage("+", () => {});
@@ -81,4 +82,37 @@ test("a burst of rooms created through one process is spread over both", { skip:
   }
   assert.equal(where.size, 2, JSON.stringify([...where]));
   for (const n of where.values()) assert.ok(n >= 5 && n <= 7, JSON.stringify([...where]));
+});
+
+// A process killed outright: its rooms' codes fail at once through the survivor, whose own
+// rooms play on. (Last: it kills one of the two processes.)
+test("the rooms of a killed process are gone within a moment; the survivor's play on", { skip: !haveRedis && "redis-server is not installed" }, async () => {
+  const http = ports.map((p) => `http://127.0.0.1:${p}`);
+  const seats = [];
+  for (const c of ["616161", "626262", "636363", "646464"]) {
+    const res = await fetch(`${http[0]}/matchmake/create/skewersea`, {
+      method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify({ code: c }),
+    });
+    seats.push(await res.json());
+  }
+  const at = (seat) => ports.indexOf(Number(String(seat.publicAddress).split(":")[1]));
+  const doomed = seats.find((s) => at(s) >= 0);
+  const kept = seats.find((s) => at(s) >= 0 && at(s) !== at(doomed));
+  assert.ok(doomed && kept, JSON.stringify(seats));
+  const survivor = `ws://127.0.0.1:${ports[at(kept)]}`;
+  const hosts = [];
+  for (const seat of [doomed, kept]) {
+    const room = await new Client(survivor).consumeSeatReservation(seat);
+    for (const t of ["welcome", "join", "leave", "master", "ev", "away", "back"]) room.onMessage(t, () => {});
+    hosts.push(room);
+  }
+  const guest = await enter(survivor, "joinById", kept.roomId, {});
+
+  services[at(doomed)].kill("SIGKILL");
+  await sleep(1500);
+  await assert.rejects(new Client(survivor).joinById(doomed.roomId, {}), /not found/);
+  const ev = next(hosts[1], "ev", (m) => m.c === 21);
+  guest.room.send("ev", { c: 21, d: ["still here"], g: 2 });
+  assert.deepEqual((await ev).d, ["still here"]);
+  await Promise.all([hosts[1].leave().catch(() => {}), guest.room.leave().catch(() => {})]);
 });

@@ -85,14 +85,14 @@ describe("rooms", () => {
     const a = await enter(endpoint, "create", "skewersea", { code: c });
     const b = await enter(endpoint, "joinById", c, {});
     const d = await enter(endpoint, "joinById", c, {});
-    b.room.send("ev", { c: 14, d: [], g: 1 });   // All
+    b.room.send("ev", { c: 22, d: ["z"], g: 1 }); // All
     b.room.send("ev", { c: 21, d: ["x"], g: 2 }); // MasterClient
     b.room.send("ev", { c: 22, d: ["y"], g: 0 }); // Others
     await sleep(300);
-    const seen = (p) => p.events.map((e) => `${e.c}:${e.a}`);
-    assert.deepEqual(seen(a), ["14:2", "21:2", "22:2"]);
-    assert.deepEqual(seen(b), ["14:2"]);
-    assert.deepEqual(seen(d), ["14:2", "22:2"]);
+    const seen = (p) => p.events.map((e) => `${e.c}:${e.a}:${e.d[0]}`);
+    assert.deepEqual(seen(a), ["22:2:z", "21:2:x", "22:2:y"]);
+    assert.deepEqual(seen(b), ["22:2:z"]);
+    assert.deepEqual(seen(d), ["22:2:z", "22:2:y"]);
     await leaveAll(a, b, d);
   });
 
@@ -165,7 +165,13 @@ describe("sender rules", () => {
     { name: "rush of another player's fish", from: "a", ev: { c: 45, d: ["<b>", true, 0], g: 1 } },
     { name: "event code over a byte", from: "a", ev: { c: 300, d: [], g: 1 } },
     { name: "unknown receiver group", from: "a", ev: { c: 14, d: [], g: 7 } },
-    { name: "content over the size limit", from: "a", ev: { c: 14, d: ["x".repeat(20000)], g: 1 } },
+    { name: "content over the size limit", from: "a", ev: { c: 99, d: ["x".repeat(20000)], g: 1 } },
+    { name: "abandon of the match from a guest", from: "b", ev: { c: 14, d: [], g: 1 } },
+    { name: "move without its position", from: "b", ev: { c: 44, d: ["<b>", [0, 1], 0], g: 1 } },
+    { name: "move with a text speed", from: "b", ev: { c: 44, d: ["<b>", [0, 1], 0, [0, 0], 0, "fast", 0], g: 1 } },
+    { name: "ping answer with a text ping", from: "b", ev: { c: 28, d: ["<b>", "20"], g: 1 } },
+    { name: "points that are not whole", from: "a", ev: { c: 34, d: ["x", "{}", 2.5], g: 1 } },
+    { name: "spawn at a 2-vector", from: "a", ev: { c: 42, d: ["x", 5, [0, 0], [0, 0, 0]], g: 1 } },
   ];
 
   test("every forged event is dropped, not forwarded", async () => {
@@ -189,7 +195,7 @@ describe("sender rules", () => {
     const c = code();
     const a = await enter(endpoint, "create", "skewersea", { code: c });
     const b = await enter(endpoint, "joinById", c, {});
-    for (let i = 0; i < 1500; i++) b.room.send("ev", { c: 14, d: [i], g: 0 });
+    for (let i = 0; i < 1500; i++) b.room.send("ev", { c: 22, d: [String(i)], g: 0 });
     await sleep(800);
     assert.ok(a.events.length >= 1000 && a.events.length < 1500, `forwarded ${a.events.length}`);
     await leaveAll(a, b);

@@ -189,14 +189,15 @@ TEST_F(RoomClientTest, RoomsPropertiesEventsAndTheMasterRole) {
     // Events by group, stamped with the sender; a forged master event reaches nobody.
     b.client.RaiseEvent(12, Json::array(), ReceiverGroup::All);
     b.client.RaiseEvent(14, Json::array(), ReceiverGroup::All);
+    b.client.RaiseEvent(22, Json::array({"z"}), ReceiverGroup::All);
     b.client.RaiseEvent(21, Json::array({"x"}), ReceiverGroup::MasterClient);
     b.client.RaiseEvent(22, Json::array({"y"}), ReceiverGroup::Others);
     a.client.RaiseEvent(27, Json::array(), ReceiverGroup::All);
     ASSERT_TRUE(Await([&] { return a.events.size() == 4 && b.events.size() == 2 && c.events.size() == 3; }));
     Settle(0.2);
-    EXPECT_EQ(a.EventCodes(), (std::vector<int>{14, 21, 22, 27}));
-    EXPECT_EQ(b.EventCodes(), (std::vector<int>{14, 27}));
-    EXPECT_EQ(c.EventCodes(), (std::vector<int>{14, 22, 27}));
+    EXPECT_EQ(a.EventCodes(), (std::vector<int>{21, 22, 22, 27}));
+    EXPECT_EQ(b.EventCodes(), (std::vector<int>{22, 27}));
+    EXPECT_EQ(c.EventCodes(), (std::vector<int>{22, 22, 27}));
     ASSERT_TRUE(a.Find(21) && c.Find(27));
     EXPECT_EQ(a.Find(21)->sender, 2);
     EXPECT_EQ(a.Find(21)->content, Json::array({"x"}));
@@ -271,6 +272,19 @@ TEST_F(RoomClientTest, AfterTheServiceRestartsTheClientReportsTheLossAndConnects
     EXPECT_TRUE(a.client.IsMasterClient());
 }
 
+TEST_F(RoomClientTest, ARoomWhoseProcessIsKilledIsGivenUpAtOnceNotAfterTheSeatsTime) {
+    RoomService service;
+    ASSERT_TRUE(service.Start());
+    Peer a;  // the seat's full 10 s
+    ASSERT_TRUE(Connect(a, service));
+    ASSERT_TRUE(Run(a.client, [&](RoomClient::Done d) { a.client.CreateRoom("333334", RoomOptions{}, std::move(d)); }));
+
+    service.Stop();  // SIGKILL: nothing listens at the room's address any more
+    ASSERT_TRUE(Await([&] { return !a.disconnects.empty(); }, 3));
+    EXPECT_EQ(a.leftRoom, 1);
+    EXPECT_FALSE(a.client.InRoom());
+}
+
 TEST_F(RoomClientTest, ADroppedConnectionTakesItsSeatBack) {
     RoomService service;
     CuttableProxy proxy(service.Port());
@@ -284,7 +298,7 @@ TEST_F(RoomClientTest, ADroppedConnectionTakesItsSeatBack) {
 
     proxy.Cut();
     ASSERT_TRUE(Await([&] { return b.client.State() == engine::net::ClientState::Reconnecting; }, 5));
-    b.client.RaiseEvent(14, Json::array({"queued"}), ReceiverGroup::Others);  // sent once the seat is back
+    b.client.RaiseEvent(21, Json::array({"queued"}), ReceiverGroup::Others);  // sent once the seat is back
     ASSERT_TRUE(Await([&] {
         return a.client.State() == engine::net::ClientState::InRoom && b.client.State() == engine::net::ClientState::InRoom;
     }));

@@ -80,6 +80,7 @@ public:
         engine::Json props = engine::Json::object();
     };
     bool up = true;
+    std::string refuseCreates;  // when set, every create is refused with this "<code> <text>"
     std::map<std::string, Room> rooms;
     std::vector<FakeRoomLink*> links;
     // Every event raised: (code, content, sender actor).
@@ -186,6 +187,10 @@ inline void FakeRoomLink::Enter(const std::string& name, const online::RoomOptio
 }
 
 inline void FakeRoomLink::CreateRoom(const std::string& name, const online::RoomOptions& o, online::RoomResult done) {
+    if (!service_.refuseCreates.empty() && done) {
+        Deliver([done, why = service_.refuseCreates] { done(false, why); });
+        return;
+    }
     if (service_.Find(name) && done) {
         Deliver([done] { done(false, "32766 a room with that code exists"); });
         return;

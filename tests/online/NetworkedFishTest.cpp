@@ -7,6 +7,7 @@
 #include "online/net/BotOnlineController.h"
 #include "online/net/PlayerOnlineController.h"
 #include "online/net/PlayerOnlineManager.h"
+#include "online/net/RoomEventRules.h"
 
 namespace {
 
@@ -24,7 +25,16 @@ public:
     std::vector<online::RoomPlayer> Players() const override { return {}; }
     double ServerTime() const override { return now; }
     int Ping() const override { return 0; }
-    void Raise(uint8_t code, const engine::Json& content, ReceiverGroup) override { sent.emplace_back(code, content); }
+    // Every event the fish send keeps the room's event table.
+    void Raise(uint8_t code, const engine::Json& content, ReceiverGroup) override {
+        sent.emplace_back(code, content);
+        const RoomEventRule* rule = room_events::Find(code);
+        if (!rule)
+            malformed.push_back("event " + std::to_string(code) + " is not in the table");
+        else if (auto why = room_events::PayloadMismatch(*rule, content))
+            malformed.push_back("event " + std::to_string(code) + " " + content.dump() + ": " + *why);
+    }
+    std::vector<std::string> malformed;
     void SetMasterClient(int) override {}
     void LeaveRoom() override {}
 };
@@ -36,6 +46,10 @@ protected:
         host = engine::GameObject::Create("PlayerOnlineManager")->AddComponent<PlayerOnlineManager>();
         room = std::make_shared<Room>();
         host->SetRoomView(room);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(room->malformed.empty()) << testing::PrintToString(room->malformed);
+        FishTest::TearDown();
     }
     PlayerOnlineController* MakeOnlinePlayer(const std::string& owner, engine::Vector2 at) {
         auto* go = FishSpawner::BuildFishObjectWith(true, [](engine::GameObject* g) { g->AddComponent<PlayerOnlineController>(); });

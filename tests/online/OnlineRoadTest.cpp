@@ -114,6 +114,36 @@ TEST_F(OnlineRoadTest, OnlyTheHostsKickSendsAGuestBackToTheLobbyWithTheKickMessa
     EXPECT_TRUE(Active(Element(GUIName::GUI_LobbyHandler, "msgGO")));
 }
 
+TEST_F(OnlineRoadTest, AGuestsAbandonChangesNothingAndTheHostsCountsOnlyWhileTheRoomScreenShows) {
+    auto host = Peer("host-user", "Host");
+    auto other = Peer("other-user", "Other");
+    host->CreateRoom("123457", {}, nullptr);
+    host->Poll();
+    other->JoinRoom("123457", nullptr);
+    OpenLobby();
+    View<LobbyScreen>(GUIName::GUI_LobbyHandler)->RoomName.Get()->SetTextWithoutNotify("123457");
+    View<LobbyScreen>(GUIName::GUI_LobbyHandler)->OnClickJoinRoom();
+    ASSERT_TRUE(RunUntil([] { return Shown(GUIName::GUI_RoomHandler); }));
+    ServerCallback* server = Facade()->Server.Get();
+    long refused = server->RefusedEvents;
+
+    // A service that forwards a guest's 14 (the real one drops it) changes nothing here.
+    other->RaiseEvent(MultiplayerManager::HostLeaveEventCode, engine::Json::array(), online::ReceiverGroup::All);
+    Run(10);
+    EXPECT_TRUE(Shown(GUIName::GUI_RoomHandler));
+    EXPECT_TRUE(mine->InRoom());
+    EXPECT_EQ(server->RefusedEvents, refused + 1);
+
+    // Once the room screen is closed, nobody listens to 14 there any more.
+    Gui()->HideGUI(GUIName::GUI_RoomHandler);
+    Run(2);
+    EXPECT_EQ(server->ListActionByEvent.count(MultiplayerManager::HostLeaveEventCode), 0u);
+    host->RaiseEvent(MultiplayerManager::HostLeaveEventCode, engine::Json::array(), online::ReceiverGroup::All);
+    Run(10);
+    EXPECT_TRUE(mine->InRoom());
+    EXPECT_FALSE(Shown(GUIName::GUI_LobbyHandler));
+}
+
 TEST_F(OnlineRoadTest, PlayWaitsForEveryoneReadyThenLaunchesTheRoomMatchOnAtlanticOnce) {
     OpenLobby();
     View<LobbyScreen>(GUIName::GUI_LobbyHandler)->OnClickCreate();
@@ -177,6 +207,21 @@ TEST_F(OnlineRoadTest, ShowingTheLobbyAgainDoesNotGrowItsJoinCallbacks) {
         Run(5);
     }
     EXPECT_EQ(Facade()->Server.Get()->OnFinishJoinLobby.Count(), 1u);
+}
+
+TEST_F(OnlineRoadTest, ACreationTheServiceCannotTakeShowsTheServiceDownWarning) {
+    for (const char* refusal : {"429 too many rooms created from this address; try again in a moment",
+                                "503 the room service is full; try again later"}) {
+        service.refuseCreates = refusal;
+        OpenLobby();
+        View<LobbyScreen>(GUIName::GUI_LobbyHandler)->OnClickCreate();
+        ASSERT_TRUE(RunUntil([] { return Shown(GUIName::GUI_MessagePopupHandler); })) << refusal;
+        EXPECT_EQ(View<MessagePopup>(GUIName::GUI_MessagePopupHandler)->data->MessageId, "ID_GUI_LOBBY_CONNECT_FAIL");
+        EXPECT_FALSE(Shown(GUIName::GUI_LoadingAdsHandler));
+        EXPECT_FALSE(mine->InRoom());
+        View<MessagePopup>(GUIName::GUI_MessagePopupHandler)->OnOkClicked();
+        Run(3);
+    }
 }
 
 TEST_F(OnlineRoadTest, AServiceThatIsDownEndsTheWaitWithAMessageNotAHang) {

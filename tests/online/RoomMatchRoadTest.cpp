@@ -264,6 +264,16 @@ TEST_F(RoomMatchRoadTest, PointCountsOutOfRangeFromTheMasterAreRefusedAndTheEndR
     std::filesystem::remove(log);
 }
 
+TEST_F(RoomMatchRoadTest, AnAbandonOnceTheMatchRunsChangesNothing) {
+    PlayRoomMatch("610009");
+    // 14 returns everyone to the lobby only while the match loads.
+    host.RaiseEvent(MultiplayerManager::HostLeaveEventCode, Json::array(), ReceiverGroup::All);
+    Await([] { return false; }, 1.0);
+    EXPECT_EQ(Match()->CurState(), GameState::Playing);
+    EXPECT_TRUE(MultiplayerManager::TryInstance()->Server.Get()->Link().InRoom());
+    EXPECT_TRUE(hostSawLeave.empty());
+}
+
 TEST_F(RoomMatchRoadTest, AConnectionThatDropsDuringTheMatchGoesHome) {
     PlayRoomMatch("610004");
     service.Stop();

@@ -210,6 +210,7 @@ struct RoomClient::Impl {
         bool welcomed = false;
         bool reconnecting = false;
         double reconnectDeadline = 0, nextAttempt = 0, retryDelay = 0.25;
+        int refusals = 0;                 // reconnect attempts refused in a row
         std::vector<std::string> outbox;  // sent while the seat is being taken back
     } session;
 
@@ -486,7 +487,15 @@ struct RoomClient::Impl {
         }
         if (session.reconnecting) {
             session.link = 0;
-            return;  // the next attempt is scheduled by the timer
+            // Refused twice: nothing listens where the room was, so its process is gone and the
+            // room with it (rooms live in their process). No use waiting out the seat's time.
+            session.refusals = e.kind == K::Failed && e.refused ? session.refusals + 1 : 0;
+            if (session.refusals >= 2) {
+                ClearRoom();
+                Emit([this] { owner->OnLeftRoom.Invoke(); });
+                Lost("the room's service is gone (its address refuses connections)");
+            }
+            return;  // else the next attempt is scheduled by the timer
         }
         if (session.welcomed && (e.kind == K::Failed || MayReconnect(e.code))) {
             log::Warn("RoomClient: room connection dropped ({}), taking the seat back", e.code);
@@ -682,6 +691,7 @@ struct RoomClient::Impl {
         }
         // Back after a drop: tell what changed meanwhile, then send what waited.
         session.reconnecting = false;
+        session.refusals = 0;
         session.welcomed = true;
         log::Info("RoomClient: took the seat back in room {}", session.roomId);
         for (const RoomPlayer& old : before)

@@ -79,11 +79,14 @@ struct WebSocketLinks::Worker {
             Push({id, LinkEvent::Kind::Message, msg->get_payload(), 0, {}});
         });
         con->set_fail_handler([this, id](websocketpp::connection_hdl hdl) {
-            std::string why = "connection failed";
+            LinkEvent failed{id, LinkEvent::Kind::Failed, {}, 0, "connection failed"};
             websocketpp::lib::error_code e2;
-            if (auto c = client.get_con_from_hdl(hdl, e2)) why = c->get_ec().message();
+            if (auto c = client.get_con_from_hdl(hdl, e2)) {
+                failed.reason = c->get_ec().message();
+                failed.refused = c->get_ec() == websocketpp::lib::asio::error::connection_refused;
+            }
             links.erase(id);
-            Push({id, LinkEvent::Kind::Failed, {}, 0, why});
+            Push(std::move(failed));
         });
         con->set_close_handler([this, id](websocketpp::connection_hdl hdl) {
             int code = 1006;

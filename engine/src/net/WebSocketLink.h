@@ -17,6 +17,7 @@ struct LinkEvent {
     std::string data;    // a binary message (Message)
     int code = 0;        // close code (Closed) or 0
     std::string reason;  // close reason or failure text
+    bool refused = false;  // Failed: nothing listened at the address (the connection was refused)
 };
 
 class WebSocketLinks {

@@ -13,6 +13,7 @@
 #include "game/match/EnvironmentManager.h"
 #include "game/match/GamePlayManager.h"
 #include "online/net/MultiplayerManager.h"
+#include "online/net/RoomEventRules.h"
 
 using MM = MultiplayerManager;
 using online::ReceiverGroup;
@@ -78,28 +79,27 @@ bool InRoomMatch() {
 }  // namespace
 
 const std::vector<uint8_t>& PlayerOnlineManager::HandledCodes() {
-    static const std::vector<uint8_t> codes = {13, 21, 22, 23, 25, 26, 27, 28, 31, 32, 34, 35, 36, 37,
-                                               38, 39, 40, 41, 42, 43, 44, 45, 61, 62};
+    static const std::vector<uint8_t> codes = {
+        MM::HostForceLeaveEventCode,     MM::HostLeaveEventCode,           MM::FinishTransferOwnerEventCode,
+        MM::FinishRendererOwnerEventCode,
+        MM::InitPlayerRendererEventCode, MM::FinishBotInitCountEventCode,  MM::InitBotRendererEventCode,
+        MM::FinishPlayerPing,            MM::FinishPlayerPong,             MM::FishKilledEventCode,
+        MM::FishUpdateKillEventCode,     MM::FishUpdatePointEventCode,     MM::FishPassiveSkill,
+        MM::FishPassiveSkillEquip,       MM::FishPassiveSkillPerAlgae,     MM::FishPassiveSkillPerKill,
+        MM::FishPassiveSkillPerSushi,    MM::FishPassiveSkillMaxCombo,     MM::FishPassiveSkillWhenLevelUp,
+        MM::FishPassiveSkillSpawnObject, MM::FishPassiveSkillSwapBody,     MM::FishDirectionEventCode,
+        MM::FishRushEventCode,           MM::BotDirectionEventCode,        MM::BotRushEventCode};
     return codes;
 }
 
 bool PlayerOnlineManager::SenderAllowed(uint8_t code, const engine::Json& content, int senderActor,
                                         const OnlineRoomView& view) {
-    switch (code) {
-        case 13: case 23: case 24: case 26: case 27:
-        case 31: case 32: case 33: case 34: case 35: case 36: case 37: case 38: case 39:
-        case 40: case 41: case 42: case 43: case 61: case 62:
-            return senderActor == view.MasterActor();
-        case 25: case 28: case 44: case 45: {
-            auto id = StringAt(content, 0);
-            if (!id) return false;
-            for (const RoomPlayer& p : view.Players())
-                if (p.actorNumber == senderActor) return p.userId == *id;
-            return false;
-        }
-        default:
-            return true;  // 21 and 22: every client reports
-    }
+    auto userIdOf = [&view](int actor) -> std::optional<std::string> {
+        for (const RoomPlayer& p : view.Players())
+            if (p.actorNumber == actor) return p.userId;
+        return std::nullopt;
+    };
+    return !room_events::SenderRefusal(code, content, senderActor, view.MasterActor(), userIdOf);
 }
 
 OnlineRoomView* PlayerOnlineManager::Room() const {
@@ -469,9 +469,21 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
                            e.Sender);
         return;
     }
+    // A player left while the match was loading: everyone goes back to the lobby. Once the
+    // match runs, nobody leaves on it.
+    if (e.Code == MM::HostLeaveEventCode) {
+        if (isFinishLoading) {
+            ++refusedEvents;
+            engine::log::Error("PlayerOnlineManager:: event {} refused: the room match has started", e.Code);
+            return;
+        }
+        if (auto* m = MM::TryInstance()) m->AbandonThisRoom(e);
+        return;
+    }
     if (!d.is_array() || d.empty()) {
-        if (e.Code == 21 || e.Code == 22) engine::log::Error("Failt to get Data");
-        if (e.Code != 27) return;
+        if (e.Code == MM::FinishTransferOwnerEventCode || e.Code == MM::FinishRendererOwnerEventCode)
+            engine::log::Error("Failt to get Data");
+        if (e.Code != MM::FinishPlayerPing) return;
     }
     auto id = StringAt(d, 0);
     auto refuse = [&](const char* why) {
@@ -479,19 +491,19 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
         engine::log::Error("PlayerOnlineManager:: event {} refused: {}", e.Code, why);
     };
     switch (e.Code) {
-        case 13:
+        case MM::HostForceLeaveEventCode:
             // The host sends a player out during the match too: back to the lobby with the kick message.
             if (!id || *id != Room()->LocalUserId()) return;
             engine::log::Error("Kicked by the host during the room match");
             if (auto* launch = RoomMatchLaunch::TryInstance()) launch->LeaveMatchToLobby("ID_GUI_LOBBY_HOST_KICK");
             return;
-        case 21: AddAck(ListPlayerTransferCompleted, d); return;
-        case 22: AddAck(ListPlayerRendererCompleted, d); return;
-        case 25:
+        case MM::FinishTransferOwnerEventCode: AddAck(ListPlayerTransferCompleted, d); return;
+        case MM::FinishRendererOwnerEventCode: AddAck(ListPlayerRendererCompleted, d); return;
+        case MM::FinishBotInitCountEventCode:
             engine::log::Error("Event Fired OnFinishGenerateBot");
             if (id && !Contains(ListPlayerInitBotCompleted, *id)) ListPlayerInitBotCompleted.push_back(*id);
             return;
-        case 23: {
+        case MM::InitPlayerRendererEventCode: {
             auto rec = StringAt(d, 1);
             if (!id || !rec) return refuse("expected [id, record]");
             auto it = PlayerList.find(*id);
@@ -500,7 +512,7 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
             if (it != PlayerList.end() && it->second) it->second->InitOnlinePlayer(*rec);
             return;
         }
-        case 26: {
+        case MM::InitBotRendererEventCode: {
             auto rec = StringAt(d, 1), level = StringAt(d, 2);
             if (!id || !rec || !level) return refuse("expected [id, record, level]");
             if (Room()->IsMaster()) return;
@@ -509,20 +521,20 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
             if (b) b->InitOnlineBot(*rec, *level);
             return;
         }
-        case 27: {
+        case MM::FinishPlayerPing: {
             auto it = PlayerList.find(Room()->LocalUserId());
             if (it != PlayerList.end() && it->second)
                 Room()->Raise(MM::FinishPlayerPong, engine::Json::array({it->first, Room()->Ping()}), ReceiverGroup::All);
             return;
         }
-        case 28: {
+        case MM::FinishPlayerPong: {
             auto ping = online::wire::IntAt(d, 1, 0, online::wire::kMaxPingMs);
             if (!id || !ping) return refuse("expected [id, ping in ms within range]");
             auto it = PlayerList.find(*id);
             if (it != PlayerList.end() && it->second) it->second->CurrentPing = *ping;
             return;
         }
-        case 31: {
+        case MM::FishKilledEventCode: {
             auto killerText = StringAt(d, 2);
             if (!id || !killerText) return refuse("expected [victim, record, killer record]");
             auto killerRec = online::wire::ParseFishRecord(*killerText, "event 31 killer");
@@ -536,10 +548,10 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
             }
             return;
         }
-        case 32:
+        case MM::FishUpdateKillEventCode:
             if (auto rec = StringAt(d, 1)) online::wire::ParseFishRecord(*rec, "event 32");
             return;
-        case 34: {
+        case MM::FishUpdatePointEventCode: {
             auto recText = StringAt(d, 1);
             auto gain = online::wire::IntAt(d, 2, 0, online::wire::kMaxPointGain);
             if (!id || !recText || !gain) return refuse("expected [id, record, points gained within range]");
@@ -557,15 +569,20 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
             f->UpdatePointOnline(*gain);
             return;
         }
-        case 35: case 36: case 37: case 38: case 39: case 41: {
+        case MM::FishPassiveSkill:
+        case MM::FishPassiveSkillEquip:
+        case MM::FishPassiveSkillPerAlgae:
+        case MM::FishPassiveSkillPerKill:
+        case MM::FishPassiveSkillPerSushi:
+        case MM::FishPassiveSkillWhenLevelUp: {
             if (!id) return refuse("expected [id]");
             OnlineFish* f = FindFish(*id);
             if (!f) return;
-            if (e.Code == 35) f->OnlineCheckPassiveSkill();
-            else if (e.Code == 36) f->OnlineCheckPassiveSkillEquip(false);
-            else if (e.Code == 37) f->OnlineCheckPassiveSkillAlgae();
-            else if (e.Code == 39) f->OnlineCheckPassiveSkillPerSushi();
-            else if (e.Code == 41) f->OnlinecheckPassiveSkillWhenLevelUp();
+            if (e.Code == MM::FishPassiveSkill) f->OnlineCheckPassiveSkill();
+            else if (e.Code == MM::FishPassiveSkillEquip) f->OnlineCheckPassiveSkillEquip(false);
+            else if (e.Code == MM::FishPassiveSkillPerAlgae) f->OnlineCheckPassiveSkillAlgae();
+            else if (e.Code == MM::FishPassiveSkillPerSushi) f->OnlineCheckPassiveSkillPerSushi();
+            else if (e.Code == MM::FishPassiveSkillWhenLevelUp) f->OnlinecheckPassiveSkillWhenLevelUp();
             else {
                 auto recText = StringAt(d, 1);
                 auto rec = recText ? online::wire::ParseFishRecord(*recText, "event 38") : std::nullopt;
@@ -574,8 +591,8 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
             }
             return;
         }
-        case 40: return;
-        case 42: {
+        case MM::FishPassiveSkillMaxCombo: return;
+        case MM::FishPassiveSkillSpawnObject: {
             auto skillId = online::wire::IntAt(d, 1, INT32_MIN, INT32_MAX);
             if (!id || d.size() < 4 || !skillId) return refuse("expected [id, skill, position, rotation]");
             auto pos = online::wire::ReadVec3(d[2]);
@@ -596,23 +613,27 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
             else f->OnlineSpawnChillyWaveFloating(*id, *pos, *rot);
             return;
         }
-        case 43: {
+        case MM::FishPassiveSkillSwapBody: {
             auto fishId = StringAt(d, 1);
             if (!id || !fishId) return refuse("expected [id, fish id]");
             if (OnlineFish* f = FindFish(*id)) f->OnlineSwapBody(*fishId);
             return;
         }
-        case 44: case 61: {
+        case MM::FishDirectionEventCode: case MM::BotDirectionEventCode: {
             FishMoveMessage m;
             if (!m.ParseData(d)) return refuse("the move does not parse");
-            OnlineFish* f = e.Code == 44 ? (PlayerList.count(m.userId) ? PlayerList[m.userId] : nullptr) : FindBot(m.userId);
+            OnlineFish* f = e.Code == MM::FishDirectionEventCode
+                                ? (PlayerList.count(m.userId) ? PlayerList[m.userId] : nullptr)
+                                : FindBot(m.userId);
             if (f) f->OnDirectionReponse(m);
             return;
         }
-        case 45: case 62: {
+        case MM::FishRushEventCode: case MM::BotRushEventCode: {
             FishRushMessage m;
             if (!m.ParseData(d)) return refuse("the rush does not parse");
-            OnlineFish* f = e.Code == 45 ? (PlayerList.count(m.userId) ? PlayerList[m.userId] : nullptr) : FindBot(m.userId);
+            OnlineFish* f = e.Code == MM::FishRushEventCode
+                                ? (PlayerList.count(m.userId) ? PlayerList[m.userId] : nullptr)
+                                : FindBot(m.userId);
             if (f) f->OnRushReponse(m);
             return;
         }

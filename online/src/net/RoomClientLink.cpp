@@ -30,12 +30,12 @@ public:
     void JoinLobby() override { client_.JoinLobby(); }
     void LeaveLobby() override { client_.LeaveLobby(); }
     void CreateRoom(const std::string& name, const RoomOptions& options, RoomResult done) override {
-        client_.CreateRoom(name, options, std::move(done));
+        client_.CreateRoom(name, options, Coded(std::move(done)));
     }
-    void JoinRoom(const std::string& name, RoomResult done) override { client_.JoinRoom(name, std::move(done)); }
-    void JoinRandomRoom(RoomResult done) override { client_.JoinRandomRoom(std::move(done)); }
+    void JoinRoom(const std::string& name, RoomResult done) override { client_.JoinRoom(name, Coded(std::move(done))); }
+    void JoinRandomRoom(RoomResult done) override { client_.JoinRandomRoom(Coded(std::move(done))); }
     void JoinOrCreateRoom(const std::string& name, const RoomOptions& options, RoomResult done) override {
-        client_.JoinOrCreateRoom(name, options, std::move(done));
+        client_.JoinOrCreateRoom(name, options, Coded(std::move(done)));
     }
     void LeaveRoom() override { client_.LeaveRoom(); }
     bool InRoom() const override { return client_.InRoom(); }
@@ -60,6 +60,16 @@ public:
     void Poll() override {}
 
 private:
+    // A refusal reaches the link's callers as "<code> <text>", the code first (the
+    // service's HTTP status or the client's own negative code).
+    RoomResult Coded(RoomResult done) {
+        if (!done) return done;
+        return [this, done = std::move(done)](bool ok, std::string error) {
+            if (!ok) error = std::to_string(client_.LastErrorCode()) + " " + error;
+            done(ok, error);
+        };
+    }
+
     engine::net::RoomClient client_;
 };
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/ports/MatchPort.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
+#include "online/net/RoomEventRules.h"
 
 using online::RoomListing;
 using online::RoomPlayer;
@@ -264,6 +265,17 @@ void ServerCallback::OnEventCallback(int code, const engine::Json& content, int 
     ++ReceivedEvents[code];
     auto it = ListActionByEvent.find(static_cast<uint8_t>(code));
     if (it == ListActionByEvent.end() || !it->second) return;
+    // The event table's sender rules, whatever the service let through.
+    auto userIdOf = [this](int actor) -> std::optional<std::string> {
+        for (const RoomPlayer& p : link_->Players())
+            if (p.actorNumber == actor) return p.userId;
+        return std::nullopt;
+    };
+    if (auto why = room_events::SenderRefusal(code, content, sender, link_->MasterClientActorNumber(), userIdOf)) {
+        ++RefusedEvents;
+        engine::log::Error("ServerCallback:: event {} from actor {} dropped: {}", code, sender, *why);
+        return;
+    }
     RoomEvent e;
     e.Code = static_cast<uint8_t>(code);
     e.CustomData = content.is_array() ? content : engine::Json::array();

@@ -222,6 +222,10 @@ void LobbyScreen::OnFinishCreateRoom(bool ok, int16_t code) {
     }
     if (GiveUpAfterFailedJoin(code)) return;
     online::ui::HideLoadingAds();
+    if (ServerCallback::IsServiceDown(code)) {
+        online::ui::ShowWarning("ID_GUI_LOBBY_CONNECT_FAIL");
+        return;
+    }
     const char* key = code == -1 ? "ID_GUI_LOBBY_CREATE_CONNECTION_FAIL" : "ID_GUI_LOBBY_CREATE_GENERIC_FAIL";
     ShowMessage(online::ui::Format(key, std::to_string(code)), 3);
 }
@@ -234,6 +238,10 @@ void LobbyScreen::OnFinishJoinRoom(bool ok, int16_t code) {
         return;
     }
     online::ui::HideLoadingAds();
+    if (ServerCallback::IsServiceDown(code)) {
+        online::ui::ShowWarning("ID_GUI_LOBBY_CONNECT_FAIL");
+        return;
+    }
     const char* key = code == -1 ? "ID_GUI_LOBBY_JOIN_CONNECTION_FAIL" : "ID_GUI_LOBBY_JOIN_GENERIC_FAIL";
     ShowMessage(online::ui::Format(key, std::to_string(code)), 3);
 }

@@ -119,6 +119,7 @@ void RoomScreen::Unlisten() {
         m->RemovePlayerListener(ENGINE_DELEGATE(void(const PlayerList&), this, OnListPlayerInRoomUpdate));
         m->RemovePlayerLeaveRoomListener(ENGINE_DELEGATE(void(), this, OnMyPlayerLeaveRoom));
         m->RemoveRaiseEventAction(MultiplayerManager::HostForceLeaveEventCode);
+        m->RemoveRaiseEventAction(MultiplayerManager::HostLeaveEventCode);
     }
 }
 

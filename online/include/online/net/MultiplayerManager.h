@@ -15,39 +15,15 @@
 #include "framework/util/SingletonMono.h"
 #include "game/ports/MultiplayerPort.h"
 #include "online/net/RoomEvent.h"
+#include "online/net/RoomEventRules.h"
 #include "online/net/ServerCallback.h"
 
 class MultiplayerManager : public SingletonMono<MultiplayerManager>, public MultiplayerPort {
 public:
-    static constexpr uint8_t ShowLoadingGameplayEventCode = 11;
-    static constexpr uint8_t HideLoadingGameplayEventCode = 12;
-    static constexpr uint8_t HostForceLeaveEventCode = 13;
-    static constexpr uint8_t HostLeaveEventCode = 14;
-    static constexpr uint8_t FinishTransferOwnerEventCode = 21;
-    static constexpr uint8_t FinishRendererOwnerEventCode = 22;
-    static constexpr uint8_t InitPlayerRendererEventCode = 23;
-    static constexpr uint8_t FinishPlayerInitCountEventCode = 24;
-    static constexpr uint8_t FinishBotInitCountEventCode = 25;
-    static constexpr uint8_t InitBotRendererEventCode = 26;
-    static constexpr uint8_t FinishPlayerPing = 27;
-    static constexpr uint8_t FinishPlayerPong = 28;
-    static constexpr uint8_t FishKilledEventCode = 31;
-    static constexpr uint8_t FishUpdateKillEventCode = 32;
-    static constexpr uint8_t FishActiveSkillEventCode = 33;
-    static constexpr uint8_t FishUpdatePointEventCode = 34;
-    static constexpr uint8_t FishPassiveSkill = 35;
-    static constexpr uint8_t FishPassiveSkillEquip = 36;
-    static constexpr uint8_t FishPassiveSkillPerAlgae = 37;
-    static constexpr uint8_t FishPassiveSkillPerKill = 38;
-    static constexpr uint8_t FishPassiveSkillPerSushi = 39;
-    static constexpr uint8_t FishPassiveSkillMaxCombo = 40;
-    static constexpr uint8_t FishPassiveSkillWhenLevelUp = 41;
-    static constexpr uint8_t FishPassiveSkillSpawnObject = 42;
-    static constexpr uint8_t FishPassiveSkillSwapBody = 43;
-    static constexpr uint8_t FishDirectionEventCode = 44;
-    static constexpr uint8_t FishRushEventCode = 45;
-    static constexpr uint8_t BotDirectionEventCode = 61;
-    static constexpr uint8_t BotRushEventCode = 62;
+    // The event codes, one constant per event of the room's table (server/events.json).
+#define SKEWERSEA_EVENT_CONSTANT(code, name, who, payload) static constexpr uint8_t name = code;
+    SKEWERSEA_ROOM_EVENTS(SKEWERSEA_EVENT_CONSTANT)
+#undef SKEWERSEA_EVENT_CONSTANT
 
     // The scene the service loads for a room match, and the reconnect time-out of the flow.
     static constexpr const char* kMatchScene = "GamePlay";

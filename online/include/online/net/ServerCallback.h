@@ -42,11 +42,18 @@ public:
     engine::Event<void()> OnPlayerLeaveRoom;
     engine::Event<void()> OnDisconnectCallback;
     RoomRequestResult OnFinishJoinOrCreateRoom;  // the latest request's
+    // Refusals meaning the service takes no room now: too many creations from this address
+    // (429) or a process holding all the rooms it may (503). The game shows its
+    // service-down warning for them.
+    static constexpr int16_t kErrorTooManyCreates = 429;
+    static constexpr int16_t kErrorServiceFull = 503;
+    static bool IsServiceDown(int16_t code) { return code == kErrorTooManyCreates || code == kErrorServiceFull; }
 
     std::vector<online::RoomPlayer> ListPlayerInRoom;
     std::map<uint8_t, RoomEventHandler> ListActionByEvent;
     // Room events sent and received by code since the last room was joined (a run's traffic).
     std::map<int, long> SentEvents, ReceivedEvents;
+    long RefusedEvents = 0;  // events dropped by the event table's sender rules
     // "sent 44:120 61:900 … received …", for the run's log.
     std::string TrafficLine() const;
 
