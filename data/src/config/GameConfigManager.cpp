@@ -225,6 +225,7 @@ engine::Routine GameConfigManager::GetUrlOnline(std::function<void()> onDownload
             auto rows = CsvUtil::LoadObjects<ProgressUnlockInOrder>(*path, true);
             if (rows.empty()) return;
             ProgressionDataConfig.Data.ListProgressUnlockInOrder = std::move(rows);
+            KeepRanges(ProgressionDataConfig, "ProgressionData.text");
             engine::log::Error("Success {}", "ProgressionData.text");
         });
         co_await fetch;
@@ -246,6 +247,7 @@ engine::Routine GameConfigManager::GetUrlSnowBallOnline(std::function<void()> on
             auto rows = CsvUtil::LoadObjects<SnowBallData>(*path, true);
             if (rows.empty()) return;
             SnowBallDataConfig.SnowBallDatas = rows.front();
+            KeepRanges(SnowBallDataConfig, "SnowBallData.text");
             engine::log::Error("Success {}", "SnowBallData.text");
         });
         co_await fetch;

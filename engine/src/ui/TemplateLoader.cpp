@@ -1,6 +1,8 @@
 #include "engine/ui/TemplateLoader.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/Log.h"
@@ -54,9 +56,27 @@ public:
             Warn(key, "should be a number");
             return def;
         }
-        return j->get<float>();
+        const double d = j->get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) {
+            Warn(key, "is beyond a float's range");
+            return def;
+        }
+        return static_cast<float>(d);
     }
-    int Int(const Json& o, const char* key, int def) const { return static_cast<int>(Num(o, key, static_cast<float>(def))); }
+    int Int(const Json& o, const char* key, int def) const {
+        const Json* j = Field(o, key);
+        if (!j) return def;
+        if (!j->is_number()) {
+            Warn(key, "should be a number");
+            return def;
+        }
+        const double d = j->get<double>();
+        if (!(d >= double(std::numeric_limits<int>::min()) && d <= double(std::numeric_limits<int>::max()))) {
+            Warn(key, "is beyond a whole number's range");
+            return def;
+        }
+        return static_cast<int>(d);
+    }
     bool Bool(const Json& o, const char* key, bool def) const {
         const Json* j = Field(o, key);
         if (!j) return def;

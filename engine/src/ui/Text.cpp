@@ -59,7 +59,14 @@ Vector2 Text::MeasureString(std::string_view str, float size, float width) const
 float Text::ResolvedSize(Vector2 box) const {
     if (!resizeTextForBestFit) return fontSize;
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
-    int lo = static_cast<int>(std::ceil(resizeTextMinSize)), hi = static_cast<int>(std::floor(resizeTextMaxSize));
+    // Sizes outside 0 .. kMaxBestFitSize (or not numbers) are taken at the nearer end, so the
+    // conversion to whole sizes stays defined.
+    auto whole = [](float v, bool up) {
+        if (!(v > 0)) return 0;
+        const double d = up ? std::ceil(double(v)) : std::floor(double(v));
+        return d >= double(kMaxBestFitSize) ? kMaxBestFitSize : static_cast<int>(d);
+    };
+    int lo = whole(resizeTextMinSize, true), hi = whole(resizeTextMaxSize, false);
     if (hi < lo) return resizeTextMinSize;
     // A size fits when the text fits the box without breaking a word across lines.
     const std::vector<std::string_view> words = wrap ? UnbreakableWords(text) : std::vector<std::string_view>{};

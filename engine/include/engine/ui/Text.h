@@ -23,6 +23,8 @@ public:
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     bool resizeTextForBestFit = false;
+    // The largest whole size best fit tries.
+    static constexpr int kMaxBestFitSize = 4096;
     float resizeTextMinSize = 10;
     float resizeTextMaxSize = 40;
     bool bold = false;
