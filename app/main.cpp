@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
     boot.headless = headless;
     Boot(boot);
     // Autoplay presses the screens' buttons as a player would (the room run has its own road).
-    if (opt.autoplay && roomRun.room.empty()) AutoplayRoad::Create();
+    AutoplayRoad* road = opt.autoplay && roomRun.room.empty() ? AutoplayRoad::Create() : nullptr;
+    engine::Ref<AutoplayRoad> roadRef = road;
 
     int rc = 0;
     int frames = opt.frames;
@@ -179,9 +180,14 @@ int main(int argc, char** argv) {
         // Until the matches are played (a cap keeps a stuck run from spinning forever).
         const int cap = 60 * 60 * 10 * opt.matches;
         for (int i = 0; i < cap && run.matchesEnded < opt.matches && !eng.IsQuitting(); ++i) eng.Frame();
-        if (run.matchesEnded < opt.matches) {
+        if (AutoplayRoad* r = roadRef.Get(); r && !r->stalledOn.empty()) {
+            std::cerr << "skewersea: autoplay stalled on " << r->stalledOn << " after " << run.matchesEnded
+                      << " matches\n";
+            rc = 3;
+        } else if (run.matchesEnded < opt.matches) {
             std::cerr << "skewersea: " << run.matchesEnded << " of " << opt.matches << " matches ended within "
-                      << cap << " frames\n";
+                      << cap << " frames (" << (eng.IsQuitting() ? "the game quit" : "still running") << ", on top: "
+                      << AutoplayRoad::TopScreenName() << ")\n";
             rc = 1;
         }
     } else {
@@ -196,6 +202,10 @@ int main(int argc, char** argv) {
             frames = 1;
         }
         eng.Run(frames);
+        if (AutoplayRoad* r = roadRef.Get(); r && !r->stalledOn.empty()) {
+            std::cerr << "skewersea: autoplay stalled on " << r->stalledOn << "\n";
+            rc = 3;
+        }
     }
     if (!opt.screenshot.empty() && !engine::Platform::SaveScreenshot(opt.screenshot)) {
         std::cerr << "skewersea: the screenshot " << opt.screenshot << " could not be saved\n";
