@@ -1,4 +1,5 @@
-// The executable's autoplay road moves the ladder by the heads of its matches and saves it.
+// The executable's autoplay road moves the ladder by the heads of its matches (twice over with
+// the result panel's free video) and saves it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,12 +52,13 @@ TEST(LadderRunTest, AutoplayMatchesMoveTheSavedLadderByTheirHeads) {
     settings.Close();
     std::filesystem::remove_all(dir);
 
-    // The first step of the shipped ladder is the fish "swordy" at 10 fragments.
-    if (heads < 10) {
+    // The first step of the shipped ladder is the fish "swordy" at 10 fragments. Autoplay
+    // takes the result panel's free video, which adds each match's heads a second time.
+    if (2 * heads < 10) {
         EXPECT_EQ(saved.CurrentIndexProgression, 0);
         EXPECT_EQ(saved.CurrentIDProgression, "swordy");
         EXPECT_EQ(saved.TargetFragmentProgression, 10);
-        EXPECT_EQ(saved.CurrentFragmentProgression, heads);
+        EXPECT_EQ(saved.CurrentFragmentProgression, 2 * heads);
     } else {
         const auto& passed = saved.listFishPassProgression;
         EXPECT_NE(std::find(passed.begin(), passed.end(), "swordy"), passed.end());
