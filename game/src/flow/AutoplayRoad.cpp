@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include <algorithm>
 #include "engine/Port.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -211,8 +212,11 @@ void AutoplayRoad::WatchStall() {
             auto* rt = engine::ui::RectTransform::Of(go);
             engine::GameObject* hit =
                 rt ? engine::ui::UISystem::Instance().Raycast(rt->GetScreenRect().center()) : nullptr;
+            engine::Transform* root = hit ? &hit->transform() : nullptr;
+            while (root && root->parent() && root->parent()->parent()) root = root->parent();
             engine::log::Error("autoplay: {} on {} is covered by {}", go->name(), stalledOn,
-                               hit ? hit->name() : std::string("nothing that takes clicks"));
+                               hit ? hit->name() + " of " + root->gameObject()->name()
+                                   : std::string("nothing that takes clicks"));
         }
     std::string last;
     for (const std::string& n : pressed) last += (last.empty() ? "" : ", ") + n;
@@ -342,6 +346,9 @@ bool AutoplayRoad::TryCoinTutorial() {
 // the game's own next move.
 bool AutoplayRoad::TryMiniGame() {
     if (!InMiniGameScene()) return false;
+    // Its picture first: the board as it opens.
+    const std::string shot = MiniGameShotName();
+    if (visitDoors && std::find(shotsTaken.begin(), shotsTaken.end(), shot) == shotsTaken.end()) return true;
     for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
         if (!engine::ui::RectTransform::Of(root) && !root->GetComponent<engine::ui::Canvas>()) continue;
         if (engine::GameObject* b = FindReachable(root, {"btnNext", "Hint", "Hint2", "btnGo", "btnSkip"})) {
@@ -382,9 +389,71 @@ bool AutoplayRoad::TryAnyScreen() {
     return false;
 }
 
+std::string AutoplayRoad::MiniGameShotName() {
+    engine::Scene* s = engine::SceneManager::GetActiveScene();
+    std::string scene = s ? s->name() : std::string();
+    std::transform(scene.begin(), scene.end(), scene.begin(), [](unsigned char c) { return std::tolower(c); });
+    return scene;
+}
+
+void AutoplayRoad::Shot(const std::string& name) {
+    if (std::find(shotsTaken.begin(), shotsTaken.end(), name) != shotsTaken.end() || !shotRequest.empty()) return;
+    shotsTaken.push_back(name);
+    shotRequest = name;
+    engine::log::Info("autoplay: picture {}", name);
+}
+
+// First sights worth a picture: a map in play (a few seconds in), a mini-game board, the
+// lobby and the passes.
+void AutoplayRoad::WatchShots() {
+    if (!shotRequest.empty()) return;
+    if (GamePlayManager* gm = GamePlayManager::Live())
+        if (gm->CurState() == GameState::Playing && engine::Time::unscaledTime() - changedAt_ > 3)
+            Shot("map_" + gm->Setup().map.Id);
+    if (InMiniGameScene() && engine::Time::unscaledTime() - changedAt_ > 2) Shot(MiniGameShotName());
+    const std::pair<int, const char*> screens[] = {{GUIName::GUI_LobbyHandler, "lobby"},
+                                                   {GUIName::GUI_XmasEventHandler, "xmas_pass"},
+                                                   {GUIName::GUI_MidAutumnEventHandler, "midautumn_pass"}};
+    for (const auto& [id, name] : screens)
+        if (ShownView(id) && engine::Time::unscaledTime() - changedAt_ > 1) Shot(name);
+}
+
+// The home screen's doors, each opened once and left by its own back button.
+bool AutoplayRoad::TryDoors() {
+    if (!visitDoors) return false;
+    if (GUIBase* lobby = ShownView(GUIName::GUI_LobbyHandler)) {
+        if (std::find(shotsTaken.begin(), shotsTaken.end(), "lobby") == shotsTaken.end()) return true;
+        return TryScreen(GUIName::GUI_LobbyHandler, {"btnBack"}) || lobby != nullptr;
+    }
+    // A pass opened for its picture stays until the picture is taken.
+    for (const auto& [id, shot] : {std::pair{GUIName::GUI_XmasEventHandler, "xmas_pass"},
+                                   std::pair{GUIName::GUI_MidAutumnEventHandler, "midautumn_pass"}})
+        if (ShownView(id) && std::find(shotsTaken.begin(), shotsTaken.end(), shot) == shotsTaken.end()) return true;
+    GUIBase* home = ShownView(GUIName::GUI_ChoseFishHandler);
+    std::vector<int> top = ShownScreensTopFirst();
+    if (!home || top.empty() || top.front() != GUIName::GUI_ChoseFishHandler) return false;
+    const std::pair<const char*, const char*> doors[] = {
+        {"PlayOnlineGO", "lobby"}, {"xmasIcon", "xmas_pass"}, {"btnMidAutumn", "midautumn_pass"}};
+    // The doors wait until the ladder's last map was played, so the road up to there is the
+    // one a run without pictures takes (the Mid-Autumn pass sends the player to its own map,
+    // where the ladder stands still).
+    if (std::find(shotsTaken.begin(), shotsTaken.end(), "map_xmas") == shotsTaken.end()) return false;
+    for (const auto& [button, shot] : doors) {
+        if (std::find(shotsTaken.begin(), shotsTaken.end(), shot) != shotsTaken.end()) continue;
+        if (std::find(doorsOpened_.begin(), doorsOpened_.end(), button) != doorsOpened_.end()) continue;
+        if (engine::GameObject* b = FindReachable(home->gameObject(), {button})) {
+            doorsOpened_.push_back(button);
+            Press(b);
+            return true;
+        }
+    }
+    return false;
+}
+
 void AutoplayRoad::Update() {
     if (!stalledOn.empty()) return;
     WatchStall();
+    if (visitDoors) WatchShots();
     if (!stalledOn.empty()) return;
     if (!ShownView(GUIName::GUI_EndGameV2Handler) && !ShownView(GUIName::GUI_EndGameEndlessHandler)) resultShownAt_ = -1;
     if (wait_ > 0) {
@@ -448,6 +517,7 @@ void AutoplayRoad::Update() {
         GUIBase* view = ShownView(id);
         if (view && dynamic_cast<GUIDefaultView*>(view) && TryScreen(id, {"BtnClose"})) return;
     }
+    if (TryDoors()) return;
     if (TryAnyScreen()) return;
     if (TryScreen(GUIName::GUI_ChoseFishHandler, {"btnPlay"})) return;
 

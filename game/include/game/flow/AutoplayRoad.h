@@ -36,6 +36,15 @@ public:
     // Set when the run stalled: the screen on top (its id name) and what was pressed.
     std::string stalledOn;
 
+    // With `visitDoors`, the run also opens each door of the home screen once (the online
+    // lobby, the Christmas and Mid-Autumn passes) and comes back. Each first sight of a
+    // mini-game, a map in play, the lobby or a pass names a picture in `shotRequest` ("map_ruins",
+    // "minigame3", "lobby", "xmas_pass", "midautumn_pass"); the application saves the frame
+    // and clears it.
+    bool visitDoors = false;
+    std::string shotRequest;
+    std::vector<std::string> shotsTaken;
+
     // A kept object "[@AutoplayRoad]" carrying it.
     static AutoplayRoad* Create();
     // The live road, or nothing.
@@ -64,6 +73,10 @@ private:
     bool TryCoinTutorial();
     bool TryMiniGame();
     bool TryAnyScreen();
+    bool TryDoors();
+    void WatchShots();
+    void Shot(const std::string& name);
+    static std::string MiniGameShotName();
     void Press(engine::GameObject* element, int holdFrames = 1);
     void Note(const std::string& name);
     void WatchStall();
@@ -77,4 +90,5 @@ private:
     double changedAt_ = 0;
     int pressesSinceChange_ = 0;
     int movesSinceChange_ = 0;
+    std::vector<std::string> doorsOpened_;
 };
