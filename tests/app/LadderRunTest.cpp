@@ -65,3 +65,19 @@ TEST(LadderRunTest, AutoplayMatchesMoveTheSavedLadderByTheirHeads) {
         EXPECT_TRUE(saved.CurrentIndexProgression > 0 || saved.CurrentFragmentProgression == 10);
     }
 }
+
+// From a fresh data folder the road's own doors lead on: the first two mini-games come from
+// the ladder and are played (and won) by autoplay's hands, and the ocean map's guide takes the
+// player to the ladder's second map, all without a flag.
+TEST(LadderRunTest, TheRoadReachesTheFirstMiniGamesAndTheNextMapByItsOwnDoors) {
+    auto dir = std::filesystem::temp_directory_path() / ("skewersea_road_run_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::string out = RunApp("--headless --autoplay --seed 1 --matches 24 --data-dir " + dir.string() +
+                             " ; echo \"exit $?\"");
+    std::filesystem::remove_all(dir);
+    EXPECT_NE(out.find("minigame 1: id Minigame1_1 result win"), std::string::npos) << out;
+    EXPECT_NE(out.find("minigame 2: id Minigame2_1 result win"), std::string::npos) << out;
+    EXPECT_NE(out.find(" map skillreef "), std::string::npos) << out;
+    EXPECT_NE(out.find("match 24: "), std::string::npos) << out;
+    EXPECT_NE(out.find("exit 0"), std::string::npos) << out;
+}

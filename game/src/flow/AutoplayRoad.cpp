@@ -185,20 +185,32 @@ void AutoplayRoad::Press(engine::GameObject* element, int holdFrames) {
 
 void AutoplayRoad::WatchStall() {
     const double now = engine::Time::unscaledTime();
+    GamePlayManager* gm = GamePlayManager::Live();
+    const bool matchPlays =
+        gm && !ShownView(GUIName::GUI_EndGameV2Handler) && !ShownView(GUIName::GUI_EndGameEndlessHandler);
     std::string sig = ScreenSignature();
     if (sig != signature_) {
         engine::log::Info("autoplay: screens {}", sig);
+        // Going back and forth between screens already seen is no change: only a screen not
+        // among the last few, or a match in play, moves the road on.
+        const bool seen = std::find(recent_.begin(), recent_.end(), sig) != recent_.end();
+        if (recent_.size() >= kRecentScreens) recent_.erase(recent_.begin());
+        recent_.push_back(sig);
         signature_ = std::move(sig);
+        if (!seen) {
+            changedAt_ = now;
+            pressesSinceChange_ = 0;
+            movesSinceChange_ = 0;
+            return;
+        }
+    }
+    if (matchPlays) {
         changedAt_ = now;
         pressesSinceChange_ = 0;
         movesSinceChange_ = 0;
         return;
     }
-    // Nothing to press and nothing moving: no match plays and the screens stay as they are.
-    GamePlayManager* gm = GamePlayManager::Live();
-    const bool matchPlays =
-        gm && !ShownView(GUIName::GUI_EndGameV2Handler) && !ShownView(GUIName::GUI_EndGameEndlessHandler);
-    const bool idle = pressesSinceChange_ == 0 && !matchPlays && now - changedAt_ >= kIdleSeconds;
+    const bool idle = pressesSinceChange_ == 0 && now - changedAt_ >= kIdleSeconds;
     if (!idle && (pressesSinceChange_ < 2 || now - changedAt_ < kStallSeconds)) return;
     // A mini-game's board changes without any screen changing: its moves get a wider margin.
     if (InMiniGameScene() && movesSinceChange_ > 0 && movesSinceChange_ < kMiniGameMovesPerScreen) return;

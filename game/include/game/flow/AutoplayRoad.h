@@ -91,4 +91,6 @@ private:
     int pressesSinceChange_ = 0;
     int movesSinceChange_ = 0;
     std::vector<std::string> doorsOpened_;
+    std::vector<std::string> recent_;
+    static constexpr std::size_t kRecentScreens = 12;
 };
