@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -42,6 +43,7 @@ struct Options {
     float roomLeaveAfter = 0;
     std::string map;
     bool frameStats = false;
+    std::string shots;
 };
 
 // --headless: null back ends, or offscreen drawing when a screenshot is wanted.
@@ -53,7 +55,7 @@ engine::PlatformMode PickMode(const Options& opt, bool& headless) {
         engine::log::Info("No display (DISPLAY and WAYLAND_DISPLAY unset): running headless");
         headless = true;
     }
-    return opt.screenshot.empty() ? engine::PlatformMode::Null : engine::PlatformMode::Offscreen;
+    return opt.screenshot.empty() && opt.shots.empty() ? engine::PlatformMode::Null : engine::PlatformMode::Offscreen;
 }
 
 }  // namespace
@@ -84,6 +86,9 @@ int main(int argc, char** argv) {
                    "With --room-play: press Pause, then Home, SECONDS into the room match")
         ->check(CLI::Range(0.0f, 600.0f));
     cli.add_option("--room-service", opt.roomService, "Room service address for this run, e.g. ws://127.0.0.1:2567");
+    cli.add_option("--shots", opt.shots,
+                   "With --autoplay: also open the home screen's doors once, and save a PNG in DIR of the first "
+                   "sight of every map in play, mini-game, the online lobby and the passes");
     cli.add_option("--map", opt.map, "Select the catalogue map ID for the run's matches (e.g. xmas, the snowball map)");
     cli.add_flag("--frame-stats", opt.frameStats,
                  "Print frame-time percentiles (p50, p90, p99, max) on the real clock when the run ends");
@@ -112,7 +117,7 @@ int main(int argc, char** argv) {
     bool headless = opt.headless;
     engine::PlatformConfig platform;
     platform.mode = PickMode(opt, headless);
-    platform.keepLastFrame = !opt.screenshot.empty();
+    platform.keepLastFrame = !opt.screenshot.empty() || !opt.shots.empty();
     if (!engine::Platform::Init(platform) && platform.mode == engine::PlatformMode::Window) {
         engine::log::Info("No window: running headless");
         headless = true;
@@ -151,7 +156,35 @@ int main(int argc, char** argv) {
     boot.headless = headless;
     Boot(boot);
     // Autoplay presses the screens' buttons as a player would (the room run has its own road).
-    if (opt.autoplay && roomRun.room.empty()) AutoplayRoad::Create();
+    AutoplayRoad* road = opt.autoplay && roomRun.room.empty() ? AutoplayRoad::Create() : nullptr;
+    engine::Ref<AutoplayRoad> roadRef = road;
+    if (road && !opt.shots.empty()) {
+        road->visitDoors = true;
+        std::error_code ec;
+        std::filesystem::create_directories(opt.shots, ec);
+    }
+    // One frame; with --shots, the frame a picture is asked for is drawn and saved (headless,
+    // only those frames are drawn).
+    auto& drawSystem = engine::draw::DrawSystem::Instance();
+    const bool shotsOffscreen = !opt.shots.empty() && headless;
+    if (shotsOffscreen) drawSystem.drawEnabled = false;
+    auto frame = [&] {
+        AutoplayRoad* r = roadRef.Get();
+        if (!r || opt.shots.empty() || r->shotRequest.empty()) {
+            eng.Frame();
+            return;
+        }
+        const std::string name = r->shotRequest;
+        drawSystem.drawEnabled = true;
+        eng.Frame();
+        const auto file = std::filesystem::path(opt.shots) / (name + ".png");
+        if (!engine::Platform::SaveScreenshot(file.string()))
+            std::cerr << "skewersea: the picture " << file.string() << " could not be saved\n";
+        else
+            std::cout << "picture " << name << ": " << file.string() << std::endl;
+        if (shotsOffscreen) drawSystem.drawEnabled = false;
+        if (AutoplayRoad* again = roadRef.Get()) again->shotRequest.clear();
+    };
 
     int rc = 0;
     int frames = opt.frames;
@@ -189,13 +222,18 @@ int main(int argc, char** argv) {
             std::cout << "room match ended: " << run.matchesEnded << std::endl;
             if (roomRun.returnedTo.empty()) rc = 1;
         }
-    } else if (headless && opt.autoplay && frames < 0) {
+    } else if (opt.autoplay && frames < 0 && (headless || !opt.shots.empty())) {
         // Until the matches are played (a cap keeps a stuck run from spinning forever).
         const int cap = 60 * 60 * 10 * opt.matches;
-        for (int i = 0; i < cap && run.matchesEnded < opt.matches && !eng.IsQuitting(); ++i) eng.Frame();
-        if (run.matchesEnded < opt.matches) {
+        for (int i = 0; i < cap && run.matchesEnded < opt.matches && !eng.IsQuitting(); ++i) frame();
+        if (AutoplayRoad* r = roadRef.Get(); r && !r->stalledOn.empty()) {
+            std::cerr << "skewersea: autoplay stalled on " << r->stalledOn << " after " << run.matchesEnded
+                      << " matches\n";
+            rc = 3;
+        } else if (run.matchesEnded < opt.matches) {
             std::cerr << "skewersea: " << run.matchesEnded << " of " << opt.matches << " matches ended within "
-                      << cap << " frames\n";
+                      << cap << " frames (" << (eng.IsQuitting() ? "the game quit" : "still running") << ", on top: "
+                      << AutoplayRoad::TopScreenName() << ")\n";
             rc = 1;
         }
     } else {
@@ -210,6 +248,10 @@ int main(int argc, char** argv) {
             frames = 1;
         }
         eng.Run(frames);
+        if (AutoplayRoad* r = roadRef.Get(); r && !r->stalledOn.empty()) {
+            std::cerr << "skewersea: autoplay stalled on " << r->stalledOn << "\n";
+            rc = 3;
+        }
     }
     if (!opt.screenshot.empty() && !engine::Platform::SaveScreenshot(opt.screenshot)) {
         std::cerr << "skewersea: the screenshot " << opt.screenshot << " could not be saved\n";

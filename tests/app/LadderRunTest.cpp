@@ -1,4 +1,5 @@
-// The executable's autoplay road moves the ladder by the heads of its matches and saves it.
+// The executable's autoplay road moves the ladder by the heads of its matches (twice over with
+// the result panel's free video) and saves it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,15 +56,32 @@ TEST(LadderRunTest, AutoplayMatchesMoveTheSavedLadderByTheirHeads) {
     settings.Close();
     std::filesystem::remove_all(dir);
 
-    // The first step of the shipped ladder is the fish "swordy" at 10 fragments.
-    if (heads < 10) {
+    // The first step of the shipped ladder is the fish "swordy" at 10 fragments. Autoplay
+    // takes the result panel's free video, which adds each match's heads a second time.
+    if (2 * heads < 10) {
         EXPECT_EQ(saved.CurrentIndexProgression, 0);
         EXPECT_EQ(saved.CurrentIDProgression, "swordy");
         EXPECT_EQ(saved.TargetFragmentProgression, 10);
-        EXPECT_EQ(saved.CurrentFragmentProgression, heads);
+        EXPECT_EQ(saved.CurrentFragmentProgression, 2 * heads);
     } else {
         const auto& passed = saved.listFishPassProgression;
         EXPECT_NE(std::find(passed.begin(), passed.end(), "swordy"), passed.end());
         EXPECT_TRUE(saved.CurrentIndexProgression > 0 || saved.CurrentFragmentProgression == 10);
     }
+}
+
+// From a fresh data folder the road's own doors lead on: the first two mini-games come from
+// the ladder and are played (and won) by autoplay's hands, and the ocean map's guide takes the
+// player to the ladder's second map, all without a flag.
+TEST(LadderRunTest, TheRoadReachesTheFirstMiniGamesAndTheNextMapByItsOwnDoors) {
+    auto dir = std::filesystem::temp_directory_path() / ("skewersea_road_run_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::string out = RunApp("--headless --autoplay --seed 1 --matches 24 --data-dir " + dir.string() +
+                             " ; echo \"exit $?\"");
+    std::filesystem::remove_all(dir);
+    EXPECT_NE(out.find("minigame 1: id Minigame1_1 result win"), std::string::npos) << out;
+    EXPECT_NE(out.find("minigame 2: id Minigame2_1 result win"), std::string::npos) << out;
+    EXPECT_NE(out.find(" map skillreef "), std::string::npos) << out;
+    EXPECT_NE(out.find("match 24: "), std::string::npos) << out;
+    EXPECT_NE(out.find("exit 0"), std::string::npos) << out;
 }

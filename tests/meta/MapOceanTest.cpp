@@ -232,3 +232,22 @@ TEST_F(MapOceanPlayTest, PlayOnAnOceanLaunchesThatMap) {
     ASSERT_TRUE(MatchPlaying());
     EXPECT_EQ(GameService::Instance()->CurrentSession.MapId, "goldlagoon");
 }
+
+// Autoplay presses what a click reaches and gives up, naming the screen, when pressing changes
+// nothing: here a Play button that lost its action.
+TEST_F(MapOceanPlayTest, AutoplayStopsNamingTheScreenWhenItsPressesChangeNothing) {
+    ASSERT_TRUE(BootToHome());
+    GUIBase* home = GUIManagerBase::instance()->GetGUI<GUIBase>(GUIName::GUI_ChoseFishHandler);
+    ASSERT_NE(home, nullptr);
+    GameObject* play = ui::TemplateRefs::FindByName(home->gameObject(), "btnPlay");
+    ASSERT_NE(play, nullptr);
+    play->GetComponent<ui::Button>()->onClick.Clear();
+    AutoplayRoad* road = AutoplayRoad::Create();
+    Ref<AutoplayRoad> ref = road;
+    ASSERT_TRUE(FramesUntil([&] { return ref.Get() && !ref->stalledOn.empty(); },
+                            static_cast<int>(60 * (AutoplayRoad::kStallSeconds + 10))));
+    EXPECT_NE(ref->stalledOn.find("ChoseFish"), std::string::npos) << ref->stalledOn;
+    EXPECT_GE(ref->presses, 2);
+    EXPECT_LE(ref->pressed.size(), AutoplayRoad::kPressedKept) << "the list of presses stays bounded";
+    EXPECT_EQ(ref->pressed.back(), "btnPlay");
+}

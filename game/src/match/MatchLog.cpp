@@ -141,3 +141,11 @@ void MatchRunOptions::MatchEnded(const std::string& summary) {
         std::fflush(stdout);
     }
 }
+
+void MatchRunOptions::MiniGameEnded(const std::string& id, const std::string& result) {
+    ++miniGamesEnded;
+    if (!printSummaries) return;
+    std::string line = "minigame " + std::to_string(miniGamesEnded) + ": id " + id + " result " + result + "\n";
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
+}

@@ -9,12 +9,14 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateLoader.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIBase.h"
+#include "framework/gui/GUIHandlerBase.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
@@ -145,9 +147,20 @@ void OceanTutorial::ShowOnly(const engine::Ref<engine::GameObject>& panel) {
     SetActive(panel, true);
 }
 
+void OceanTutorial::DrawAbove(int screen) {
+    auto* canvas = gameObject()->GetComponent<engine::ui::Canvas>();
+    if (!canvas) canvas = gameObject()->AddComponent<engine::ui::Canvas>();
+    GUIManagerBase* gui = Gui();
+    GUIHandlerBase* h = gui && screen >= 0 ? gui->Handler(screen) : nullptr;
+    engine::ui::Canvas* other = h ? h->guiCanvas.Get() : nullptr;
+    canvas->overrideSorting = other != nullptr;
+    if (other) canvas->sortingOrder = other->sortingOrder + 1;
+}
+
 void OceanTutorial::Show(Placement placement, const std::string& mapId) {
     curMapId = mapId;
     gameObject()->SetActive(true);
+    DrawAbove(-1);
     ShowOnly({});
     SetActive(control, false);
     if (engine::ui::Image* img = overlay.Get()) img->color.a = 0.6f;
@@ -178,6 +191,9 @@ void OceanTutorial::Show(Placement placement, const std::string& mapId) {
             break;
         case Placement::Minigame:
             if (engine::ui::Image* img = overlay.Get()) img->color.a = 0;
+            // The mini-game offer stands over the ocean map: the guide and its copy of the
+            // offer's Play are drawn over the offer, or the copy could not be pressed.
+            DrawAbove(GUIName::GUI_OfferPlayMiniGameHandler);
             StopCoroutine(miniGameRoutine_);
             miniGameRoutine_ = StartCoroutine(MiniGameStart());
             break;

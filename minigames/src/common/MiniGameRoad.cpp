@@ -12,6 +12,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/util/Tracking.h"
 #include "game/flow/GameService.h"
+#include "game/match/MatchRunOptions.h"
 #include "minigames/common/OfferMiniGameReward.h"
 #include "minigames/common/OfferRetryMiniGame.h"
 #include "sdk/ads/AdsManager.h"
@@ -76,7 +77,10 @@ void PassReward() {
     }
 }
 
-void OpenReward(std::function<void()> homeAction) {
+static void Report(const std::string& result) { MatchRunOptions::Current().MiniGameEnded(PendingId(), result); }
+
+void OpenReward(std::function<void()> homeAction, const char* result) {
+    if (result) Report(result);
     OfferMiniGameReward::Data d;
     if (const MiniGameData* game = CurrentRecord()) d.RewardID = game->IDReward;
     d.ActionFinishWatchVideo = std::move(homeAction);
@@ -84,6 +88,7 @@ void OpenReward(std::function<void()> homeAction) {
 }
 
 void OpenRetry(std::function<void()> homeAction) {
+    Report("lose");
     OfferRetryMiniGame::Data d;
     d.ActionFinishWatchVideo = std::move(homeAction);
     Show(GUIName::GUI_OfferRetryMiniGameHandler, {d});
@@ -103,10 +108,17 @@ void Lose(int gameNumber, std::function<void()> homeAction) {
 void Skip(bool openReward, std::function<void()> homeAction) {
     AdsManager* ads = AdsManager::TryInstance();
     auto done = [openReward, home = std::move(homeAction)](bool, const std::string&) {
+        UserDataService* s = UserDataService::TryInstance();
+        const bool settled = s && s->IsMiniGameComplete(PendingId());
         Complete();
         PassReward();
-        if (openReward) OpenReward(home);
-        else if (home) home();
+        // A second press of the skip while its video ran settles nothing new.
+        if (openReward) {
+            OpenReward(home, settled ? nullptr : "skip");
+        } else {
+            if (!settled) Report("skip");
+            if (home) home();
+        }
     };
     if (ads) ads->ShowRewardVideoAds(TrackingValue::MiniGame_Skip, done);
     else done(false, "no ads");

@@ -87,6 +87,6 @@ void OfferRetryMiniGame::OnVideoSuccess() {
     MiniGameRoad::PassReward();
     if (!data) return;
     MiniGameRoad::HideLosePanelOf(MiniGameRoad::PendingId());
-    MiniGameRoad::OpenReward([] { MiniGameRoad::Home(); });
+    MiniGameRoad::OpenReward([] { MiniGameRoad::Home(); }, "video");
     if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_OfferRetryMiniGameHandler);
 }

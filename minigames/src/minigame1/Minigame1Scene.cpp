@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "framework/services/LocalizationSettings.h"
 #include "game/flow/GameService.h"
+#include "minigames/common/MiniGameHands.h"
 #include "minigames/common/MiniGameRoad.h"
 #include "minigames/minigame1/LevelControler.h"
 #include "minigames/minigame1/MiniGame1Controler.h"
@@ -215,4 +216,19 @@ void BuildMinigame1Scene(engine::Scene&) {
     auto* tutorial = hint->AddComponent<UITutorialMinigame1>();
     tutorial->step1 = hint;
     ctrl->UITutorial = hint;
+
+    // Autoplay taps the first node the fish can reach next.
+    engine::Ref<LevelControler> board_ = lc;
+    engine::Ref<engine::draw::Camera> cam_ = cam;
+    MiniGameHands::Add(*controllerGo, [board_, cam_] {
+        LevelControler* b = board_.Get();
+        if (!b || !b->_canClick) return false;
+        // A corner is passed by tapping a node beyond it; a tap on the corner itself moves nothing.
+        for (const auto& ref : b->NoteAfterConner)
+            if (PointBase* p = ref.Get()) return MiniGameHands::TapWorld(p->position(), cam_.Get());
+        for (const auto& ref : b->NextNote)
+            if (PointBase* p = ref.Get(); p && !p->node.isConner)
+                return MiniGameHands::TapWorld(p->position(), cam_.Get());
+        return false;
+    });
 }

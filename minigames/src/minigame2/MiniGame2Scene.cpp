@@ -11,6 +11,7 @@
 #include "framework/gui/GUIGradientImage.h"
 #include "framework/gui/GUIWidgets.h"
 #include "meta/popups/TextFormat.h"
+#include "minigames/common/MiniGameHands.h"
 #include "minigames/common/MiniGameRoad.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -253,6 +254,22 @@ void BuildScene() {
     if (auto* img = o.hint->GetComponent<GUIGradientImage>()) img->raycastTarget = true;
     o.hint->AddComponent<engine::ui::Button>()->onClick.Add([tutorial] { tutorial->OnLickStep_1(); });
     mgr->tutorial = tutorial;
+
+    // Autoplay drags the level's right shape from its button onto the entrance.
+    engine::Ref<MiniGame2Manager> mgr_ = mgr;
+    MiniGameHands::Add(*mgr->gameObject(), [mgr_] {
+        MiniGame2Manager* m = mgr_.Get();
+        MiniGame2LevelControl* level = m ? m->LevelSript : nullptr;
+        UiMiniGame2* ui = m ? m->uiMiniGame2 : nullptr;
+        if (!level || !ui || m->CurSate != MiniGame2State::PlayerChoseShape) return false;
+        for (engine::GameObject* b : ui->listButtons) {
+            auto* sb = b ? b->GetComponent<MiniGame2ShapeButton>() : nullptr;
+            if (!sb || sb->ShapeNumber != level->CorrectShape || !b->activeInHierarchy()) continue;
+            return MiniGameHands::DragWorld(b->transform().position(),
+                                            level->StartPosition + engine::Vector3{1, 1.5f, 0}, m->GPCamera2);
+        }
+        return false;
+    });
 }
 
 void Register() {

@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "framework/services/LocalizationSettings.h"
+#include "minigames/common/MiniGameHands.h"
 #include "minigames/common/MiniGameRoad.h"
 #include "minigames/common/UI_Win_Lose_Controller.h"
 #include "minigames/minigame2/MiniGame2.h"
@@ -273,6 +274,19 @@ void BuildScene() {
     auto* tut = o.hint->AddComponent<UITutorial_Minigame04>();
     tut->step1 = o.hint;
     mgr->UITutorial = tut;
+
+    // Autoplay holds the pointer on the boss for a second and a half: the fish swims at it.
+    engine::Ref<GamePlayManager_Minigame04> mgr_ = mgr;
+    MiniGameHands::Add(*mgrGo, [mgr_] {
+        GamePlayManager_Minigame04* m = mgr_.Get();
+        GameController_Minigame04* board = m ? m->gameController_Minigame04.Get() : nullptr;
+        engine::GameObject* camGo = board ? board->MainCamera.Get() : nullptr;
+        auto* cam = camGo ? camGo->GetComponent<engine::draw::Camera>() : nullptr;
+        if (!board || !board->isCanClick || !cam) return false;
+        engine::GameObject* boss = board->Boss.Get();
+        const engine::Vector3 at = boss ? boss->transform().position() : board->layout.Boss_Pos;
+        return MiniGameHands::HoldWorld(at, 90, cam);
+    });
 
     const float bodyScale = kit::Num(d, "bodyScale", 1);
     int index = 0;

@@ -18,6 +18,7 @@
 #include "framework/services/LocalizationSettings.h"
 #include "game/match/ChestCollect.h"
 #include "game/match/FishState.h"
+#include "minigames/common/MiniGameHands.h"
 #include "minigames/common/UI_Win_Lose_Controller.h"
 #include "minigames/minigame5/MiniGame5.h"
 
@@ -197,6 +198,19 @@ void BuildScene() {
         gc->Line_Tutorial = line;
         mgr->List_GameLevels.push_back(lvGo);
     }
+
+    // Autoplay taps an upgrade while one stands, then the first bot: the hop a player tries.
+    engine::Ref<GamePlayManager_Minigame05> mgr_ = mgr;
+    MiniGameHands::Add(*mgrGo, [mgr_] {
+        GamePlayManager_Minigame05* m = mgr_.Get();
+        GameController_Minigame05* board = m ? m->gameController_Minigame05.Get() : nullptr;
+        if (!board || !board->isCanClick || m->openedScreen >= 0) return false;
+        for (const auto* list : {&board->list_Upgrades, &board->list_Bots})
+            for (const auto& ref : *list)
+                if (engine::GameObject* go = ref.Get(); go && go->activeInHierarchy())
+                    return MiniGameHands::TapWorld(go->transform().position());
+        return false;
+    });
 }
 
 }  // namespace minigame5

@@ -19,6 +19,8 @@ struct MatchRunOptions {
 
     // Matches that reached their result in this run.
     int matchesEnded = 0;
+    // Mini-games that reached their end popup (or were skipped) in this run.
+    int miniGamesEnded = 0;
 
     static MatchRunOptions& Current() {
         static MatchRunOptions options;
@@ -26,4 +28,7 @@ struct MatchRunOptions {
     }
     // A match reached its result: counts it and prints its summary when asked.
     void MatchEnded(const std::string& summary);
+    // A mini-game ended (won, lost, skipped or settled by video): counts it and prints the
+    // line "minigame K: id ID result RESULT" when asked.
+    void MiniGameEnded(const std::string& id, const std::string& result);
 };

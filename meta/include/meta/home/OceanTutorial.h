@@ -71,6 +71,9 @@ protected:
     void Update() override;
 
 private:
+    // Draws the guide over the given screen (its own sorting order), or with the ocean map
+    // (screen -1).
+    void DrawAbove(int screen);
     void ShowOnly(const engine::Ref<engine::GameObject>& panel);
     engine::Routine MiniGameStart();
     engine::RoutineHandle miniGameRoutine_;

@@ -30,7 +30,9 @@ void Complete();
 void PassReward();
 
 // Opens screen 42 with the pending game's reward and the given home action.
-void OpenReward(std::function<void()> homeAction);
+// `result` names how the game ended on the run's summary line: "win", "skip", "video"
+// (null: not a new end, no line).
+void OpenReward(std::function<void()> homeAction, const char* result = "win");
 // Opens screen 43 with the given home action.
 void OpenRetry(std::function<void()> homeAction);
 
