@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextEstimator.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizationSettings.h"
@@ -112,6 +113,59 @@ protected:
     engine::PlatformMode mode = engine::PlatformMode::Null;
     engine::GameObject* parent = nullptr;
 };
+
+namespace {
+// Texts on screen that hold a Chinese, Japanese or Korean character, with where they are.
+std::string CjkTexts(const std::string& except) {
+    std::string found;
+    for (engine::ui::Canvas* c : engine::ui::Canvas::All()) {
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        for (engine::ui::Text* t : c->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
+            const std::string& s = t->text;
+            if (s == except) continue;
+            for (size_t i = 0; i < s.size();) {
+                const char32_t cp = engine::ui::utf8::Next(s, i);
+                if ((cp >= 0x3000 && cp <= 0x9fff) || (cp >= 0xac00 && cp <= 0xd7af) || (cp >= 0xff00 && cp <= 0xffef)) {
+                    found += t->gameObject()->name() + ": " + s + "\n";
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+}  // namespace
+
+// An English game shows no Chinese: home, every shop tab and Settings, with the default
+// player name (a name the player typed is theirs to write as they like).
+TEST_F(ShopTest, AnEnglishGameShowsNoChineseOnHomeShopOrSettings) {
+    BootToHome();
+    ASSERT_TRUE(LocalizationSettings::SelectLocale("en"));
+    UserDataService::Instance()->UserData()->PlayerName = "玩家";
+    GUIManagerBase* gui = GUIManagerBase::instance();
+    gui->HideGUI(kHome);
+    Frames(5);
+    gui->ShowGUI(kHome);
+    Frames(10);
+    EXPECT_EQ(CjkTexts(""), "") << "home";
+    for (int tab = 0; tab < 4; ++tab) {
+        if (gui->IsShowed(kShop)) {
+            gui->HideGUI(kShop);
+            Frames(5);
+            gui->ShowGUI(kHome);
+            Frames(5);
+        }
+        ASSERT_NE(OpenShop(tab), nullptr);
+        Frames(10);
+        EXPECT_EQ(CjkTexts(""), "") << "shop tab " << tab;
+    }
+    gui->ShowGUI(GUIName::GUI_SettingHandler);
+    Frames(20);
+    EXPECT_EQ(CjkTexts(""), "") << "settings";
+    // A name the player chose is theirs, in any script.
+    UserDataService::Instance()->UserData()->PlayerName = "小鱼";
+    EXPECT_EQ(UserData::ShownPlayerName("小鱼"), "小鱼");
+}
 
 // The receipt of a pack lays its cards side by side: the welcome pack's fish, blade and
 // trail (and its coins) each at its own place, none covering another, all on screen.
