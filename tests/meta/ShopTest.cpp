@@ -22,6 +22,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextEstimator.h"
 #include "framework/gui/GUIManagerBase.h"
@@ -165,6 +166,31 @@ TEST_F(ShopTest, AnEnglishGameShowsNoChineseOnHomeShopOrSettings) {
     // A name the player chose is theirs, in any script.
     UserDataService::Instance()->UserData()->PlayerName = "小鱼";
     EXPECT_EQ(UserData::ShownPlayerName("小鱼"), "小鱼");
+}
+
+// The pack shelf has no preview board beside it: it stands in the middle of the screen, and
+// a coin or diamond pack says under its icon what one claim gives.
+TEST_F(ShopTest, ThePackShelfIsCentredAndItsCoinPacksShowWhatTheyGive) {
+    BootToHome();
+    ShopScreen* shop = OpenShop(2);
+    ASSERT_NE(shop, nullptr);
+    Frames(10);
+    engine::ui::UISystem::Instance().UpdateLayout();
+    auto centre = [&](const char* name) {
+        engine::GameObject* go = engine::ui::TemplateRefs::FindByName(shop->gameObject(), name);
+        const engine::Rect r = engine::ui::RectTransform::Of(go)->GetScreenRect();
+        return r.x + r.width / 2;
+    };
+    EXPECT_NEAR(centre("Panels"), engine::ui::Canvas::ScreenSize().x / 2, 2);
+    int valued = 0;
+    for (GUI_IAPItem* card : shop->gameObject()->GetComponentsInChildren<GUI_IAPItem>(false)) {
+        engine::GameObject* gold = engine::ui::TemplateRefs::FindByName(card->gameObject(), "GoldValue");
+        if (!gold || !gold->activeInHierarchy()) continue;
+        const std::string shown = gold->GetComponentInChildren<engine::ui::Text>(true)->text;
+        EXPECT_TRUE(shown.size() > 1 && shown[0] == '+') << "a bare sign: '" << shown << "'";
+        ++valued;
+    }
+    EXPECT_GT(valued, 0);
 }
 
 // The receipt of a pack lays its cards side by side: the welcome pack's fish, blade and
