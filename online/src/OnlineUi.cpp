@@ -105,7 +105,7 @@ std::string Trim(const std::string& s) {
 
 std::string SavedPlayerName() {
     auto* data = UserDataService::TryInstance();
-    return data && data->userData ? data->userData->PlayerName : std::string();
+    return data && data->userData ? UserData::ShownPlayerName(data->userData->PlayerName) : std::string();
 }
 
 std::string RankText() {

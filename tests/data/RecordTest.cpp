@@ -3,8 +3,10 @@
 
 #include "DataFixture.h"
 #include "data/DataBoot.h"
+#include "data/player/UserData.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "framework/services/LocalizationSettings.h"
 
 namespace {
 
@@ -201,4 +203,22 @@ TEST_F(DataTest, ProgressionUserKeepsOneEntryPerEventInPlace) {
     EXPECT_EQ(p.GetData(MapEvent::Christmax).CurrentFragmentProgression, 9);
     auto text = engine::json::ToJson(p);
     EXPECT_NE(text.find(R"("_MapEvent":1)"), std::string::npos);
+}
+
+// The saved default name stays "玩家"; screens show it in the player's language, and a name
+// the player chose as it is.
+TEST(ShownPlayerName, TheDefaultNameReadsInThePlayersLanguage) {
+    LocalizationSettings::Reset();
+    LocalizationSettings::Initialize();
+    struct Case {
+        const char* locale;
+        const char* saved;
+        const char* shown;
+    };
+    for (Case c : {Case{"en", "玩家", "Player"}, Case{"en", "", "Player"}, Case{"cn", "玩家", "玩家"},
+                   Case{"ja", "玩家", "プレイヤー"}, Case{"en", "Skewer", "Skewer"}, Case{"en", "小鱼", "小鱼"}}) {
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(c.locale));
+        EXPECT_EQ(UserData::ShownPlayerName(c.saved), c.shown) << c.locale << " " << c.saved;
+    }
+    LocalizationSettings::Reset();
 }

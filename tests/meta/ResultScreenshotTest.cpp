@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "framework/services/LocalizationSettings.h"
 #include "game/MatchFixture.h"
@@ -106,4 +109,29 @@ TEST_F(ResultScreenshotTest, TheEndlessResultAfterADeath) {
     auto* screen = GUIManagerBase::instance()->GetGUI<EndGameEndless>(GUIName::GUI_EndGameEndlessHandler);
     ASSERT_NE(screen, nullptr);
     Shoot("endless_result", screen, screen->EndlessResult.Get());
+}
+
+// While scripted tutorial matches remain the result shows no ladder card: the player card
+// stands in the middle instead of leaving the right half empty.
+TEST_F(ResultScreenshotTest, TheTutorialResultCentresThePlayerCard) {
+    ASSERT_TRUE(BootGame(true, 0));
+    ASSERT_GT(GameService::Instance()->TutorialSession(), 0);
+    EndNormalMatch(false);
+    auto* screen = GUIManagerBase::instance()->GetGUI<EndGameV2>(GUIName::GUI_EndGameV2Handler);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(FramesUntil([screen] { return screen->isFinishAnimEndgame; }, 900));
+    Frames(30);
+    auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    for (std::string lang : {"en", "cn"}) {
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+        Frames(5);
+        ASSERT_TRUE(engine::Platform::SaveScreenshot(dir / ("result_tutorial_" + lang + ".png")));
+    }
+    GUI_ContentProgression* panel = screen->ContentProgression.Get();
+    ASSERT_FALSE(panel->FishHeadContent->activeSelf());
+    engine::GameObject* card = engine::ui::TemplateRefs::FindByName(panel->gameObject(), "PlayerCard");
+    ASSERT_NE(card, nullptr);
+    const engine::Rect r = engine::ui::RectTransform::Of(card)->GetScreenRect();
+    EXPECT_NEAR(r.x + r.width / 2, engine::ui::Canvas::ScreenSize().x / 2, 4) << "the player card is centred";
 }

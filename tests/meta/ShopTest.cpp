@@ -22,7 +22,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextEstimator.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizationSettings.h"
@@ -112,6 +114,84 @@ protected:
     engine::PlatformMode mode = engine::PlatformMode::Null;
     engine::GameObject* parent = nullptr;
 };
+
+namespace {
+// Texts on screen that hold a Chinese, Japanese or Korean character, with where they are.
+std::string CjkTexts(const std::string& except) {
+    std::string found;
+    for (engine::ui::Canvas* c : engine::ui::Canvas::All()) {
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        for (engine::ui::Text* t : c->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
+            const std::string& s = t->text;
+            if (s == except) continue;
+            for (size_t i = 0; i < s.size();) {
+                const char32_t cp = engine::ui::utf8::Next(s, i);
+                if ((cp >= 0x3000 && cp <= 0x9fff) || (cp >= 0xac00 && cp <= 0xd7af) || (cp >= 0xff00 && cp <= 0xffef)) {
+                    found += t->gameObject()->name() + ": " + s + "\n";
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+}  // namespace
+
+// An English game shows no Chinese: home, every shop tab and Settings, with the default
+// player name (a name the player typed is theirs to write as they like).
+TEST_F(ShopTest, AnEnglishGameShowsNoChineseOnHomeShopOrSettings) {
+    BootToHome();
+    ASSERT_TRUE(LocalizationSettings::SelectLocale("en"));
+    UserDataService::Instance()->UserData()->PlayerName = "玩家";
+    GUIManagerBase* gui = GUIManagerBase::instance();
+    gui->HideGUI(kHome);
+    Frames(5);
+    gui->ShowGUI(kHome);
+    Frames(10);
+    EXPECT_EQ(CjkTexts(""), "") << "home";
+    for (int tab = 0; tab < 4; ++tab) {
+        if (gui->IsShowed(kShop)) {
+            gui->HideGUI(kShop);
+            Frames(5);
+            gui->ShowGUI(kHome);
+            Frames(5);
+        }
+        ASSERT_NE(OpenShop(tab), nullptr);
+        Frames(10);
+        EXPECT_EQ(CjkTexts(""), "") << "shop tab " << tab;
+    }
+    gui->ShowGUI(GUIName::GUI_SettingHandler);
+    Frames(20);
+    EXPECT_EQ(CjkTexts(""), "") << "settings";
+    // A name the player chose is theirs, in any script.
+    UserDataService::Instance()->UserData()->PlayerName = "小鱼";
+    EXPECT_EQ(UserData::ShownPlayerName("小鱼"), "小鱼");
+}
+
+// The pack shelf has no preview board beside it: it stands in the middle of the screen, and
+// a coin or diamond pack says under its icon what one claim gives.
+TEST_F(ShopTest, ThePackShelfIsCentredAndItsCoinPacksShowWhatTheyGive) {
+    BootToHome();
+    ShopScreen* shop = OpenShop(2);
+    ASSERT_NE(shop, nullptr);
+    Frames(10);
+    engine::ui::UISystem::Instance().UpdateLayout();
+    auto centre = [&](const char* name) {
+        engine::GameObject* go = engine::ui::TemplateRefs::FindByName(shop->gameObject(), name);
+        const engine::Rect r = engine::ui::RectTransform::Of(go)->GetScreenRect();
+        return r.x + r.width / 2;
+    };
+    EXPECT_NEAR(centre("Panels"), engine::ui::Canvas::ScreenSize().x / 2, 2);
+    int valued = 0;
+    for (GUI_IAPItem* card : shop->gameObject()->GetComponentsInChildren<GUI_IAPItem>(false)) {
+        engine::GameObject* gold = engine::ui::TemplateRefs::FindByName(card->gameObject(), "GoldValue");
+        if (!gold || !gold->activeInHierarchy()) continue;
+        const std::string shown = gold->GetComponentInChildren<engine::ui::Text>(true)->text;
+        EXPECT_TRUE(shown.size() > 1 && shown[0] == '+') << "a bare sign: '" << shown << "'";
+        ++valued;
+    }
+    EXPECT_GT(valued, 0);
+}
 
 // The receipt of a pack lays its cards side by side: the welcome pack's fish, blade and
 // trail (and its coins) each at its own place, none covering another, all on screen.

@@ -464,3 +464,28 @@ TEST_F(TemplateLayoutTest, TheCheckFindsOverlapsOverflowsAndOffScreenElements) {
                             [](const std::string& f) { return f.find("off screen: LayoutCheckProbe/btnOff") != std::string::npos; }),
               0);
 }
+
+// The first-match guide points at the joystick without covering it, and her words stay
+// above the player's fish and name in the middle of the screen.
+TEST_F(TemplateLayoutTest, TheTutorialGuideLeavesTheJoystickAndThePlayersNameClear) {
+    engine::ui::Canvas::SetScreenSize({1920, 1080});
+    GameObject* root = GUIScreens::LoadTemplate("UITutorial", nullptr);
+    ASSERT_NE(root, nullptr);
+    for (engine::Transform* step : root->transform().children()) step->gameObject()->SetActive(true);
+    engine::ui::UISystem::Instance().UpdateLayout();
+    auto box = [&](const char* path) {
+        engine::Transform* t = root->transform().Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        return t ? ScreenBox(t->gameObject()) : Rect{};
+    };
+    // The player's fish with its name above it, at the middle of the screen.
+    const Rect player{960 - 200, 540 - 160, 400, 260};
+    for (const char* joystick : {"Step2/Joystick1", "Step3/Joystick2"}) {
+        const Rect stick = box(joystick);
+        for (engine::Transform* part : root->transform().Find("MermaidPivot")->children())
+            EXPECT_FALSE(Overlap(ScreenBox(part->gameObject()), stick)) << part->gameObject()->name() << " covers " << joystick;
+    }
+    for (const char* dialog : {"Step1/dialog", "Step2/dialog", "Step3/dialog", "Step4/dialog"})
+        EXPECT_FALSE(Overlap(box(dialog), player)) << dialog << " covers the player's name";
+    engine::DestroyImmediate(root);
+}

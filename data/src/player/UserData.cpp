@@ -4,9 +4,9 @@
 #include <charconv>
 
 #include "data/config/GameConfigManager.h"
-#include "framework/services/LocalizedManager.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "framework/services/LocalizedManager.h"
 
 bool ProgressionUser::ContainsKey(MapEvent mapEvent) const {
     for (const auto& e : ListProgressionUser)
@@ -212,4 +212,10 @@ std::string UserData::WritePairs(const CountTable& table) {
         out += k + ":" + std::to_string(v);
     }
     return out;
+}
+
+std::string UserData::ShownPlayerName(const std::string& saved) {
+    if (!saved.empty() && saved != "玩家") return saved;
+    const std::string shown = LocalizedManager::GetText("ID_GUI_DEFAULT_PLAYER_NAME");
+    return shown == "ID_GUI_DEFAULT_PLAYER_NAME" ? std::string("玩家") : shown;
 }

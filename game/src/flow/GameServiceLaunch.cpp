@@ -37,7 +37,7 @@ void GameService::PlayGame(const std::string& playerName, const std::string& fis
         return;
     }
     if (GamePlayRunning()) Port<MatchPort>::Get().ClearAll();
-    CurrentSession = {playerName, fishId, bladeId, data->userData->TrailIdSelected, mapId};
+    CurrentSession = {UserData::ShownPlayerName(playerName), fishId, bladeId, data->userData->TrailIdSelected, mapId};
     auto& user = *data->userData;
     user.FishIdSelected = fishId;
     user.MapIdSelected = mapId;
@@ -127,7 +127,7 @@ void GameService::RestartGamePlayWithNewSkin() {
     auto& fdc = GameConfigManager::Instance()->FishDataConfig;
     UserDataService* data = UserDataService::Instance();
     SessionData s;
-    s.PlayerName = data->userData->PlayerName;
+    s.PlayerName = UserData::ShownPlayerName(data->userData->PlayerName);
     if (!fdc.FishDatas.empty()) s.FishId = fdc.FishDatas.front().Id;
     if (!fdc.BladeDatas.empty()) s.BladeId = fdc.BladeDatas.front().Id;
     if (!fdc.MapDatas.empty()) s.MapId = fdc.MapDatas.front().Id;

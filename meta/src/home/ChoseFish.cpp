@@ -184,7 +184,7 @@ void ChoseFish::RefreshScreen() {
     SetActive(MapButton, u && u->IsActiveMapOcean);
     SetActive(btnPlay, true);
     SetActive(LeagueButton, false);
-    if (auto* input = YourNameInput.Get()) input->SetTextWithoutNotify(u ? u->PlayerName : std::string());
+    if (auto* input = YourNameInput.Get()) input->SetTextWithoutNotify(u ? UserData::ShownPlayerName(u->PlayerName) : std::string());
     SetActive(PopupUnlock, false);
 
     const GameService* gs = GameService::TryInstance();
@@ -450,7 +450,7 @@ void ChoseFish::OnFishNameFisnishEdit(const std::string& text) {
     std::string name = Trim(text);
     if (name.empty()) {
         name = Trim(u->PlayerName);
-        if (auto* input = YourNameInput.Get()) input->SetTextWithoutNotify(u->PlayerName);
+        if (auto* input = YourNameInput.Get()) input->SetTextWithoutNotify(UserData::ShownPlayerName(u->PlayerName));
     }
     d->SetPlayerName(name);
 }

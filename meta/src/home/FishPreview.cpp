@@ -76,6 +76,25 @@ void FishPreview::Init(const std::string& fish, const std::string& blade) {
     Part(p, "Pupil", {120, 40}, {34, 34}, 0, {0.05f, 0.1f, 0.2f, 1}, {0.05f, 0.1f, 0.2f, 1}, Shape::Ellipse);
 }
 
+void FishPreview::ShowTrail(const std::string& trail) {
+    if (engine::Transform* old = transform().Find("Trail")) engine::DestroyImmediate(old->gameObject());
+    const GameConfigManager* cfg = GameConfigManager::TryInstance();
+    const TrailAsset* art = cfg ? cfg->FishAssetsConfig.FindTrailAssetById(trail) : nullptr;
+    if (!art) return;
+    const engine::Color c = ArtDescriptor::Parse(art->Trail).colors[0];
+    engine::ui::RectTransform* group = GUIWidgets::MakeRect(&transform(), "Trail", {0, 0}, {600, 300});
+    group->transform().SetAsFirstSibling();
+    // Puffs shrinking and fading away from the tail, a little wavy.
+    for (int i = 0; i < 5; ++i) {
+        const float size = 120.0f - 16.0f * static_cast<float>(i);
+        engine::Color top = c, bottom = Darker(c, 0.8f);
+        top.a = bottom.a = 0.9f - 0.15f * static_cast<float>(i);
+        const engine::Vector2 at{-260.0f - 70.0f * static_cast<float>(i), (i % 2 ? 24.0f : -16.0f)};
+        const std::string name = "Puff" + std::to_string(i);
+        Part(&group->transform(), name.c_str(), at, {size, size}, 0, top, bottom, engine::ui::ImageShape::Ellipse);
+    }
+}
+
 bool FishPreview::ShowRendered(const std::string& fish, const std::string& blade) {
     FishPreviewPort& port = engine::Port<FishPreviewPort>::Get();
     if (!stage_) stage_ = port.CreateFishPreview(nullptr);

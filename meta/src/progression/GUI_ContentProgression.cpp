@@ -196,6 +196,18 @@ void GUI_ContentProgression::Init(std::function<void()> onFinishCollectHead) {
         if (OnFinishAnimCollectHead) OnFinishAnimCollectHead();
     }
     RefreshDoubleReward();
+    PlacePlayerCard();
+}
+
+void GUI_ContentProgression::PlacePlayerCard() {
+    // Beside the ladder card while it shows, else in the middle of the screen.
+    engine::GameObject* card = engine::ui::TemplateRefs::FindByName(gameObject(), "PlayerCard");
+    auto* rt = card ? engine::ui::RectTransform::Of(card) : nullptr;
+    if (!rt) return;
+    const engine::GameObject* ladder = FishHeadContent.Get();
+    engine::Vector2 at = rt->anchoredPosition();
+    at.x = ladder && ladder->activeSelf() ? kPlayerCardBesideLadderX : 0.0f;
+    rt->SetAnchoredPosition(at);
 }
 
 void GUI_ContentProgression::CheckProgressData() {

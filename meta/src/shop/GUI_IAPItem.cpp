@@ -129,6 +129,12 @@ void GUI_IAPItem::Init(ShopScreen* screen) {
                 gold->SetActive(false);
         } else {
             t->SetText(Format2(LocalizedManager::GetText("ID_SHOP_TODAY_COUNT"), watched, needed));
+            // What one claim gives, under the icon.
+            if (engine::GameObject* gold = engine::ui::TemplateRefs::FindByName(gameObject(), "GoldValue"))
+                if (auto* label = gold->GetComponentInChildren<engine::ui::Text>(true)) {
+                    const int amount = pack ? (pack->AddCoin > 0 ? pack->AddCoin : pack->AddDiamond) : 0;
+                    label->SetText(amount > 0 ? "+" + std::to_string(amount) : std::string());
+                }
         }
     }
 }

@@ -241,7 +241,10 @@ void GUI_ItemCard::ReloadObject() {
     if (FishPreview* p = preview.Get()) {
         if (kind == ItemKind::Fish) p->Init(Id, "");
         if (kind == ItemKind::Blade) p->Init("", Id);
-        if (kind == ItemKind::Trail) p->Init(ChoseFish::LastSelectFishAssetID(), ChoseFish::LastSelectBladeAssetID());
+        if (kind == ItemKind::Trail) {
+            p->Init(ChoseFish::LastSelectFishAssetID(), ChoseFish::LastSelectBladeAssetID());
+            p->ShowTrail(Id);
+        }
     }
     if (engine::ui::Text* t = FishName.Get()) {
         const std::string key = kind == ItemKind::Fish    ? "ID_FISH_NAME_" + Lower(Id)

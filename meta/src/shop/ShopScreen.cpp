@@ -334,6 +334,13 @@ void ShopScreen::SelectShop(int index) {
         g->blocksRaycasts = on;
     }
     SetActive(board, index != 2);
+    // Without the preview board the pack shelf stands in the middle of the screen.
+    if (engine::GameObject* panels = engine::ui::TemplateRefs::FindByName(gameObject(), "Panels"))
+        if (auto* rt = engine::ui::RectTransform::Of(panels)) {
+            engine::Vector2 at = rt->anchoredPosition();
+            at.x = index == 2 ? 0.0f : kPanelsBesideBoardX;
+            rt->SetAnchoredPosition(at);
+        }
 }
 
 void ShopScreen::ShowFishShop(bool on) {

@@ -292,7 +292,7 @@ void MultiplayerManager::SetPlayerInfo() {
     engine::log::Error("Set player info");
     std::string name, fish, blade;
     if (auto* data = UserDataService::TryInstance(); data && data->userData) {
-        name = data->userData->PlayerName;
+        name = UserData::ShownPlayerName(data->userData->PlayerName);
         fish = data->userData->FishIdSelected;
         blade = data->userData->BladeIdSelected;
     }

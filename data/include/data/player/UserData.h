@@ -101,6 +101,9 @@ public:
     int WinMatch = 0;
     std::vector<std::string> TutorialFishPlayedList;
     std::string PlayerName = "玩家";
+    // The name a screen shows for a saved name: the default "玩家" (or none) reads as the
+    // default name in the player's language; any other name as it is.
+    static std::string ShownPlayerName(const std::string& saved);
     std::string FishIdSelected;
     std::string BladeIdSelected;
     std::string TrailIdSelected;

@@ -16,6 +16,8 @@ public:
     // Redraws the fish and blade of these catalogue ids; an id without art draws the default
     // look.
     void Init(const std::string& fish, const std::string& blade);
+    // Draws a trail's puffs streaming from behind the fish (the shop's trail cards).
+    void ShowTrail(const std::string& trail);
 
 private:
     // The rendered preview's stage; it lives with the scene and is made again after a load.

@@ -95,6 +95,9 @@ public:
     void RefreshNextProgressItem(const ProgressionUserInfo& next);
     void RefreshProgressionCoinPlus(const ProgressionUserInfo& info);
     void RefreshDoubleReward();
+    // The player card's place: left of the ladder card, or centred when there is none.
+    void PlacePlayerCard();
+    static constexpr float kPlayerCardBesideLadderX = -520.0f;
 
     // The bar's value (0..1) and the fly of heads still running.
     float BarValue() const;

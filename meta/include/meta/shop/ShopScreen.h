@@ -47,6 +47,8 @@ public:
     std::string fishIdSelected, bladeIdSelected, trailIdSelected;
     bool isInit = false, isShowFish = false, isShowTraiShop = false;
     int countItemParentGrid = 0;
+    // The item panels' place beside the preview board (the pack shelf centres instead).
+    static constexpr float kPanelsBesideBoardX = 330.0f;
     // The item a caller asked to be shown (FocusItem): its tab opens and its grid scrolls to it.
     std::string focusItemId;
 
