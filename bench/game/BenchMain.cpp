@@ -1,6 +1,7 @@
 // The game benchmarks with their physics floor: after Google Benchmark's own table, each
 // game figure is printed over the bare Box2D run of the same population and steps (CPU
-// time, this run only: the machine's noise cancels in the ratio, not across runs).
+// time, this run only: the machine's noise cancels in the ratio, not across runs; with
+// --benchmark_repetitions the medians).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,7 +16,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
+            // With repetitions the median stands for the figure.
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.error_occurred || (r.run_type != Run::RT_Iteration && !median)) continue;
             // The name without the "/iterations:N" the fixed counts add.
             std::string name = r.run_name.function_name;
             if (!r.run_name.args.empty()) name += "/" + r.run_name.args;

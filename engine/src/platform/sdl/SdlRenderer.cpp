@@ -16,6 +16,24 @@ namespace {
 Uint8 U8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 SDL_Color ToSdl(Color c) { return {U8(c.r), U8(c.g), U8(c.b), U8(c.a)}; }
 
+// ToSdl remembering its last answer: the vertices of a shape mostly share one colour.
+class ColorMemo {
+public:
+    SDL_Color operator()(const Color& c) {
+        if (!has_ || std::memcmp(&c, &last_, sizeof c) != 0) {
+            last_ = c;
+            sdl_ = ToSdl(c);
+            has_ = true;
+        }
+        return sdl_;
+    }
+
+private:
+    Color last_{};
+    SDL_Color sdl_{};
+    bool has_ = false;
+};
+
 bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
     return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
            a.tex_coord.y == b.tex_coord.y;
@@ -189,6 +207,7 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
         }
     };
     const float ppu = view.PixelsPerUnit();
+    ColorMemo toSdl;
     for (const draw::Command* cmd : sorted) {
         const bool world = cmd->space == draw::Space::World;
         if (!batchClip || *batchClip != cmd->clip) {
@@ -222,7 +241,7 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
         if (!tex && cmd->vertices.size() == 6) {
             SDL_FRect r;
             if (SolidRect(cmd->vertices, world, view, r)) {
-                SDL_Color c = ToSdl(cmd->vertices[0].color);
+                SDL_Color c = toSdl(cmd->vertices[0].color);
                 if (!batch_.empty() || (!rects_.empty() && std::memcmp(&c, &rectColor_, sizeof c) != 0)) Flush();
                 rectColor_ = c;
                 rects_.push_back(r);
@@ -248,7 +267,7 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
         SDL_Vertex* out = batch_.data() + at;
         for (const draw::Vertex& v : cmd->vertices) {
             Vector2 p = world ? view.WorldToPixel(v.pos) : v.pos;
-            *out++ = SDL_Vertex{{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+            *out++ = SDL_Vertex{{p.x, p.y}, toSdl(v.color), {v.uv.x, v.uv.y}};
         }
         if (tex && cmd->vertices.size() % 6 == 0) FixQuadDiagonals(batch_.data() + at, cmd->vertices.size());
     }
