@@ -1,5 +1,6 @@
 // The bot spawner: the six start bots, the top-up, the boss after the sixth kill, the bot
 // count that only regular bots move, the clone rules, names and data gaps.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +9,8 @@
 #include "FishFixture.h"
 #include "framework/services/LocalizationSettings.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "data/ports/LadderPort.h"
 #include "game/match/MatchLog.h"
 
 namespace {
@@ -200,4 +203,63 @@ TEST_F(BotSpawner, AnEmptyRosterStillNamesTheBots) {
     manager->OnGameStateChanged(GameState::ReadyToPlay);
     EXPECT_EQ(manager->CurBot, 6);
     EXPECT_TRUE(cap.Contains("roster is empty"));
+}
+
+namespace {
+// The ladder's steps of one map.
+struct MapLadder : LadderPort {
+    std::string mapId;
+    std::vector<ProgressUnlockItem> steps;
+    std::vector<ProgressUnlockItem> GetAllItemInMap(const std::string& id) const override {
+        return id == mapId ? steps : std::vector<ProgressUnlockItem>{};
+    }
+};
+}  // namespace
+
+TEST_F(BotSpawner, BotsOfAMapCarryItsLadderFishAndBlades) {
+    const FishDataConfig& cat = Configs().FishDataConfig;
+    // A fish and a blade bots would not take otherwise (neither free nor for a video).
+    std::string fishId, bladeId;
+    for (const auto& f : cat.FishDatas)
+        if (f.ShopData && f.ShopData->MapEvent != MapEvent::Hidden && f.ShopData->UnlockType != FishUnlockType::Free &&
+            f.ShopData->UnlockType != FishUnlockType::VideoReward && fishId.empty())
+            fishId = f.Id;
+    for (const auto& b : cat.BladeDatas)
+        if (b.ShopData && b.ShopData->MapEvent != MapEvent::Hidden && b.ShopData->UnlockType != BladeUnlockType::Free &&
+            b.ShopData->UnlockType != BladeUnlockType::VideoReward && bladeId.empty())
+            bladeId = b.Id;
+    ASSERT_FALSE(fishId.empty());
+    ASSERT_FALSE(bladeId.empty());
+    MapLadder ladder;
+    ladder.mapId = ArenaMatch::StandIn().map.Id;
+    ladder.steps = {{"1", fishId, "fish"}, {"2", "nosuchfish", "fish"}, {"3", bladeId, "blade"}, {"4", "gold", "coin"}};
+    engine::Port<LadderPort>::Provide(&ladder);
+    ArenaMatch::StandIn().map.ListCustom.clear();  // every bot draws from the ordinary lists
+    manager->CurrentMapData = ArenaMatch::StandIn().map;
+    manager->InitBotDatas();
+    const auto& fishList = manager->botSpawnList[ShopItemType::Fish];
+    const auto& bladeList = manager->botSpawnList[ShopItemType::Blade];
+    ASSERT_FALSE(fishList.empty());
+    ASSERT_FALSE(bladeList.empty());
+    EXPECT_EQ(fishList.front(), fishId) << "the ladder's fish lead the list";
+    EXPECT_EQ(bladeList.front(), bladeId);
+    EXPECT_EQ(std::count(fishList.begin(), fishList.end(), "nosuchfish"), 0);
+    // Drawn bots wear them.
+    engine::Random::Global().Seed(7);
+    ArenaMatch::StandInState() = GameState::Playing;
+    int withFish = 0, withBlade = 0;
+    for (int i = 0; i < 40; ++i) {
+        BotController* bot = manager->CreateBot(100 + i, false);
+        ASSERT_NE(bot, nullptr);
+        withFish += bot->Data.FishData.Id == fishId;
+        withBlade += bot->Data.BladeData.Id == bladeId;
+        bot->ForceKilled();
+    }
+    EXPECT_GT(withFish, 0);
+    EXPECT_GT(withBlade, 0);
+    engine::Port<LadderPort>::Withdraw(&ladder);
+    // Without ladder steps for the map the lists hold the free and video items only.
+    manager->InitBotDatas();
+    EXPECT_EQ(std::count(manager->botSpawnList[ShopItemType::Fish].begin(),
+                         manager->botSpawnList[ShopItemType::Fish].end(), fishId), 0);
 }

@@ -8,6 +8,7 @@
 #include "arena/golden/GoldenFishController.h"
 #include "arena/visuals/FishRenderer.h"
 #include "data/config/GameConfigManager.h"
+#include "data/ports/LadderPort.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
 #include "engine/Pool.h"
@@ -160,6 +161,11 @@ void BotManager::InitBotDatas() {
     bladeCustomSpawnList[ItemRate::Rare];
     bladeCustomSpawnList[ItemRate::Legend];
     const FishDataConfig& cat = Catalogue();
+    // The ladder's fish and blades of this map first, in ladder order.
+    for (const ProgressUnlockItem& item : engine::Port<LadderPort>::Get().GetAllItemInMap(CurrentMapData.Id)) {
+        if (item.type == "fish" && cat.GetFishById(item.id)) fishList.push_back(item.id);
+        else if (item.type == "blade" && cat.GetBladeById(item.id)) bladeList.push_back(item.id);
+    }
     for (const FishData& f : cat.FishDatas) {
         if (!f.ShopData || f.ShopData->MapEvent == MapEvent::Hidden) continue;
         if (f.ShopData->UnlockType == FishUnlockType::Free || f.ShopData->UnlockType == FishUnlockType::VideoReward)

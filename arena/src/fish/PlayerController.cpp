@@ -8,8 +8,11 @@
 #include "arena/fish/ArenaMatch.h"
 #include "arena/fish/FishSnowBall.h"
 #include "arena/golden/GoldenFish.h"
+#include "arena/visuals/FishDeathCopy.h"
 #include "arena/visuals/FishRenderer.h"
+#include "data/config/FirebaseConfig.h"
 #include "data/config/GameConfigManager.h"
+#include "data/config/RemoteConfig.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -240,14 +243,20 @@ void PlayerController::UpdateKill(FishBehavior* victim) {
         const bool snowMap = ArenaMatch::Setup().mapMode() == MapMode::SnowBall;
         PlaySound(KillSound(bladeID, SoundKillSnow, snowMap));
         if (snowMap && CameraController::IsInstanceValid()) CameraController::Instance()->SetZoomWithKillSnowBall(CurKill);
-        if (PlayerPrefsHelper::GetInt("isFirstKill") == 0) PlayerPrefsHelper::SetInt("isFirstKill", 1);
+        if (PlayerPrefsHelper::GetInt("isFirstKill") == 0) {
+            PlayerPrefsHelper::SetInt("isFirstKill", 1);
+            PlayerPrefsHelper::Save();
+        }
     }
 }
 
 void PlayerController::UpdateBladeLevel(int level) {
     FishBehavior::UpdateBladeLevel(level);
     if (isZoomCameraBySkill || !CameraController::IsInstanceValid()) return;
-    CameraController::Instance()->SetZoom(0.43f * static_cast<float>(level), 5, 5, true);
+    const FirebaseConfig& remote = CurrentRemoteConfig();
+    if (!remote.AB_ZoomCamera2) return;
+    CameraController::Instance()->SetZoom(remote.AB_ZoomCamera2_Value * static_cast<float>(level),
+                                          remote.AB_ZoomCamera2_Time, remote.AB_ZoomCamera2_Delay, true);
 }
 
 void PlayerController::Killed(MatchFish* killerFish) {
@@ -285,16 +294,21 @@ void PlayerController::Killed(MatchFish* killerFish) {
 void PlayerController::CloneFish() {
     if (FishSnowBall* ball = HeldSnowBall()) ball->ReturnToPool();
     SetShieldActive(false);
-    // The end screens show the fish's body: the renderer keeps it, so the copy is a marker
-    // object parked far away that the later screens may fill.
-    if (CloneFishBeforeKilled.Get()) return;
-    auto* clone = engine::GameObject::Create(name() + "_clone", transform().parent());
+    // The copy of the body as it died, parked far away; the lose sequence and the end
+    // screens read it until revive, continue or the end of the match.
+    if (auto* old = CloneFishBeforeKilled.Get()) engine::Destroy(old);
+    CloneFishBeforeKilled = nullptr;
+    engine::GameObject* clone = nullptr;
+    if (::FishRenderer* fr = fishRenderer.Get())
+        clone = FishDeathCopy::Build(*fr, Data.FishData.AssetId, Data.BladeData.AssetId, CurBladeLevel,
+                                     name() + "_clone", transform().parent());
+    if (!clone) clone = engine::GameObject::Create(name() + "_clone", transform().parent());
     clone->transform().SetLocalPosition({5000, 2000, 0});
     clone->SetActive(false);
     CloneFishBeforeKilled = clone;
 }
 
-void PlayerController::HideCloneCrown() {}
+void PlayerController::HideCloneCrown() { FishDeathCopy::HideCrown(CloneFishBeforeKilled.Get()); }
 
 void PlayerController::ReturnToPool() {
     if (auto* body = rb.Get()) {

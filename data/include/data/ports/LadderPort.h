@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/config/CatalogueEnums.h"
+#include "data/config/ProgressionDataConfig.h"
 #include "engine/Port.h"
 
 // The last step of one active event ladder, as the developer panel's unlock-all needs it.
@@ -42,4 +43,6 @@ struct LadderPort {
     virtual std::vector<EventLadderEnd> ActiveEventLadders() { return {}; }
     // ProgressionMapEventManager.FinishProgressMap(mapEvent)
     virtual void FinishEventLadder(MapEvent mapEvent) {}
+    // ProgressionMapManager.GetAllItemInMap(mapId): the main ladder's steps of that map
+    virtual std::vector<ProgressUnlockItem> GetAllItemInMap(const std::string& mapId) const { return {}; }
 };

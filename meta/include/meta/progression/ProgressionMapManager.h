@@ -53,7 +53,7 @@ public:
     // 1-based position of the ordered step with that kind and id; -1 when absent.
     int GetLevelUnlockItem(const std::string& id, const std::string& type) const;
     // The ordered steps after the "map" step of curMapId, up to the next "map" step.
-    std::vector<ProgressUnlockItem> GetAllItemInMap(const std::string& curMapId) const;
+    std::vector<ProgressUnlockItem> GetAllItemInMap(const std::string& curMapId) const override;
 
     // Whether the ladder counts the item of that kind as owned (passed or unlocked).
     static bool IsItemCollected(const std::string& type, const std::string& id);
