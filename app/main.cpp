@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     run.matchLogPath = opt.matchLog;
     run.autoplayMatches = opt.matches;
     run.mapId = opt.map;
-    run.printSummaries = headless;
+    run.printSummaries = headless || !opt.shots.empty();
 
     RoomAutoplay::Options& roomRun = RoomAutoplay::Current();
     if (!opt.roomService.empty()) ZentrelRegion::SetRunEndpoint(opt.roomService);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -83,5 +84,26 @@ TEST(LadderRunTest, TheRoadReachesTheFirstMiniGamesAndTheNextMapByItsOwnDoors) {
     EXPECT_NE(out.find("minigame 2: id Minigame2_1 result win"), std::string::npos) << out;
     EXPECT_NE(out.find(" map skillreef "), std::string::npos) << out;
     EXPECT_NE(out.find("match 24: "), std::string::npos) << out;
+    EXPECT_NE(out.find("exit 0"), std::string::npos) << out;
+}
+
+// In a window the same hands click their way into the first match and its picture is saved.
+TEST(LadderRunTest, InAWindowTheFirstMatchIsReachedByClicksAndItsPictureSaved) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test target runs under xvfb-run)";
+    auto dir = std::filesystem::temp_directory_path() / ("skewersea_window_road_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::string out = RunApp("--autoplay --seed 1 --matches 1 --data-dir " + (dir / "data").string() + " --shots " +
+                             (dir / "shots").string() + " ; echo \"exit $?\"");
+    const auto picture = dir / "shots" / "map_atlantic.png";
+    std::string head;
+    if (FILE* f = std::fopen(picture.c_str(), "rb")) {
+        char buf[8] = {};
+        head.assign(buf, std::fread(buf, 1, sizeof buf, f));
+        std::fclose(f);
+    }
+    std::filesystem::remove_all(dir);
+    EXPECT_NE(out.find("picture map_atlantic: "), std::string::npos) << out;
+    EXPECT_EQ(head.substr(1, 3), "PNG") << "a PNG file";
+    EXPECT_NE(out.find("match 1: "), std::string::npos) << out;
     EXPECT_NE(out.find("exit 0"), std::string::npos) << out;
 }

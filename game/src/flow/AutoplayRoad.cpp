@@ -191,6 +191,7 @@ void AutoplayRoad::WatchStall() {
     std::string sig = ScreenSignature();
     if (sig != signature_) {
         engine::log::Info("autoplay: screens {}", sig);
+        shownSince_ = now;
         // Going back and forth between screens already seen is no change: only a screen not
         // among the last few, or a match in play, moves the road on.
         const bool seen = std::find(recent_.begin(), recent_.end(), sig) != recent_.end();
@@ -420,14 +421,14 @@ void AutoplayRoad::Shot(const std::string& name) {
 void AutoplayRoad::WatchShots() {
     if (!shotRequest.empty()) return;
     if (GamePlayManager* gm = GamePlayManager::Live())
-        if (gm->CurState() == GameState::Playing && engine::Time::unscaledTime() - changedAt_ > 3)
+        if (gm->CurState() == GameState::Playing && engine::Time::unscaledTime() - shownSince_ > 3)
             Shot("map_" + gm->Setup().map.Id);
-    if (InMiniGameScene() && engine::Time::unscaledTime() - changedAt_ > 2) Shot(MiniGameShotName());
+    if (InMiniGameScene() && engine::Time::unscaledTime() - shownSince_ > 2) Shot(MiniGameShotName());
     const std::pair<int, const char*> screens[] = {{GUIName::GUI_LobbyHandler, "lobby"},
                                                    {GUIName::GUI_XmasEventHandler, "xmas_pass"},
                                                    {GUIName::GUI_MidAutumnEventHandler, "midautumn_pass"}};
     for (const auto& [id, name] : screens)
-        if (ShownView(id) && engine::Time::unscaledTime() - changedAt_ > 1) Shot(name);
+        if (ShownView(id) && engine::Time::unscaledTime() - shownSince_ > 1) Shot(name);
 }
 
 // The home screen's doors, each opened once and left by its own back button.

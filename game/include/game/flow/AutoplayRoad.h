@@ -88,6 +88,7 @@ private:
     static constexpr double kMiniGameTapSeconds = 3;
     std::string signature_;
     double changedAt_ = 0;
+    double shownSince_ = 0;  // the last change of the screens, seen before or not
     int pressesSinceChange_ = 0;
     int movesSinceChange_ = 0;
     std::vector<std::string> doorsOpened_;
