@@ -1,5 +1,6 @@
 #include "meta/home/FishPreview.h"
 
+#include <optional>
 #include <vector>
 
 #include "arena/visuals/FishArt.h"
@@ -23,6 +24,10 @@ std::string FishArtOf(const std::string& id) {
     const std::string asset = fish && !fish->AssetId.empty() ? fish->AssetId : id;
     const FishAsset* art = cfg->FishAssetsConfig.FindFishAssetById(asset);
     if (!art) art = cfg->FishAssetsConfig.FindFishAssetById(id);
+    // A boss (the map popup's preview) has its art in the boss list.
+    if (!art)
+        if (std::optional<FishData> boss = cfg->FishDataConfig.GetBossById(id))
+            art = cfg->FishAssetsConfig.FindBossAssetById(boss->AssetId.empty() ? id : boss->AssetId);
     return art ? art->Body : std::string();
 }
 
