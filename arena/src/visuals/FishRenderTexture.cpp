@@ -18,6 +18,8 @@
 #include "game/hud/Existing.h"
 
 namespace {
+// Bosses have bigger bodies than shop fish: previewed smaller to fit the same frame.
+constexpr float kBossPreviewScale = 0.6f;
 // Where a blade shown without a fish starts (its hilt), so that the tilted blade sits mid-view.
 const engine::Vector3 kLoneBladeAt{-1.8f, -1.05f, 0};
 constexpr float kLoneBladeScale = 1.5f;
@@ -110,7 +112,9 @@ void FishRenderTexture::ChangeFish(const std::string& fishId, FishState) {
     engine::GameObject* body = FishArt::BuildBody(art->Id + "Preview", art->Body);
     Put(body, &parent->transform());
     // The catalogue's preview scale is a percentage.
-    float scale = entry->ShopData ? static_cast<float>(entry->ShopData->FishScaleChoseFish) / 100.0f : 1.0f;
+    float scale = entry->ShopData ? static_cast<float>(entry->ShopData->FishScaleChoseFish) / 100.0f
+                  : boss          ? kBossPreviewScale
+                                  : 1.0f;
     if (scale <= 0) scale = 1;
     parent->transform().SetLocalScale({scale, scale, scale});
     fishGo = body;

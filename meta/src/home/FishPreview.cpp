@@ -1,5 +1,6 @@
 #include "meta/home/FishPreview.h"
 
+#include <optional>
 #include <vector>
 
 #include "arena/visuals/FishArt.h"
@@ -23,7 +24,16 @@ std::string FishArtOf(const std::string& id) {
     const std::string asset = fish && !fish->AssetId.empty() ? fish->AssetId : id;
     const FishAsset* art = cfg->FishAssetsConfig.FindFishAssetById(asset);
     if (!art) art = cfg->FishAssetsConfig.FindFishAssetById(id);
+    // A boss (the map popup's preview) has its art in the boss list.
+    if (!art)
+        if (std::optional<FishData> boss = cfg->FishDataConfig.GetBossById(id))
+            art = cfg->FishAssetsConfig.FindBossAssetById(boss->AssetId.empty() ? id : boss->AssetId);
     return art ? art->Body : std::string();
+}
+
+bool IsBoss(const std::string& id) {
+    const GameConfigManager* cfg = GameConfigManager::TryInstance();
+    return cfg && !cfg->FishDataConfig.GetFishShopById(id) && cfg->FishDataConfig.GetBossById(id).has_value();
 }
 
 std::string BladeArtOf(const std::string& id) {
@@ -66,9 +76,12 @@ void FishPreview::Init(const std::string& fish, const std::string& blade) {
     Part(p, "TailTop", {-250, 60}, {200, 90}, 30, dark, Darker(dark, 0.8f), Shape::RoundedRectangle, 45);
     Part(p, "TailBottom", {-250, -60}, {200, 90}, -30, dark, Darker(dark, 0.8f), Shape::RoundedRectangle, 45);
     Part(p, "FinTop", {-20, 120}, {180, 80}, -15, dark, Darker(dark, 0.85f), Shape::Ellipse);
-    Part(p, "Blade", {330, 10}, {360, 44}, 0, edge.colors[0], edge.colors[1], Shape::RoundedRectangle, 22);
-    Part(p, "BladeGuard", {170, 10}, {40, 110}, 0, edge.colors[1], Darker(edge.colors[1], 0.7f), Shape::RoundedRectangle,
-         16);
+    // A boss carries no blade of its own.
+    if (!IsBoss(fish)) {
+        Part(p, "Blade", {330, 10}, {360, 44}, 0, edge.colors[0], edge.colors[1], Shape::RoundedRectangle, 22);
+        Part(p, "BladeGuard", {170, 10}, {40, 110}, 0, edge.colors[1], Darker(edge.colors[1], 0.7f),
+             Shape::RoundedRectangle, 16);
+    }
     Part(p, "Body", {0, 0}, {420, 250}, 0, main, dark, Shape::Ellipse);
     Part(p, "Belly", {20, -50}, {300, 110}, 0, {1, 1, 1, 0.35f}, {1, 1, 1, 0.1f}, Shape::Ellipse);
     Part(p, "FinSide", {-30, -30}, {110, 60}, 20, Darker(dark, 0.9f), dark, Shape::Ellipse);

@@ -129,7 +129,8 @@ void ChoseOceanPopup::Show(const std::string& map, bool) {
             engine::GameObject* go = engine::GameObject::Create(boss, &parent->transform());
             auto* rt = go->AddComponent<engine::ui::RectTransform>();
             rt->SetSizeDelta({300, 300});
-            const float k = boss == "mechaBoss" ? 0.8f : 1.0f;
+            // The drawn fish is about twice the frame's width: halved it fits the stage.
+            const float k = (boss == "mechaBoss" ? 0.8f : 1.0f) * 0.55f;
             go->transform().SetLocalScale({k, k, boss == "mechaBoss" ? 0.0f : 1.0f});
             go->AddComponent<FishPreview>()->Init(boss, std::string());
             bossGo = go;
