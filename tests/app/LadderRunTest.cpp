@@ -77,13 +77,13 @@ TEST(LadderRunTest, AutoplayMatchesMoveTheSavedLadderByTheirHeads) {
 TEST(LadderRunTest, TheRoadReachesTheFirstMiniGamesAndTheNextMapByItsOwnDoors) {
     auto dir = std::filesystem::temp_directory_path() / ("skewersea_road_run_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
-    std::string out = RunApp("--headless --autoplay --seed 1 --matches 24 --data-dir " + dir.string() +
+    std::string out = RunApp("--headless --autoplay --seed 1 --matches 32 --data-dir " + dir.string() +
                              " ; echo \"exit $?\"");
     std::filesystem::remove_all(dir);
     EXPECT_NE(out.find("minigame 1: id Minigame1_1 result win"), std::string::npos) << out;
     EXPECT_NE(out.find("minigame 2: id Minigame2_1 result win"), std::string::npos) << out;
     EXPECT_NE(out.find(" map skillreef "), std::string::npos) << out;
-    EXPECT_NE(out.find("match 24: "), std::string::npos) << out;
+    EXPECT_NE(out.find("match 32: "), std::string::npos) << out;
     EXPECT_NE(out.find("exit 0"), std::string::npos) << out;
 }
 
