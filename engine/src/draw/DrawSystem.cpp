@@ -79,17 +79,7 @@ Vector2 DrawSystem::screenSize() const { return Platform::renderer().ScreenSize(
 const TextMeasurer& DrawSystem::textMeasurer() const { return Platform::renderer().Measurer(); }
 
 void DrawSystem::Collect() {
-    if (holes_ > 0 && holes_ * 2 >= drawables_.size()) {
-        // Close the gaps, keeping the order.
-        size_t w = 0;
-        for (auto* d : drawables_)
-            if (d) {
-                d->listIndex_ = static_cast<int>(w);
-                drawables_[w++] = d;
-            }
-        drawables_.resize(w);
-        holes_ = 0;
-    }
+    if (holes_ > 0 && holes_ * 2 >= drawables_.size()) CloseGaps();
     world_.Clear();
     screen_.Clear();
     worldObjectLayers_.clear();
