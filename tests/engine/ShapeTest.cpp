@@ -106,6 +106,24 @@ TEST(ShapeTest, CacheAnswersOneMeshPerDistinctShape) {
     EXPECT_EQ(ShapeCache::Size(), 2u);
 }
 
+TEST(ShapeTest, CacheOfAnimatedShapesStaysWithinItsMemory) {
+    // A shape tweened in size is a new shape every frame.
+    ShapeCache::Clear();
+    size_t most = 0;
+    bool restarted = false;
+    for (int i = 0; i < 8000; ++i) {
+        size_t before = ShapeCache::Size();
+        ShapeCache::Get(Shape::Circle(1 + i * 0.001f, Color::White()).WithOutline(Color::Black(), 0.05f));
+        if (ShapeCache::Size() <= before) restarted = true;
+        most = std::max(most, ShapeCache::Bytes());
+    }
+    EXPECT_TRUE(restarted);
+    EXPECT_LE(most, size_t{8} << 20);
+    auto kept = ShapeCache::Get(Shape::Circle(5, Color::White()));
+    EXPECT_EQ(ShapeCache::Get(Shape::Circle(5, Color::White())).get(), kept.get());
+    ShapeCache::Clear();
+}
+
 TEST(ShapeTest, DegenerateShapesGiveNoTriangles) {
     EXPECT_TRUE(BuildShapeMesh(Shape::Polygon({{0, 0}, {1, 1}}, Color::White())).vertices.empty());
     EXPECT_TRUE(BuildShapeMesh(Shape::Polygon({}, Color::White())).vertices.empty());

@@ -407,12 +407,15 @@ namespace {
 struct Cache {
     std::unordered_map<uint64_t, std::vector<std::pair<Shape, std::shared_ptr<const ShapeMesh>>>> map;
     size_t count = 0;
+    size_t bytes = 0;
 };
 Cache& TheCache() {
     static Cache c;
     return c;
 }
 constexpr size_t kMaxCachedShapes = 8192;
+// Animated shapes make a new mesh every frame; their vertices bound the table.
+constexpr size_t kMaxCachedBytes = 8u << 20;
 }  // namespace
 
 std::shared_ptr<const ShapeMesh> ShapeCache::Get(const Shape& shape) {
@@ -421,21 +424,26 @@ std::shared_ptr<const ShapeMesh> ShapeCache::Get(const Shape& shape) {
     auto& bucket = c.map[h];
     for (auto& [s, mesh] : bucket)
         if (s == shape) return mesh;
-    if (c.count >= kMaxCachedShapes) {
+    auto mesh = std::make_shared<const ShapeMesh>(BuildShapeMesh(shape));
+    const size_t bytes = sizeof(ShapeMesh) + mesh->vertices.capacity() * sizeof(Vertex);
+    if (c.count >= kMaxCachedShapes || c.bytes + bytes > kMaxCachedBytes) {
         // Holders keep their meshes alive; only the lookup table starts over.
         c.map.clear();
         c.count = 0;
+        c.bytes = 0;
     }
-    auto mesh = std::make_shared<const ShapeMesh>(BuildShapeMesh(shape));
     c.map[h].emplace_back(shape, mesh);
     ++c.count;
+    c.bytes += bytes;
     return mesh;
 }
 
 size_t ShapeCache::Size() { return TheCache().count; }
+size_t ShapeCache::Bytes() { return TheCache().bytes; }
 void ShapeCache::Clear() {
     TheCache().map.clear();
     TheCache().count = 0;
+    TheCache().bytes = 0;
 }
 
 }  // namespace engine::draw

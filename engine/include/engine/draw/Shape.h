@@ -82,6 +82,7 @@ class ShapeCache {
 public:
     static std::shared_ptr<const ShapeMesh> Get(const Shape& shape);
     static size_t Size();
+    static size_t Bytes();  // vertex memory the table holds
     static void Clear();
 };
 

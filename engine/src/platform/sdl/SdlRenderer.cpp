@@ -55,6 +55,35 @@ bool SolidRect(const std::vector<draw::Vertex>& v, bool world, const View& view,
     return true;
 }
 
+struct Area {
+    float x0, y0, x1, y1;
+};
+
+// The target's pixels inside `clip`, widened by a pixel so that no edge pixel is lost.
+Area Reach(float w, float h, const std::optional<engine::Rect>& clip) {
+    Area a{0, 0, w, h};
+    if (clip) {
+        a.x0 = std::max(a.x0, std::floor(clip->x));
+        a.y0 = std::max(a.y0, std::floor(clip->y));
+        a.x1 = std::min(a.x1, std::floor(clip->x) + std::ceil(clip->width));
+        a.y1 = std::min(a.y1, std::floor(clip->y) + std::ceil(clip->height));
+    }
+    return {a.x0 - 1, a.y0 - 1, a.x1 + 1, a.y1 + 1};
+}
+
+// True when every vertex lies beyond one side of `a`.
+bool Outside(const std::vector<draw::Vertex>& v, bool world, const View& view, const Area& a) {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const draw::Vertex& q : v) {
+        Vector2 p = world ? view.WorldToPixel(q.pos) : q.pos;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return x1 < a.x0 || y1 < a.y0 || x0 > a.x1 || y0 > a.y1;
+}
+
 // SDL's software renderer turns textured quads into rectangle copies, and reads the
 // texture wrongly when the quad's shared diagonal runs from bottom-left to top-right.
 // Quads made as (a, b, c, a, c, d) with that diagonal are rewritten over the other one.
@@ -208,6 +237,13 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
     };
     const float ppu = view.PixelsPerUnit();
     ColorMemo toSdl;
+    // Pixels a command can reach: the target, narrowed by the command's clip.
+    float areaW = static_cast<float>(width_), areaH = static_cast<float>(height_);
+    if (target) {
+        const TextureInfo& ti = textures_[target].info;
+        areaW = static_cast<float>(ti.width);
+        areaH = static_cast<float>(ti.height);
+    }
     for (const draw::Command* cmd : sorted) {
         const bool world = cmd->space == draw::Space::World;
         if (!batchClip || *batchClip != cmd->clip) {
@@ -237,6 +273,9 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
             if (it == textures_.end()) continue;  // gone: draw nothing rather than a white block
             tex = it->second.texture;
         }
+        // Shapes wholly outside the target or their clip draw no pixel: scrolled-away list
+        // rows are most of a long list.
+        if (Outside(cmd->vertices, world, view, Reach(areaW, areaH, cmd->clip))) continue;
         // Solid axis-aligned rectangles fill faster than two triangles.
         if (!tex && cmd->vertices.size() == 6) {
             SDL_FRect r;
