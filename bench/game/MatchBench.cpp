@@ -25,19 +25,13 @@
 #include "game/match/MatchRunOptions.h"
 #include "engine/draw/DrawSystem.h"
 #include "sdk/SdkBoot.h"
+#include "BenchFrames.h"
 
 using namespace engine;
 
 namespace {
 
-template <class P>
-bool FramesUntil(P pred, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (pred()) return true;
-        Engine::Instance().Frame();
-    }
-    return pred();
-}
+using bench::FramesUntil;
 
 // Boots to the home screen with the tutorials done; answers the started match's
 // controller once it plays.

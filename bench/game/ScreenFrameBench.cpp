@@ -25,19 +25,13 @@
 #include "game/flow/GameService.h"
 #include "minigames/common/OfferPlayMiniGame.h"
 #include "sdk/SdkBoot.h"
+#include "BenchFrames.h"
 
 using namespace engine;
 
 namespace {
 
-template <class P>
-bool FramesUntil(P pred, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (pred()) return true;
-        Engine::Instance().Frame();
-    }
-    return pred();
-}
+using bench::FramesUntil;
 
 struct BootedOffscreen {
     std::filesystem::path dir;
