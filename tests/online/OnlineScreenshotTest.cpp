@@ -6,7 +6,9 @@
 
 #include "data/config/GameConfigManager.h"
 #include "engine/platform/Platform.h"
+#include "data/player/UserDataService.h"
 #include "game/flow/RandomNationalityData.h"
+#include "meta/home/FishPreview.h"
 #include "online/OnlineFixture.h"
 #include "online/screens/LobbyScreen.h"
 #include "online/screens/WaitingToPlayPopup.h"
@@ -37,6 +39,20 @@ protected:
 TEST_F(OnlineScreenshotTest, LobbyRoomAndMatchingPopupsAreDrawnAndSaved) {
     OpenLobby();
     Run(40);
+    // The newbie offer greets a new player over the lobby; the pictures show the lobby itself.
+    CloseNewbieOffer();
+    Run(20);
+    ASSERT_FALSE(Shown(GUIName::GUI_WellcomeNewbiePopupHandler));
+    ASSERT_TRUE(Shown(GUIName::GUI_LobbyHandler));
+    // The player's own fish and blade stand on the stage, drawn as the shop draws them.
+    engine::GameObject* preview = Element(GUIName::GUI_LobbyHandler, "FishRenderPreview");
+    ASSERT_TRUE(preview && preview->activeInHierarchy());
+    auto* look = preview->GetComponent<FishPreview>();
+    ASSERT_NE(look, nullptr);
+    const UserData& user = *UserDataService::Instance()->userData;
+    EXPECT_EQ(look->fishId, user.FishIdSelected);
+    EXPECT_EQ(look->bladeId, user.BladeIdSelected);
+    EXPECT_FALSE(Element(GUIName::GUI_LobbyHandler, "FishRenderImg")->activeSelf());
     Save("online_lobby_en");
 
     View<LobbyScreen>(GUIName::GUI_LobbyHandler)->OnClickCreate();

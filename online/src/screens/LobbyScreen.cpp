@@ -12,11 +12,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIName.h"
+#include "framework/gui/GUIWidgets.h"
 #include "framework/services/LocalizedText.h"
 #include "framework/services/LocationService.h"
+#include "meta/home/FishPreview.h"
 #include "online/flow/RoomMatchLaunch.h"
 #include "online/net/MultiplayerManager.h"
 #include "online/net/ZentrelRegion.h"
@@ -300,9 +303,21 @@ void LobbyScreen::ReloadRegionItem() {
 void LobbyScreen::RefreshFishRender() {
     auto* data = UserDataService::TryInstance();
     std::string fish = data && data->userData ? data->userData->FishIdSelected : "";
+    std::string blade = data && data->userData ? data->userData->BladeIdSelected : "";
     if (auto* img = FishRenderImg.Get())
         if (auto c = PlayerInRoom::FishColor(fish)) img->color = *c;
-    if (auto* f = FishRender.Get()) f->SetActive(true);
+    engine::GameObject* stage = FishRender.Get();
+    if (stage && !FishRenderPreview.Get()) {
+        // The template's simple outline stays as the fallback; the preview draws over it.
+        engine::ui::RectTransform* holder =
+            GUIWidgets::MakeRect(&stage->transform(), "FishRenderPreview", {0, 0}, {800, 420});
+        holder->transform().SetLocalScale({0.42f, 0.42f, 1});
+        FishRenderPreview = holder->gameObject()->AddComponent<FishPreview>();
+        for (const char* name : {"FishRenderImg", "FishRenderImgTail", "FishRenderImgEye"})
+            if (engine::GameObject* part = engine::ui::TemplateRefs::FindByName(stage, name)) part->SetActive(false);
+    }
+    if (FishPreview* p = FishRenderPreview.Get()) p->Init(fish, blade);
+    if (stage) stage->SetActive(true);
 }
 
 void LobbyScreen::ShowMessage(const std::string& text, float seconds) {

@@ -10,6 +10,8 @@
 #include "engine/Object.h"
 #include "framework/gui/GUIBase.h"
 
+class FishPreview;
+
 namespace engine::ui {
 class Button;
 class Image;
@@ -34,6 +36,8 @@ public:
     engine::Ref<engine::ui::Text> txtRank;
     engine::Ref<engine::GameObject> FishRender;
     engine::Ref<engine::ui::Image> FishRenderImg;
+    // The selected fish and blade drawn as the shop draws them, over the stage.
+    engine::Ref<FishPreview> FishRenderPreview;
     engine::Ref<engine::GameObject> EnterRoomNameGO;
     engine::Ref<engine::ui::InputField> RoomName;
     engine::Ref<engine::GameObject> msgGO;
