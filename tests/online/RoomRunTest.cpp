@@ -53,6 +53,18 @@ std::string GameRun(const RoomService& service, const std::filesystem::path& dir
            " --players 2 --room-service " + service.Endpoint() + " --seed 7 --data-dir '" + d.string() + "' " + extra +
            " > '" + (dir / (who + ".out")).string() + "' 2>&1; echo $? > '" + (dir / (who + ".rc")).string() + "')";
 }
+
+// Two games in one room: `first` starts, and `second` starts once `first` has asked for the
+// room, so `first` creates it and is the master.
+std::string FirstThenSecond(const RoomService& service, const std::filesystem::path& dir, const std::string& code,
+                            const std::string& first, const std::string& firstExtra, const std::string& second,
+                            const std::string& secondExtra) {
+    const std::string firstOut = (dir / (first + ".out")).string();
+    return GameRun(service, dir, first, code, firstExtra) +
+           " & (for i in $(seq 600); do grep -q 'joining or creating room' '" + firstOut +
+           "' 2>/dev/null && break; sleep 0.1; done; sleep 1; " + GameRun(service, dir, second, code, secondExtra) +
+           ") & wait";
+}
 #endif
 
 TEST(RoomRunTest, TwoHeadlessGamesMeetInARoomByCodeAndBothLaunchOnAtlantic) {
@@ -147,11 +159,9 @@ TEST(RoomRunTest, AGuestWhoLeavesByPauseHomeIsHomeAndTheHostsMatchGoesOn) {
     auto dir = std::filesystem::temp_directory_path() / ("skewersea_roomleave_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    std::string hostOut = (dir / "host.out").string();
-    std::string both = GameRun(service, dir, "host", "464646", "--room-play --match-log '" + (dir / "host.jsonl").string() + "'") +
-                       " & (for i in $(seq 600); do grep -q 'joining or creating room' '" + hostOut +
-                       "' 2>/dev/null && break; sleep 0.1; done; sleep 1; " +
-                       GameRun(service, dir, "guest", "464646", "--room-play --room-leave-after 8") + ") & wait";
+    std::string both = FirstThenSecond(service, dir, "464646", "host",
+                                       "--room-play --match-log '" + (dir / "host.jsonl").string() + "'", "guest",
+                                       "--room-play --room-leave-after 8");
     ASSERT_EQ(std::system(both.c_str()), 0);
     std::string host = ReadAll(dir / "host.out"), guest = ReadAll(dir / "guest.out");
     EXPECT_EQ(ReadAll(dir / "guest.rc"), "0\n") << Tail(guest);
@@ -188,11 +198,8 @@ TEST(RoomRunTest, ASlowMasterHandsTheRoleToTheGuestWhoseClientThenDrivesTheBots)
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     // The slow one creates the room, so it is the master; the other starts once it has asked.
-    std::string slowOut = (dir / "slow.out").string();
-    std::string both = GameRun(service, dir, "slow", "454545", "--room-play --room-ping-add 150") +
-                       " & (for i in $(seq 600); do grep -q 'joining or creating room' '" + slowOut +
-                       "' 2>/dev/null && break; sleep 0.1; done; sleep 1; " +
-                       GameRun(service, dir, "fast", "454545", "--room-play") + ") & wait";
+    std::string both =
+        FirstThenSecond(service, dir, "454545", "slow", "--room-play --room-ping-add 150", "fast", "--room-play");
     ASSERT_EQ(std::system(both.c_str()), 0);
     std::string slow = ReadAll(dir / "slow.out"), fast = ReadAll(dir / "fast.out");
     for (const auto& [who, out] : {std::pair{"slow", slow}, std::pair{"fast", fast}}) {

@@ -75,14 +75,14 @@ void Input::InjectMouseMove(Vector2 p) {
     e.hasPosition = true;
     Inject(e);
 }
-void Input::InjectMouseButton(int button, bool down, Vector2 p) {
+void Input::InjectMouseButton(int button, bool down, Vector2 p, int laterFrames) {
     InputEvent e;
     e.type = InputEvent::Type::MouseButton;
     e.button = button;
     e.down = down;
     e.position = p;
     e.hasPosition = true;
-    Inject(e);
+    Inject(e, laterFrames);
 }
 void Input::InjectKey(Key key, bool down) {
     InputEvent e;

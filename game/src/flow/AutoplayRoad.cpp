@@ -131,13 +131,7 @@ void AutoplayRoad::PressAt(engine::GameObject* element, int holdFrames) {
     const engine::Vector2 c = rt->GetScreenRect().center();
     engine::Input::InjectMouseMove(c);
     engine::Input::InjectMouseButton(0, true, c);
-    engine::InputEvent up;
-    up.type = engine::InputEvent::Type::MouseButton;
-    up.position = c;
-    up.hasPosition = true;
-    up.button = 0;
-    up.down = false;
-    engine::Input::Inject(up, holdFrames < 1 ? 1 : holdFrames);
+    engine::Input::InjectMouseButton(0, false, c, holdFrames < 1 ? 1 : holdFrames);
 }
 
 std::string AutoplayRoad::TopScreenName() {

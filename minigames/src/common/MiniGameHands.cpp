@@ -13,15 +13,6 @@ bool ToScreen(engine::Vector3 world, const engine::draw::Camera* camera, engine:
     return true;
 }
 
-engine::InputEvent Button(engine::Vector2 at, bool down) {
-    engine::InputEvent e;
-    e.type = engine::InputEvent::Type::MouseButton;
-    e.position = at;
-    e.hasPosition = true;
-    e.button = 0;
-    e.down = down;
-    return e;
-}
 }  // namespace
 
 MiniGameHands* MiniGameHands::Add(engine::GameObject& host, std::function<bool()> move) {
@@ -42,13 +33,13 @@ bool MiniGameHands::DragWorld(engine::Vector3 from, engine::Vector3 to, const en
     engine::Vector2 a, b;
     if (!ToScreen(from, camera, a) || !ToScreen(to, camera, b)) return false;
     engine::Input::InjectMouseMove(a);
-    engine::Input::Inject(Button(a, true), 0);
+    engine::Input::InjectMouseButton(0, true, a);
     engine::InputEvent move;
     move.type = engine::InputEvent::Type::MouseMove;
     move.position = b;
     move.hasPosition = true;
     engine::Input::Inject(move, 3);
-    engine::Input::Inject(Button(b, false), 6);
+    engine::Input::InjectMouseButton(0, false, b, 6);
     return true;
 }
 
@@ -56,7 +47,7 @@ bool MiniGameHands::HoldWorld(engine::Vector3 world, int frames, const engine::d
     engine::Vector2 at;
     if (!ToScreen(world, camera, at)) return false;
     engine::Input::InjectMouseMove(at);
-    engine::Input::Inject(Button(at, true), 0);
-    engine::Input::Inject(Button(at, false), frames < 1 ? 1 : frames);
+    engine::Input::InjectMouseButton(0, true, at);
+    engine::Input::InjectMouseButton(0, false, at, frames < 1 ? 1 : frames);
     return true;
 }

@@ -72,7 +72,7 @@ public:
     // Scripted input, arriving at the start of the next frame (plus `laterFrames`).
     static void Inject(InputEvent event, int laterFrames = 0);
     static void InjectMouseMove(Vector2 position);
-    static void InjectMouseButton(int button, bool down, Vector2 position);
+    static void InjectMouseButton(int button, bool down, Vector2 position, int laterFrames = 0);
     static void InjectKey(Key key, bool down);
     static void InjectKeyPress(Key key);          // down next frame, up the frame after
     static void InjectClick(Vector2 position);    // left down next frame, up the frame after
