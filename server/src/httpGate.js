@@ -22,10 +22,17 @@ function answer(req, res, status, error) {
     connection: "close",
   });
   res.end(body);
-  // Whatever else the client sends is not read.
+  // Whatever else the client sends is not kept: it is drained for a moment after the answer
+  // (a closed read side would reset the connection before a client still sending had read
+  // the answer), then the socket goes.
   req.unpipe?.();
   req.resume();
-  res.once("finish", () => req.socket.destroySoon?.());
+  res.once("finish", () => {
+    const socket = req.socket;
+    if (!socket || socket.destroyed) return;
+    socket.end();
+    setTimeout(() => socket.destroy(), Limits.refusedDrainMs).unref();
+  });
 }
 
 // Creations per client address: a token bucket each, dropped once full again and idle.

@@ -99,6 +99,9 @@ export const Limits = Object.freeze({
   // Matchmaking requests: body size, room creations per client address (sustained per
   // second, and the burst above it), rooms held by one process.
   requestBodyBytes: 8 * 1024,
+  // A refused request's connection stays open this long, its further bytes discarded, so a
+  // client still sending reads the answer instead of a reset.
+  refusedDrainMs: 1000,
   createsPerSecond: 5,
   createBurst: 10,
   roomsPerProcess: 500,
