@@ -531,8 +531,8 @@ bool AutoplayRoad::WalkShotSettled() const {
     const double since = engine::Time::unscaledTime() - shownSince_;
     // A match: play running for a while with nothing over it.
     if (GamePlayManager* gm = GamePlayManager::Live())
-        return gm->CurState() == GameState::Playing && since > 3 && ShownScreensTopFirst().empty();
-    return since > (InMiniGameScene() ? 2.0 : 1.5);
+        return gm->CurState() == GameState::Playing && since > 2 && ShownScreensTopFirst().empty();
+    return since > (InMiniGameScene() ? 1.5 : 1.0);
 }
 
 // The wheel over the scroll view that clips a named element, toward it.
@@ -597,10 +597,11 @@ void AutoplayRoad::Walk() {
         return;
     }
     const std::vector<engine::GameObject*> candidates = WalkCandidates(step);
-    if (now - shownSince_ > 0.5)
+    if (now - shownSince_ > kWalkSettleSeconds)
         for (engine::GameObject* go : candidates)
             if (Pressable(go) && Reachable(go) && OnScreen(go)) {
                 Press(go);
+                wait_ = kWalkPressFrames;
                 next();
                 return;
             }

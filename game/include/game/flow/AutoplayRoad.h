@@ -54,6 +54,9 @@ public:
     // picture once the screen settled. The popups met on the way are answered as on the road;
     // a step not done in kWalkStepSeconds stops the run (`stalledOn`).
     static constexpr double kWalkStepSeconds = 60;
+    // A walk presses once the screens stood still this long, and waits these frames after.
+    static constexpr double kWalkSettleSeconds = 0.3;
+    static constexpr int kWalkPressFrames = 10;
     std::vector<std::string> walk;
     std::size_t walkStep = 0;
     bool walkDone = false;
