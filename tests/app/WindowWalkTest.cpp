@@ -143,6 +143,7 @@ TEST_F(WindowWalkTest, EveryMapTheLobbyAndThePassesOpenFromTheirDoorsInAWindow) 
         expected.push_back({std::string("map_") + map, std::string("(scene GamePlay) map ") + map + " playing"});
     expected.push_back({"map_midautumn", "(scene GamePlay) map midautumn playing"});
     expected.push_back({"lobby", "LobbyScreen (scene"});
+    EXPECT_NE(Shows(r.out, "lobby").find(" in the lobby"), std::string::npos) << "connected to the room service";
     expected.push_back({"xmas_pass", "XmasEvent (scene"});
     expected.push_back({"midautumn_pass", "MidAutumnEvent (scene"});
     for (const auto& [shot, shows] : expected) {

@@ -22,6 +22,7 @@
 #include "game/match/GamePlayManager.h"
 #include "game/match/MatchRunOptions.h"
 #include "game/ports/MiniGameHandsPort.h"
+#include "game/ports/MultiplayerPort.h"
 
 namespace {
 // Seconds after the last match ended before quitting when no result screen shows.
@@ -524,6 +525,7 @@ std::string AutoplayRoad::Showing() {
     std::string shows = TopScreenName();
     if (GamePlayManager* gm = GamePlayManager::Live())
         shows += " map " + gm->Setup().map.Id + (gm->CurState() == GameState::Playing ? " playing" : "");
+    if (ShownView(GUIName::GUI_LobbyHandler) && engine::Port<MultiplayerPort>::Get().InLobby()) shows += " in the lobby";
     return shows;
 }
 

@@ -45,7 +45,7 @@ public:
     std::string shotRequest;
     std::vector<std::string> shotsTaken;
     // What the screen showed when the last picture was asked for: the screen on top, its scene
-    // and, in a match, the map (and "playing" once play runs).
+    // and, in a match, the map (and "playing" once play runs); "in the lobby" once connected.
     std::string shotShows;
 
     // With `walk`, the hands press their way along these steps instead of playing the road,
