@@ -25,9 +25,9 @@ struct AppRun {
     int exit = -1;
 };
 
-// Runs the game and answers its standard output and exit code.
-AppRun RunApp(const std::string& args) {
-    std::string cmd = std::string(SKEWERSEA_APP_PATH) + " " + args + " 2>/dev/null";
+// Runs the game and answers its standard output (and error, with `errors`) and exit code.
+AppRun RunApp(const std::string& args, bool errors = false) {
+    std::string cmd = std::string(SKEWERSEA_APP_PATH) + " " + args + (errors ? " 2>&1" : " 2>/dev/null");
     AppRun r;
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char buf[4096];
@@ -157,4 +157,16 @@ TEST_F(WindowWalkTest, EveryMapTheLobbyAndThePassesOpenFromTheirDoorsInAWindow) 
         if (const char* keep = std::getenv("SKEWERSEA_WALK_SHOTS"))
             fs::copy(shots / (shot + ".png"), fs::path(keep) / (shot + ".png"), fs::copy_options::overwrite_existing);
     }
+}
+
+// A walk whose button never shows stops after its step time, naming the step, with the stall
+// exit code (headless, on the virtual clock).
+TEST(WalkTest, AStepWhoseButtonNeverShowsStopsTheRunNamingIt) {
+    const fs::path dir = fs::temp_directory_path() / ("skewersea_walk_stop_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    AppRun r = RunApp("--headless --autoplay --walk btnNoSuchDoor --data-dir " + dir.string(), true);
+    fs::remove_all(dir);
+    EXPECT_EQ(r.exit, 3);
+    EXPECT_NE(r.out.find("skewersea: the walk stopped at step 1 (btnNoSuchDoor) on "), std::string::npos)
+        << r.out.substr(r.out.size() > 2000 ? r.out.size() - 2000 : 0);
 }
