@@ -110,6 +110,14 @@ int main(int argc, char** argv) {
         std::cerr << "skewersea: " << e.what() << "\n" << "Run with --help for the options.\n";
         return 2;
     }
+    if ((!opt.walk.empty() || opt.untilMiniGame) && (!opt.autoplay || !opt.room.empty())) {
+        std::cerr << "skewersea: --walk and --until-minigame need --autoplay (and no --room)\n";
+        return 2;
+    }
+    if (opt.walk.find('@') != std::string::npos && opt.shots.empty()) {
+        std::cerr << "skewersea: the pictures of --walk need --shots DIR\n";
+        return 2;
+    }
     if (cli.count("--frames") && opt.frames < 0) {
         std::cerr << "skewersea: --frames must be 0 or more, got " << opt.frames << "\n";
         return 2;
