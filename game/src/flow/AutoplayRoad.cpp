@@ -622,7 +622,7 @@ void AutoplayRoad::Walk() {
 }
 
 // The popups and offers the road meets on its way, answered as a player would. A walk leaves
-// the pause screen and the ocean map to its own steps.
+// the pause screen and the ocean map to its own steps, following only the map's guide.
 bool AutoplayRoad::AnswerPopups(bool walking) {
     if (TryScreen(GUIName::GUI_ReviveHandler, {"btnRevive", "btnReviveDiamond", "btnSkip"})) return true;
     if (TryScreen(GUIName::GUI_MessagePopupHandler, {"btnOk", "btnClose"})) return true;
@@ -665,7 +665,7 @@ bool AutoplayRoad::AnswerPopups(bool walking) {
     if (walking ? TryOceanTutorial() : TryOceanMap()) return true;
     if (TryScreen(GUIName::GUI_OfferPlayMiniGameHandler, {"btnPlay", "btnClose"})) return true;
     // The endless map's companion-fish popup, the lobby's first-visit guide and the passes'
-    // ticket offers (on the road its closing buttons answer them).
+    // ticket offers (on the road the sweep of closing buttons answers them).
     if (walking && (TryScreen(GUIName::GUI_BonusMiniFishHandler, {"btnClose"}) ||
                     TryScreen(GUIName::GUI_OnlineTutorialHandler, {"btnClose"}) ||
                     TryScreen(GUIName::GUI_XmasTicketHandler, {"btnClose"}) ||
