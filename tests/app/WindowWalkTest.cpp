@@ -25,9 +25,7 @@ struct AppRun {
     int exit = -1;
 };
 
-// Runs the game and answers its standard output (and error, with `errors`) and exit code.
-AppRun RunApp(const std::string& args, bool errors = false) {
-    std::string cmd = std::string(SKEWERSEA_APP_PATH) + " " + args + (errors ? " 2>&1" : " 2>/dev/null");
+AppRun RunCommand(const std::string& cmd) {
     AppRun r;
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char buf[4096];
@@ -35,6 +33,26 @@ AppRun RunApp(const std::string& args, bool errors = false) {
         const int status = pclose(p);
         r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    return r;
+}
+
+// Runs the game and answers its standard output (and error, with `errors`) and exit code.
+AppRun RunApp(const std::string& args, bool errors = false) {
+    std::string cmd = std::string(SKEWERSEA_APP_PATH) + " " + args + (errors ? " 2>&1" : " 2>/dev/null");
+    return RunCommand(cmd);
+}
+
+// A window run: its log's autoplay lines (the last 60) follow the standard output, for a
+// failure's message.
+AppRun RunWindow(const std::string& args, const fs::path& log) {
+    AppRun r = RunCommand(std::string(SKEWERSEA_APP_PATH) + " " + args + " 2>" + log.string());
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("autoplay:") != std::string::npos || line.find("skewersea:") != std::string::npos)
+            lines.push_back(line);
+    r.out += "--- log\n";
+    for (std::size_t i = lines.size() > 60 ? lines.size() - 60 : 0; i < lines.size(); ++i) r.out += lines[i] + "\n";
     return r;
 }
 
@@ -100,8 +118,9 @@ TEST_F(WindowWalkTest, EachMiniGameOfTheLadderOpensFromTheHomePlayButtonInAWindo
         std::string shot = games[i];
         shot[0] = 'm';
         const fs::path shots = dir_ / "shots";
-        AppRun r = RunApp("--autoplay --walk btnPlay,@" + shot + " --shots " + shots.string() + " --data-dir " +
-                       folders[i].string());
+        AppRun r = RunWindow("--autoplay --walk btnPlay,@" + shot + " --shots " + shots.string() + " --data-dir " +
+                                 folders[i].string(),
+                             dir_ / (shot + ".log"));
         EXPECT_EQ(r.exit, 0) << r.out;
         EXPECT_NE(Shows(r.out, shot).find(std::string("(scene ") + games[i] + ")"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("walk done: 2 steps"), std::string::npos) << r.out;
@@ -133,8 +152,9 @@ TEST_F(WindowWalkTest, EveryMapTheLobbyAndThePassesOpenFromTheirDoorsInAWindow) 
     walk += "PlayOnlineGO,@lobby,btnBack,xmasIcon,@xmas_pass,btnClose,btnMidAutumn,@midautumn_pass,btnClose,"
             "@map_midautumn,btnPause,homeGo";
     const fs::path shots = dir_ / "shots";
-    AppRun r = RunApp("--autoplay --walk '" + walk + "' --shots " + shots.string() + " --room-service " +
-                   service.Endpoint() + " --data-dir " + data.string());
+    AppRun r = RunWindow("--autoplay --walk '" + walk + "' --shots " + shots.string() + " --room-service " +
+                             service.Endpoint() + " --data-dir " + data.string(),
+                         dir_ / "walk.log");
     EXPECT_EQ(r.exit, 0) << r.out;
     EXPECT_NE(r.out.find("walk done: "), std::string::npos) << r.out;
 

@@ -201,6 +201,8 @@ void AutoplayRoad::WatchStall() {
             return;
         }
     }
+    // A walk's steps keep their own time.
+    if (!walk.empty()) return;
     if (matchPlays) {
         changedAt_ = now;
         pressesSinceChange_ = 0;
@@ -409,6 +411,21 @@ bool AutoplayRoad::TryAnyScreen() {
     return false;
 }
 
+// A screen the walk did not open on top of its way (an offer the schedule brought), closed by
+// its closing button once it stood there a second. The screens a walk goes through are left.
+bool AutoplayRoad::WalkCloseStray() {
+    if (engine::Time::unscaledTime() - shownSince_ < 1.0) return false;
+    std::vector<int> top = ShownScreensTopFirst();
+    if (top.empty()) return false;
+    for (int id : {GUIName::GUI_ChoseFishHandler, GUIName::GUI_MapOceanHandler, GUIName::GUI_PauseGameHandler,
+                   GUIName::GUI_LobbyHandler, GUIName::GUI_XmasEventHandler, GUIName::GUI_MidAutumnEventHandler,
+                   GUIName::GUI_MapRelicMessageHandler, GUIName::GUI_LoadingHandler, GUIName::GUI_LoadingAdsHandler,
+                   GUIName::GUI_EndGameV2Handler, GUIName::GUI_EndGameEndlessHandler})
+        if (top.front() == id) return false;
+    return TryScreen(top.front(), {"btnClose", "BtnClose", "btnNoThank", "NoThankGo", "btnCloseReward",
+                                   "btnCloseOwner", "btnOk", "btnBack"});
+}
+
 std::string AutoplayRoad::MiniGameShotName() {
     engine::Scene* s = engine::SceneManager::GetActiveScene();
     std::string scene = s ? s->name() : std::string();
@@ -592,6 +609,8 @@ void AutoplayRoad::Walk() {
             return;
         }
         if (AnswerPopups(true)) return;
+        // In play the picture waits for nothing over the match.
+        if (GamePlayManager::Live() && WalkCloseStray()) return;
         if (shotRequest.empty() && WalkShotSettled()) {
             shotShows = Showing();
             Shot(name);
@@ -618,7 +637,7 @@ void AutoplayRoad::Walk() {
                 return;
             }
     if (AnswerPopups(true) || TryTutorial()) return;
-    WalkScrollTowards(candidates);
+    if (!WalkScrollTowards(candidates)) WalkCloseStray();
 }
 
 // The popups and offers the road meets on its way, answered as a player would. A walk leaves

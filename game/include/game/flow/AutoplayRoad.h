@@ -95,6 +95,7 @@ private:
     bool TryCoinTutorial();
     bool TryMiniGame();
     bool TryAnyScreen();
+    bool WalkCloseStray();
     bool AnswerPopups(bool walking);
     void Walk();
     bool WalkShotSettled() const;
