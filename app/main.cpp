@@ -1,6 +1,7 @@
 // skewersea: command line, back-end choice, the frame loop.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -44,6 +45,8 @@ struct Options {
     std::string map;
     bool frameStats = false;
     std::string shots;
+    std::string walk;
+    bool untilMiniGame = false;
 };
 
 // --headless: null back ends, or offscreen drawing when a screenshot is wanted.
@@ -89,6 +92,11 @@ int main(int argc, char** argv) {
     cli.add_option("--shots", opt.shots,
                    "With --autoplay: also open the home screen's doors once, and save a PNG in DIR of the first "
                    "sight of every map in play, mini-game, the online lobby and the passes");
+    cli.add_option("--walk", opt.walk,
+                   "With --autoplay: press these buttons in turn, comma-separated (\"@NAME\" saves the picture NAME "
+                   "in the --shots DIR), instead of playing matches; the run ends after the last");
+    cli.add_flag("--until-minigame", opt.untilMiniGame,
+                 "With --autoplay: end the run as a mini-game opens after one of its matches, leaving it unplayed");
     cli.add_option("--map", opt.map, "Select the catalogue map ID for the run's matches (e.g. xmas, the snowball map)");
     cli.add_flag("--frame-stats", opt.frameStats,
                  "Print frame-time percentiles (p50, p90, p99, max) on the real clock when the run ends");
@@ -100,6 +108,14 @@ int main(int argc, char** argv) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "skewersea: " << e.what() << "\n" << "Run with --help for the options.\n";
+        return 2;
+    }
+    if ((!opt.walk.empty() || opt.untilMiniGame) && (!opt.autoplay || !opt.room.empty())) {
+        std::cerr << "skewersea: --walk and --until-minigame need --autoplay (and no --room)\n";
+        return 2;
+    }
+    if (opt.walk.find('@') != std::string::npos && opt.shots.empty()) {
+        std::cerr << "skewersea: the pictures of --walk need --shots DIR\n";
         return 2;
     }
     if (cli.count("--frames") && opt.frames < 0) {
@@ -158,8 +174,16 @@ int main(int argc, char** argv) {
     // Autoplay presses the screens' buttons as a player would (the room run has its own road).
     AutoplayRoad* road = opt.autoplay && roomRun.room.empty() ? AutoplayRoad::Create() : nullptr;
     engine::Ref<AutoplayRoad> roadRef = road;
+    if (road && !opt.walk.empty()) {
+        for (std::size_t from = 0; from < opt.walk.size();) {
+            const std::size_t comma = std::min(opt.walk.find(',', from), opt.walk.size());
+            if (comma > from) road->walk.push_back(opt.walk.substr(from, comma - from));
+            from = comma + 1;
+        }
+    }
+    if (road) road->stopAtNextMiniGame = opt.untilMiniGame;
     if (road && !opt.shots.empty()) {
-        road->visitDoors = true;
+        road->visitDoors = road->walk.empty();
         std::error_code ec;
         std::filesystem::create_directories(opt.shots, ec);
     }
@@ -182,6 +206,7 @@ int main(int argc, char** argv) {
             std::cerr << "skewersea: the picture " << file.string() << " could not be saved\n";
         else
             std::cout << "picture " << name << ": " << file.string() << std::endl;
+        if (!r->shotShows.empty()) std::cout << "shows " << name << ": " << r->shotShows << std::endl;
         if (shotsOffscreen) drawSystem.drawEnabled = false;
         if (AutoplayRoad* again = roadRef.Get()) again->shotRequest.clear();
     };
@@ -222,6 +247,22 @@ int main(int argc, char** argv) {
             std::cout << "room match ended: " << run.matchesEnded << std::endl;
             if (roomRun.returnedTo.empty()) rc = 1;
         }
+    } else if (road && !road->walk.empty() && frames < 0) {
+        // Until the walk's last step (a cap keeps a stuck run from spinning forever).
+        const int cap = 60 * 60 * 10;
+        for (int i = 0; i < cap && !eng.IsQuitting(); ++i) frame();
+        if (!road->stalledOn.empty()) {
+            std::cerr << "skewersea: the walk stopped at step " << road->walkStep + 1 << " ("
+                      << road->walk[std::min(road->walkStep, road->walk.size() - 1)] << ") on " << road->stalledOn
+                      << "\n";
+            rc = 3;
+        } else if (!road->walkDone) {
+            std::cerr << "skewersea: the walk ended at step " << road->walkStep + 1 << " of " << road->walk.size()
+                      << " (on top: " << AutoplayRoad::TopScreenName() << ")\n";
+            rc = 1;
+        } else {
+            std::cout << "walk done: " << road->walk.size() << " steps" << std::endl;
+        }
     } else if (opt.autoplay && frames < 0 && (headless || !opt.shots.empty())) {
         // Until the matches are played (a cap keeps a stuck run from spinning forever).
         const int cap = 60 * 60 * 10 * opt.matches;
@@ -230,6 +271,9 @@ int main(int argc, char** argv) {
             std::cerr << "skewersea: autoplay stalled on " << r->stalledOn << " after " << run.matchesEnded
                       << " matches\n";
             rc = 3;
+        } else if (AutoplayRoad* stopped = roadRef.Get(); stopped && !stopped->stoppedAtMiniGame.empty()) {
+            std::cout << "stopped at the door of " << stopped->stoppedAtMiniGame << " after " << run.matchesEnded
+                      << " matches" << std::endl;
         } else if (run.matchesEnded < opt.matches) {
             std::cerr << "skewersea: " << run.matchesEnded << " of " << opt.matches << " matches ended within "
                       << cap << " frames (" << (eng.IsQuitting() ? "the game quit" : "still running") << ", on top: "

@@ -32,7 +32,9 @@ TEST(AppTest, HeadlessRunExitsZeroAndCreatesTheSettingsStore) {
 
 TEST(AppTest, UnknownFlagsAndBadValuesExitTwo) {
     auto dir = TempDir("bad");
-    for (const char* args : {"--bogus", "--frames abc", "--frames -3", "--seed x", "--headless extra"})
+    for (const char* args : {"--bogus", "--frames abc", "--frames -3", "--seed x", "--headless extra",
+                             "--headless --walk btnPlay", "--headless --until-minigame",
+                             "--headless --autoplay --walk btnPlay,@home"})
         EXPECT_EQ(RunApp(std::string(args) + " --data-dir " + dir.string()), 2) << args;
     std::filesystem::remove_all(dir);
 }

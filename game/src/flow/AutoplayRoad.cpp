@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/UISystem.h"
@@ -21,6 +22,7 @@
 #include "game/match/GamePlayManager.h"
 #include "game/match/MatchRunOptions.h"
 #include "game/ports/MiniGameHandsPort.h"
+#include "game/ports/MultiplayerPort.h"
 
 namespace {
 // Seconds after the last match ended before quitting when no result screen shows.
@@ -199,6 +201,8 @@ void AutoplayRoad::WatchStall() {
             return;
         }
     }
+    // A walk's steps keep their own time.
+    if (!walk.empty()) return;
     if (matchPlays) {
         changedAt_ = now;
         pressesSinceChange_ = 0;
@@ -286,7 +290,9 @@ bool AutoplayRoad::TryResult(int id) {
 // The ocean map: its guided overlay is followed step by step (the copy of the real button
 // it shows, or its own step buttons); a popup left open plays its map; otherwise the map
 // closes again.
-bool AutoplayRoad::TryOceanMap() {
+// The ocean map's guided overlay, followed step by step (the copy of the real button it
+// shows, or its own step buttons).
+bool AutoplayRoad::TryOceanTutorial() {
     GUIBase* view = ShownView(GUIName::GUI_MapOceanHandler);
     if (!view) return false;
     if (engine::GameObject* overlay = Child(view->gameObject(), "OceanTutorial");
@@ -303,6 +309,15 @@ bool AutoplayRoad::TryOceanMap() {
         std::vector<int> top = ShownScreensTopFirst();
         return !top.empty() && top.front() == GUIName::GUI_MapOceanHandler;
     }
+    return false;
+}
+
+bool AutoplayRoad::TryOceanMap() {
+    GUIBase* view = ShownView(GUIName::GUI_MapOceanHandler);
+    if (!view) return false;
+    if (engine::GameObject* overlay = Child(view->gameObject(), "OceanTutorial");
+        overlay && overlay->activeInHierarchy())
+        return TryOceanTutorial();
     for (const char* popup : {"choseMapPopup", "choseGoldenFishMapPopup", "choseDreamMapPopup", "choseRuinsMapPopup",
                               "choseRelicMapPopup"})
         if (engine::GameObject* p = Child(view->gameObject(), popup); p && p->activeInHierarchy())
@@ -396,6 +411,21 @@ bool AutoplayRoad::TryAnyScreen() {
     return false;
 }
 
+// A screen the walk did not open on top of its way (an offer the schedule brought), closed by
+// its closing button once it stood there a second. The screens a walk goes through are left.
+bool AutoplayRoad::WalkCloseStray() {
+    if (engine::Time::unscaledTime() - shownSince_ < 1.0) return false;
+    std::vector<int> top = ShownScreensTopFirst();
+    if (top.empty()) return false;
+    for (int id : {GUIName::GUI_ChoseFishHandler, GUIName::GUI_MapOceanHandler, GUIName::GUI_PauseGameHandler,
+                   GUIName::GUI_LobbyHandler, GUIName::GUI_XmasEventHandler, GUIName::GUI_MidAutumnEventHandler,
+                   GUIName::GUI_MapRelicMessageHandler, GUIName::GUI_LoadingHandler, GUIName::GUI_LoadingAdsHandler,
+                   GUIName::GUI_EndGameV2Handler, GUIName::GUI_EndGameEndlessHandler})
+        if (top.front() == id) return false;
+    return TryScreen(top.front(), {"btnClose", "BtnClose", "btnNoThank", "NoThankGo", "btnCloseReward",
+                                   "btnCloseOwner", "btnOk", "btnBack"});
+}
+
 std::string AutoplayRoad::MiniGameShotName() {
     engine::Scene* s = engine::SceneManager::GetActiveScene();
     std::string scene = s ? s->name() : std::string();
@@ -457,39 +487,185 @@ bool AutoplayRoad::TryDoors() {
     return false;
 }
 
-void AutoplayRoad::Update() {
-    if (!stalledOn.empty()) return;
-    WatchStall();
-    if (visitDoors) WatchShots();
-    if (!stalledOn.empty()) return;
-    if (!ShownView(GUIName::GUI_EndGameV2Handler) && !ShownView(GUIName::GUI_EndGameEndlessHandler)) resultShownAt_ = -1;
-    if (wait_ > 0) {
-        --wait_;
+namespace {
+// Every element of this name under root, in drawing order.
+void CollectNamed(engine::GameObject* root, const std::string& name, std::vector<engine::GameObject*>& out) {
+    if (!root || !root->activeInHierarchy()) return;
+    if (root->name() == name) out.push_back(root);
+    for (engine::Transform* c : root->transform().children()) CollectNamed(c->gameObject(), name, out);
+}
+
+// Where a walk looks for its buttons: the shown screens top-most first, then the scene's own.
+std::vector<engine::GameObject*> WalkRoots() {
+    std::vector<engine::GameObject*> roots;
+    for (int id : ShownScreensTopFirst())
+        if (GUIBase* view = ShownView(id)) roots.push_back(view->gameObject());
+    if (engine::Scene* scene = engine::SceneManager::GetActiveScene())
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            if (engine::ui::RectTransform::Of(root) || root->GetComponent<engine::ui::Canvas>()) roots.push_back(root);
+    return roots;
+}
+
+// The elements a step names: "btnPlay", "atlantic/OceanButton" (a child of a named element),
+// "btnPlay|btnEquipWeapon" (the first of these found).
+std::vector<engine::GameObject*> WalkCandidates(const std::string& step) {
+    std::vector<engine::GameObject*> found;
+    std::size_t from = 0;
+    while (from <= step.size()) {
+        const std::size_t bar = std::min(step.find('|', from), step.size());
+        const std::string alt = step.substr(from, bar - from);
+        const std::size_t slash = alt.find('/');
+        for (engine::GameObject* root : WalkRoots()) {
+            if (slash == std::string::npos) {
+                CollectNamed(root, alt, found);
+                continue;
+            }
+            std::vector<engine::GameObject*> parents;
+            CollectNamed(root, alt.substr(0, slash), parents);
+            for (engine::GameObject* p : parents) CollectNamed(p, alt.substr(slash + 1), found);
+        }
+        from = bar + 1;
+    }
+    return found;
+}
+
+bool OnScreen(engine::GameObject* go) {
+    auto* rt = engine::ui::RectTransform::Of(go);
+    if (!rt) return false;
+    const engine::Vector2 c = rt->GetScreenRect().center();
+    const engine::Vector2 size = engine::ui::Canvas::ScreenSize();
+    return c.x >= 0 && c.y >= 0 && c.x < size.x && c.y < size.y;
+}
+}  // namespace
+
+std::string AutoplayRoad::Showing() {
+    std::string shows = TopScreenName();
+    if (GamePlayManager* gm = GamePlayManager::Live())
+        shows += " map " + gm->Setup().map.Id + (gm->CurState() == GameState::Playing ? " playing" : "");
+    if (ShownView(GUIName::GUI_LobbyHandler) && engine::Port<MultiplayerPort>::Get().InLobby()) shows += " in the lobby";
+    return shows;
+}
+
+bool AutoplayRoad::WalkShotSettled() const {
+    const double since = engine::Time::unscaledTime() - shownSince_;
+    // A match: play running for a while with nothing over it.
+    if (GamePlayManager* gm = GamePlayManager::Live())
+        return gm->CurState() == GameState::Playing && since > 2 && ShownScreensTopFirst().empty();
+    return since > (InMiniGameScene() ? 1.5 : 1.0);
+}
+
+// The wheel over the scroll view that clips a named element, toward it.
+bool AutoplayRoad::WalkScrollTowards(const std::vector<engine::GameObject*>& candidates) {
+    for (engine::GameObject* go : candidates) {
+        if (!Pressable(go)) continue;
+        for (engine::Transform* t = go->transform().parent(); t; t = t->parent()) {
+            auto* scroll = t->gameObject()->GetComponent<engine::ui::ScrollRect>();
+            auto* view = scroll ? engine::ui::RectTransform::Of(t->gameObject()) : nullptr;
+            auto* rt = engine::ui::RectTransform::Of(go);
+            if (!view || !rt) continue;
+            const engine::Vector2 at = view->GetScreenRect().center();
+            const engine::Vector2 to = rt->GetScreenRect().center();
+            const engine::Vector2 step{scroll->horizontal ? (to.x > at.x ? 1.0f : -1.0f) : 0.0f,
+                                       scroll->vertical ? (to.y > at.y ? -1.0f : 1.0f) : 0.0f};
+            engine::Input::InjectMouseMove(at);
+            engine::Input::InjectScroll(step);
+            Note("wheel");
+            wait_ = 4;
+            return true;
+        }
+    }
+    return false;
+}
+
+// One step of the walk: a press of the named element once a click reaches it (the popups met
+// on the way answered, a scroll view turned toward it), or a picture once the screen settled.
+void AutoplayRoad::Walk() {
+    const double now = engine::Time::unscaledTime();
+    if (walkStep >= walk.size()) {
+        if (!walkDone) {
+            walkDone = true;
+            engine::log::Info("autoplay: walk done");
+            engine::Engine::Instance().Quit();
+        }
         return;
     }
-    if (TryScreen(GUIName::GUI_ReviveHandler, {"btnRevive", "btnReviveDiamond", "btnSkip"})) return;
-    if (TryScreen(GUIName::GUI_MessagePopupHandler, {"btnOk", "btnClose"})) return;
+    const std::string& step = walk[walkStep];
+    if (walkStepSince_ < 0) walkStepSince_ = now;
+    if (now - walkStepSince_ > kWalkStepSeconds) {
+        stalledOn = TopScreenName();
+        engine::log::Error("autoplay: walk step {} ({}) not reached in {:.0f} s on {}", walkStep + 1, step,
+                           kWalkStepSeconds, stalledOn);
+        engine::Engine::Instance().Quit();
+        return;
+    }
+    auto next = [&] {
+        ++walkStep;
+        walkStepSince_ = -1;
+    };
+    if (step.front() == '@') {
+        const std::string name = step.substr(1);
+        if (std::find(shotsTaken.begin(), shotsTaken.end(), name) != shotsTaken.end()) {
+            if (shotRequest.empty()) next();
+            return;
+        }
+        if (AnswerPopups(true)) return;
+        // In play the picture waits for nothing over the match.
+        if (GamePlayManager::Live() && WalkCloseStray()) return;
+        if (shotRequest.empty() && WalkShotSettled()) {
+            shotShows = Showing();
+            Shot(name);
+        }
+        return;
+    }
+    const std::vector<engine::GameObject*> candidates = WalkCandidates(step);
+    if (now - shownSince_ > kWalkSettleSeconds)
+        for (engine::GameObject* go : candidates)
+            if (Pressable(go) && Reachable(go) && OnScreen(go)) {
+                Press(go);
+                wait_ = kWalkPressFrames;
+                next();
+                return;
+            }
+    // A button of the screen on top is waited for (it may still be showing); the popups of
+    // the road are answered only when the step's button lies under another screen.
+    std::vector<int> top = ShownScreensTopFirst();
+    GUIBase* topView = top.empty() ? nullptr : ShownView(top.front());
+    for (engine::GameObject* go : candidates)
+        for (engine::Transform* t = &go->transform(); topView && t; t = t->parent())
+            if (t->gameObject() == topView->gameObject()) {
+                WalkScrollTowards(candidates);
+                return;
+            }
+    if (AnswerPopups(true) || TryTutorial()) return;
+    if (!WalkScrollTowards(candidates)) WalkCloseStray();
+}
+
+// The popups and offers the road meets on its way, answered as a player would. A walk leaves
+// the pause screen and the ocean map to its own steps, following only the map's guide.
+bool AutoplayRoad::AnswerPopups(bool walking) {
+    if (TryScreen(GUIName::GUI_ReviveHandler, {"btnRevive", "btnReviveDiamond", "btnSkip"})) return true;
+    if (TryScreen(GUIName::GUI_MessagePopupHandler, {"btnOk", "btnClose"})) return true;
     // A video is playing: hands off until it ends.
-    if (ShownView(GUIName::GUI_LoadingAdsHandler)) return;
+    if (ShownView(GUIName::GUI_LoadingAdsHandler)) return true;
     // The small popups met after a match or at start-up: the lucky draw takes the video.
-    if (TryScreen(GUIName::GUI_LuckydrawHandler, {"btnDraw", "NoThankGo"})) return;
-    if (TryScreen(GUIName::GUI_DailyCollectCoinHandler, {"btnClaim"})) return;
-    if (TryScreen(GUIName::GUI_RatingHandler, {"btnClose"})) return;
-    if (TryScreen(GUIName::GUI_MermaidMessageHandler, {"btnClose"})) return;
-    if (TryScreen(GUIName::GUI_NpcTutorialHandler, {"btnStep1", "btnStep2"})) return;
-    if (TryCoinTutorial()) return;
-    if (TryScreen(GUIName::GUI_SettingHandler, {"btnOk"})) return;
-    if (TryScreen(GUIName::GUI_QuitGameHandler, {"btnClose"})) return;
-    if (TryScreen(GUIName::GUI_PauseGameHandler, {"btnResume"})) return;
-    if (TryScreen(GUIName::GUI_EndlessTutorialHandler, {"btnGamePlayOk", "btnGameOverNext", "btnGameOverOk"})) return;
+    if (TryScreen(GUIName::GUI_LuckydrawHandler, {"btnDraw", "NoThankGo"})) return true;
+    if (TryScreen(GUIName::GUI_DailyCollectCoinHandler, {"btnClaim"})) return true;
+    if (TryScreen(GUIName::GUI_RatingHandler, {"btnClose"})) return true;
+    if (TryScreen(GUIName::GUI_MermaidMessageHandler, {"btnClose"})) return true;
+    if (TryScreen(GUIName::GUI_NpcTutorialHandler, {"btnStep1", "btnStep2"})) return true;
+    if (TryCoinTutorial()) return true;
+    if (TryScreen(GUIName::GUI_SettingHandler, {"btnOk"})) return true;
+    if (TryScreen(GUIName::GUI_QuitGameHandler, {"btnClose"})) return true;
+    if (!walking && TryScreen(GUIName::GUI_PauseGameHandler, {"btnResume"})) return true;
+    if (TryScreen(GUIName::GUI_EndlessTutorialHandler, {"btnGamePlayOk", "btnGameOverNext", "btnGameOverOk"})) return true;
     // The match-flow offers: the welfare gift's free coins (its button comes after 2 s), the
     // trial offers declined.
-    if (TryScreen(GUIName::GUI_QmWelfarePopupHandle, {"btnGet"})) return;
+    if (TryScreen(GUIName::GUI_QmWelfarePopupHandle, {"btnGet"})) return true;
     if (ShownView(GUIName::GUI_QmWelfarePopupHandle) && ShownScreensTopFirst().front() == GUIName::GUI_QmWelfarePopupHandle)
-        return;
-    if (TryScreen(GUIName::GUI_ReviveCharmTrialHandler, {"btnClose"})) return;
-    if (TryScreen(GUIName::GUI_TryAndOfferHandler, {"btnClose"})) return;
-    if (TryScreen(GUIName::GUI_TimeoutHandler, {"btnRevive", "btnSkip"})) return;
+        return true;
+    if (TryScreen(GUIName::GUI_ReviveCharmTrialHandler, {"btnClose"})) return true;
+    if (TryScreen(GUIName::GUI_TryAndOfferHandler, {"btnClose"})) return true;
+    if (TryScreen(GUIName::GUI_TimeoutHandler, {"btnRevive", "btnSkip"})) return true;
     // The offers the schedule queues after a match and at home and the pack and store offers
     // declined, the purchase receipt closed.
     for (int id : {GUIName::GUI_WellcomeNewbiePopupHandler, GUIName::GUI_CoinPackOfferHandler,
@@ -502,18 +678,49 @@ void AutoplayRoad::Update() {
                    GUIName::GUI_YinYangPopupHandler, GUIName::GUI_MightyMarinePopupHandler,
                    GUIName::GUI_ReviveCharmPopupHandler, GUIName::GUI_BuyIAPSuccessPopupHandler,
                    GUIName::GUI_EndMidAutumnHandler})
-        if (TryScreen(id, {"btnClose"})) return;
+        if (TryScreen(id, {"btnClose"})) return true;
     // The ladder's offers and the mini-game popups: the free video or claim taken.
-    if (TryOfferProgression()) return;
-    if (TryOceanMap()) return;
-    if (TryScreen(GUIName::GUI_OfferPlayMiniGameHandler, {"btnPlay", "btnClose"})) return;
-    if (TryScreen(GUIName::GUI_OfferRetryMiniGameHandler, {"btnVideo", "btnNoThank"})) return;
-    if (TryScreen(GUIName::GUI_OfferMiniGameRewardHandler, {"btnClaim", "btnClose"})) return;
+    if (TryOfferProgression()) return true;
+    if (walking ? TryOceanTutorial() : TryOceanMap()) return true;
+    if (TryScreen(GUIName::GUI_OfferPlayMiniGameHandler, {"btnPlay", "btnClose"})) return true;
+    // The endless map's companion-fish popup, the lobby's first-visit guide and the passes'
+    // ticket offers (on the road the sweep of closing buttons answers them).
+    if (walking && (TryScreen(GUIName::GUI_BonusMiniFishHandler, {"btnClose"}) ||
+                    TryScreen(GUIName::GUI_OnlineTutorialHandler, {"btnClose"}) ||
+                    TryScreen(GUIName::GUI_XmasTicketHandler, {"btnClose"}) ||
+                    TryScreen(GUIName::GUI_MidAutumnTicketPopupHandler, {"btnClose"})))
+        return true;
+    if (TryScreen(GUIName::GUI_OfferRetryMiniGameHandler, {"btnVideo", "btnNoThank"})) return true;
+    if (TryScreen(GUIName::GUI_OfferMiniGameRewardHandler, {"btnClaim", "btnClose"})) return true;
     // The relic map's entry: the trial blade, else Play; the legend-weapon offer's trial.
-    if (TryScreen(GUIName::GUI_MapRelicMessageHandler, {"btnTry", "btnPlay", "btnPlayAnotherMap", "btnClose"})) return;
+    if (TryScreen(GUIName::GUI_MapRelicMessageHandler, {"btnTry", "btnPlay", "btnPlayAnotherMap", "btnClose"})) return true;
     if (TryScreen(GUIName::GUI_OfferLegendWeaponHandler,
                   {"btnEquip1", "btnEquip2", "btnEquip3", "btnPlayEndGame", "btnPlayHome", "btnNext"}))
+        return true;
+    return false;
+}
+
+void AutoplayRoad::Update() {
+    if (!stalledOn.empty()) return;
+    WatchStall();
+    if (visitDoors) WatchShots();
+    if (!stalledOn.empty()) return;
+    if (!ShownView(GUIName::GUI_EndGameV2Handler) && !ShownView(GUIName::GUI_EndGameEndlessHandler)) resultShownAt_ = -1;
+    if (stopAtNextMiniGame && InMiniGameScene() && MatchRunOptions::Current().matchesEnded >= 1) {
+        stoppedAtMiniGame = engine::SceneManager::GetActiveScene()->name();
+        engine::log::Info("autoplay: stopping at the door of {}", stoppedAtMiniGame);
+        engine::Engine::Instance().Quit();
         return;
+    }
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    if (!walk.empty()) {
+        Walk();
+        return;
+    }
+    if (AnswerPopups(false)) return;
     if (TryScreen(GUIName::GUI_ShopHandler, {"btnCloseUnlockPackage", "btnHome"})) return;
     if (TryResult(GUIName::GUI_EndGameV2Handler) || TryResult(GUIName::GUI_EndGameEndlessHandler)) return;
     if (TryTutorial()) return;

@@ -44,6 +44,27 @@ public:
     bool visitDoors = false;
     std::string shotRequest;
     std::vector<std::string> shotsTaken;
+    // What the screen showed when the last picture was asked for: the screen on top, its scene
+    // and, in a match, the map (and "playing" once play runs); "in the lobby" once connected.
+    std::string shotShows;
+
+    // With `walk`, the hands press their way along these steps instead of playing the road,
+    // then the run quits: "NAME" presses the element of that name once a click reaches it
+    // ("A/B" the element B inside A, "A|B" whichever of them is found), "@PICTURE" asks for a
+    // picture once the screen settled. The popups met on the way are answered as on the road;
+    // a step not done in kWalkStepSeconds stops the run (`stalledOn`).
+    static constexpr double kWalkStepSeconds = 60;
+    // A walk presses once the screens stood still this long, and waits these frames after.
+    static constexpr double kWalkSettleSeconds = 0.3;
+    static constexpr int kWalkPressFrames = 10;
+    std::vector<std::string> walk;
+    std::size_t walkStep = 0;
+    bool walkDone = false;
+
+    // With `stopAtNextMiniGame`, the run quits as a mini-game opens after one of its matches
+    // ended, leaving it to be played (its scene in `stoppedAtMiniGame`).
+    bool stopAtNextMiniGame = false;
+    std::string stoppedAtMiniGame;
 
     // A kept object "[@AutoplayRoad]" carrying it.
     static AutoplayRoad* Create();
@@ -69,10 +90,17 @@ private:
     bool TryTutorial();
     bool TryResult(int id);
     bool TryOceanMap();
+    bool TryOceanTutorial();
     bool TryOfferProgression();
     bool TryCoinTutorial();
     bool TryMiniGame();
     bool TryAnyScreen();
+    bool WalkCloseStray();
+    bool AnswerPopups(bool walking);
+    void Walk();
+    bool WalkShotSettled() const;
+    bool WalkScrollTowards(const std::vector<engine::GameObject*>& candidates);
+    static std::string Showing();
     bool TryDoors();
     void WatchShots();
     void Shot(const std::string& name);
@@ -81,6 +109,7 @@ private:
     void Note(const std::string& name);
     void WatchStall();
     int wait_ = 0;
+    double walkStepSince_ = -1;
     double endedAt_ = -1;
     double resultShownAt_ = -1;
     double lastMiniGameTap_ = -1e9;
