@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Authored, Minigame1Boards,
                                            BoardCase{5, {"puffer", "double", "barracuda", "boss"}, "shark"},
                                            BoardCase{6, {"lobster", "swordfish", "boss"}, "whale"},
                                            BoardCase{99, {"shrimp", "boss"}, "jelly"}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const auto& p) { return "Level" + std::to_string(p.param.level); });
 
 class Minigame1ScreenshotTest : public Minigame1RoadTest {
 protected:
