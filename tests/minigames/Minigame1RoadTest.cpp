@@ -54,16 +54,9 @@ protected:
     }
 
     void BootToHome() {
-        PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+        ReturningPlayer();
         PlayerPrefsHelper::SetInt("IsFinishMinigame1Tutorial", 1);
-        PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-        Boot(BootOptions{true});
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto* gs = engine::GameObject::FindObjectOfType<GameService>();
-                return gs && gs->startupFinished;
-            },
-            2000));
+        ASSERT_TRUE(BootUntilStarted(2000));
         // The step's reward on this run: a fish.
         MiniGameData* game = GameConfigManager::Instance()->FishDataConfig.GetMiniGameById(kGame);
         ASSERT_NE(game, nullptr);
