@@ -55,3 +55,31 @@ helper "Gui()" "${ret}Gui\(\)\s*(const\s*)?\{"
 
 # Members (indented declarations in headers) of a bare std::function type.
 echo "bare std::function members (headers): $(grep -rhE --include='*.h' '^\s+std::function<.*>\s+[A-Za-z_][A-Za-z_0-9]*\s*(=[^=].*|\{\})?;' "${DIRS[@]}" | count)"
+
+# Copied code: windows of W consecutive lines (spaces ignored; blank lines, comments, lines of
+# only braces, includes, namespace and using lines skipped) that occur in more than one file.
+copied_blocks() {
+  find "${DIRS[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z | xargs -0 awk -v W="$1" '
+    FNR == 1 { n = 0 }
+    {
+      line = $0
+      gsub(/[ \t]+/, "", line)
+      if (line == "" || line ~ /^[{}();]*(\/\/.*)?$/ || line ~ /^(#include|#pragma|\/\/|namespace|using)/) next
+      n++
+      buf[n % W] = line
+      if (n >= W) {
+        key = ""
+        for (k = n - W + 1; k <= n; k++) key = key "\n" buf[k % W]
+        if (!((key, FILENAME) in seen)) {
+          seen[key, FILENAME] = 1
+          files[key]++
+        }
+      }
+    }
+    END {
+      for (key in files) if (files[key] > 1) { blocks++; copies += files[key] }
+      printf "%d-line blocks found in more than one file: %d (%d copies)\n", W, blocks, copies
+    }'
+}
+copied_blocks 4
+copied_blocks 8
