@@ -1,5 +1,7 @@
 #include "Boot.h"
 
+#include <memory>
+
 #include "arena/fish/FishSpawner.h"
 #include "arena/visuals/FishArtProvider.h"
 #include "arena/visuals/FishPreviewProvider.h"
@@ -35,40 +37,45 @@
 
 namespace {
 
-SdkService& Sdk() {
-    static SdkService service;
-    return service;
-}
+// The services the app builds itself: plain objects that answer ports for the whole run.
+// Built in this order and provided in it; withdrawn in reverse, and the members are destroyed
+// in reverse too.
+struct AppServices {
+    SdkService sdk;
+    // The arena: the match's fish, and the pool templates drawn from the art records.
+    FishSpawner spawner;
+    FishArtProvider art;
+    FishPreviewProvider previews;
+    TutorialService tutorials;
+    InstantUnlockProvider instantUnlocks;
+    XmasPanelProvider xmasPanel;
 
-// The arena: the match's fish, and the pool templates drawn from the art records.
-FishSpawner& Spawner() {
-    static FishSpawner spawner;
-    return spawner;
-}
+    void Provide() {
+        engine::Port<SdkPort>::Provide(&sdk);
+        engine::Port<FishSpawnPort>::Provide(&spawner);
+        engine::Port<FishArtPort>::Provide(&art);
+        engine::Port<FishPreviewPort>::Provide(&previews);
+        engine::Port<TutorialPort>::Provide(&tutorials);
+        engine::Port<InstantUnlockPort>::Provide(&instantUnlocks);
+        engine::Port<XmasPanelPort>::Provide(&xmasPanel);
+    }
+    void Withdraw() {
+        engine::Port<XmasPanelPort>::Withdraw(&xmasPanel);
+        engine::Port<InstantUnlockPort>::Withdraw(&instantUnlocks);
+        engine::Port<TutorialPort>::Withdraw(&tutorials);
+        engine::Port<FishPreviewPort>::Withdraw(&previews);
+        engine::Port<FishArtPort>::Withdraw(&art);
+        engine::Port<FishSpawnPort>::Withdraw(&spawner);
+        engine::Port<SdkPort>::Withdraw(&sdk);
+    }
+};
 
-FishArtProvider& ArtProvider() {
-    static FishArtProvider art;
-    return art;
-}
-
-FishPreviewProvider& Previews() {
-    static FishPreviewProvider previews;
-    return previews;
-}
-
-InstantUnlockProvider& InstantUnlocks() {
-    static InstantUnlockProvider widget;
-    return widget;
-}
-
-XmasPanelProvider& XmasPanel() {
-    static XmasPanelProvider panel;
-    return panel;
-}
-
-TutorialService& Tutorials() {
-    static TutorialService tutorials;
-    return tutorials;
+// The one owner of the app's services: built by the first Boot, kept by a later Boot, torn
+// down by Unboot. Held here rather than at namespace scope so that it is built after, and
+// destroyed before, the engine it uses.
+std::unique_ptr<AppServices>& Services() {
+    static std::unique_ptr<AppServices> root;
+    return root;
 }
 
 // Every port of the game, so that the ones left on their null default can be listed.
@@ -83,13 +90,9 @@ void Boot(const BootOptions&) {
     KnowPorts<AudioSwitchesPort, GameServicePort, SdkPort, MatchPort, LadderPort, ShopPort, PopupSchedulePort,
               LeaderboardPort, MultiplayerPort, FishSpawnPort, FishArtPort, FishPreviewPort, TutorialPort,
               InstantUnlockPort, XmasPanelPort>();
-    engine::Port<SdkPort>::Provide(&Sdk());
-    engine::Port<FishSpawnPort>::Provide(&Spawner());
-    engine::Port<FishArtPort>::Provide(&ArtProvider());
-    engine::Port<FishPreviewPort>::Provide(&Previews());
-    engine::Port<TutorialPort>::Provide(&Tutorials());
-    engine::Port<InstantUnlockPort>::Provide(&InstantUnlocks());
-    engine::Port<XmasPanelPort>::Provide(&XmasPanel());
+    auto& services = Services();
+    if (!services) services = std::make_unique<AppServices>();
+    services->Provide();
     RegisterGameScenes();
     if (!LocalizationSettings::IsInitialized()) LocalizationSettings::Initialize();
     RegisterMetaScreens();
@@ -101,11 +104,8 @@ void Boot(const BootOptions&) {
 }
 
 void Unboot() {
-    engine::Port<SdkPort>::Withdraw(&Sdk());
-    engine::Port<FishSpawnPort>::Withdraw(&Spawner());
-    engine::Port<FishArtPort>::Withdraw(&ArtProvider());
-    engine::Port<FishPreviewPort>::Withdraw(&Previews());
-    engine::Port<TutorialPort>::Withdraw(&Tutorials());
-    engine::Port<InstantUnlockPort>::Withdraw(&InstantUnlocks());
-    engine::Port<XmasPanelPort>::Withdraw(&XmasPanel());
+    auto& services = Services();
+    if (!services) return;
+    services->Withdraw();
+    services.reset();
 }

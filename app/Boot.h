@@ -9,5 +9,6 @@ struct BootOptions {
 
 void Boot(const BootOptions& options);
 
-// Withdraws what Boot provided itself (tests between engine runs).
+// Withdraws what Boot provided itself, in the reverse order, and tears down the services it
+// built: at the end of the program after the engine's shutdown, and in tests between runs.
 void Unboot();

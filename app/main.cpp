@@ -307,6 +307,8 @@ int main(int argc, char** argv) {
     }
     eng.Quit();
     eng.Shutdown();
+    // The app's services outlive every object that may ask them something.
+    Unboot();
     engine::Platform::Shutdown();
     engine::Settings::Instance().Close();
     return rc;

@@ -7,9 +7,17 @@ if(SKEWERSEA_ASAN)
   add_link_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
 endif()
 
+# Our own targets only (modules, app, tests, benchmarks, fuzz programs); libraries are
+# included as system headers and keep their warnings to themselves. g++ warnings are errors;
+# the clang fuzz build reports them without stopping.
+option(SKEWERSEA_WERROR "Treat g++ warnings in our own code as errors" ON)
 add_library(skewersea_warnings INTERFACE)
 target_compile_options(skewersea_warnings INTERFACE
   -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor -Wno-unused-parameter
+  # g++ 12 takes some std::string assignments from literals for overlapping copies after
+  # inlining (a false positive of -Wrestrict in libstdc++'s char_traits).
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<BOOL:${SKEWERSEA_WERROR}>>:-Werror>
   -fno-fast-math)
 
 # skewersea_module(NAME DEPS dep...)

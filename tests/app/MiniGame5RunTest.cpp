@@ -22,14 +22,8 @@ protected:
 }  // namespace
 
 TEST_F(MiniGame5RunTest, FromTheDevPanelToTheRetryPopupAndHome) {
-    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-    Boot(BootOptions{true});
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            auto* gs = engine::GameObject::FindObjectOfType<GameService>();
-            return gs && gs->startupFinished;
-        },
-        2000));
+    ReturningPlayer(-1);
+    ASSERT_TRUE(BootUntilStarted(2000));
     MiniGameRoad::StartFromDevPanel("Minigame5_1", 1);
     ASSERT_TRUE(FramesUntil([] { return ActiveScene() == "Minigame5"; }, 300));
     GamePlayManager_Minigame05* gm = nullptr;

@@ -38,10 +38,6 @@ class WiringTest : public BootedGameTest {
 protected:
     WiringTest() : BootedGameTest("wiring") {}
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene()->name(); }
-    static bool HomeShown() {
-        auto* gui = GUIManagerBase::instance();
-        return gui && gui->IsShowed(GUIName::GUI_ChoseFishHandler);
-    }
     static std::string Joined(const std::vector<std::string>& names) {
         std::string out;
         for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -60,15 +56,8 @@ TEST_F(WiringTest, ABootedGameLeavesExactlyTheModulesNotBuiltYetOnTheirNullDefau
                 std::find(provided.begin(), provided.end(), n) == provided.end())
                 provided.push_back(n);
     };
-    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-    Boot(BootOptions{true});
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            auto* gs = engine::GameObject::FindObjectOfType<GameService>();
-            return gs && gs->startupFinished;
-        },
-        2000));
+    ReturningPlayer();
+    ASSERT_TRUE(BootUntilStarted(2000));
     ASSERT_TRUE(FramesUntil(HomeShown, 60));
     sample();
 

@@ -36,15 +36,9 @@ protected:
         BootedGameTest::TearDown();
     }
     bool BootAndPlay(const std::string& map, const std::string& fish = "sharky") {
-        PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-        PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+        ReturningPlayer();
         PlayerPrefsHelper::SetInt("EndlessTutorial_GamePlayCount", 3);  // the endless hints were seen
-        Boot(BootOptions{true});
-        if (!FramesUntil([] {
-                auto* gs = engine::GameObject::FindObjectOfType<GameService>();
-                return gs && gs->startupFinished;
-            }, 3000))
-            return false;
+        if (!BootUntilStarted(3000)) return false;
         GameService::Instance()->PlayGame("me", fish, "woodsword", map);
         return FramesUntil([] {
             GamePlayManager* gm = GamePlayManager::Live();

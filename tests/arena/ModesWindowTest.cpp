@@ -110,15 +110,8 @@ TEST_F(ModesWindowTest, TheHomeScreenShowsTheRenderedPreview) {
     c.height = 720;
     c.keepLastFrame = true;
     ASSERT_TRUE(engine::Platform::Init(c));
-    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-    Boot(BootOptions{true});
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            auto* gui = GUIManagerBase::instance();
-            return gui && gui->IsShowed(GUIName::GUI_ChoseFishHandler);
-        },
-        3000));
+    ReturningPlayer();
+    ASSERT_TRUE(BootUntilHome(3000));
     Frames(10);
     auto* home = GUIManagerBase::instance()->GetGUI<ChoseFish>(GUIName::GUI_ChoseFishHandler);
     ASSERT_TRUE(home && home->FishRender);

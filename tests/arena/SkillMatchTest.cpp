@@ -43,16 +43,9 @@ protected:
 
     // Boots and starts a match on the map; answers its controller once it plays.
     GamePlayManager* Start(const std::string& fish, const std::string& blade, const std::string& map, bool payUser) {
-        PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-        PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+        ReturningPlayer();
         engine::Random::Global().Seed(7);
-        Boot(BootOptions{true});
-        EXPECT_TRUE(FramesUntil(
-            [] {
-                auto* gs = engine::GameObject::FindObjectOfType<GameService>();
-                return gs && gs->startupFinished;
-            },
-            5000));
+        EXPECT_TRUE(BootUntilStarted(5000));
         // A paying player revives after every death, so the match runs its whole clock.
         UserDataService::Instance()->userData->isPayUser = payUser;
         GameService::Instance()->PlayGame("me", fish, blade, map);

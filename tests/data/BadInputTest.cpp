@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, PlayedCountTest,
                                            PlayedCase{"at the top", INT_MAX, INT_MAX, INT_MAX},
                                            PlayedCase{"negative", -5, 0, 1},
                                            PlayedCase{"most negative", INT_MIN, 0, 1}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& p) {
+                             std::string n = p.param.name;
                              for (char& ch : n)
                                  if (ch == ' ') ch = '_';
                              return n;

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                 if (!(k == Keyed::ObjectTween && d == Death::ImmediateComponent)) cases.push_back({k, d});
         return cases;
     }()),
-    [](const ::testing::TestParamInfo<Case>& info) { return Name(info.param); });
+    [](const ::testing::TestParamInfo<Case>& p) { return Name(p.param); });
 
 namespace {
 class OwnerStopTest : public EngineTest {

@@ -61,10 +61,7 @@ TEST_F(LocationStartupTest, TheCountryAndTheWorldTimeReachTheAwayTimeAward) {
     s.SetString(LocationService::kServerUrlKey, server.Base() + "/json");
     s.SetString(LocationService::kWorldTimeUrlKey, server.Base() + "/time/");
     Boot(BootOptions{true});
-    ASSERT_TRUE(Settle([] {
-        auto* gs = engine::GameObject::FindObjectOfType<GameService>();
-        return gs && gs->startupFinished;
-    }));
+    ASSERT_TRUE(Settle(StartupFinished));
     auto* events = engine::GameObject::FindObjectOfType<EventManager>();
     ASSERT_NE(events, nullptr);
     ASSERT_TRUE(Settle([&] { return events->CurDateTime().has_value(); }));

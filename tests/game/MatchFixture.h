@@ -185,8 +185,7 @@ protected:
     // Boots to the end of the start-up with the tutorials done (or a fresh install).
     bool BootGame(bool tutorialsDone = true, int playedCount = 10) {
         if (tutorialsDone) {
-            PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-            PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", playedCount);
+            ReturningPlayer(playedCount);
             PlayerPrefsHelper::SetInt("EndlessTutorial_GamePlayCount", 3);
         }
         Boot(BootOptions{true});
@@ -197,12 +196,7 @@ protected:
         // The scripted player and the recording SDK layer take the places the boot gave.
         engine::Port<FishSpawnPort>::Provide(&spawner);
         engine::Port<SdkPort>::Provide(&stats);
-        return FramesUntil(
-            [] {
-                auto* gs = engine::GameObject::FindObjectOfType<GameService>();
-                return gs && gs->startupFinished;
-            },
-            3000);
+        return FramesUntil(StartupFinished, 3000);
     }
     // Launches a match on the map and waits until it plays.
     GamePlayManager* PlayMatch(const std::string& mapId = "atlantic") {

@@ -113,7 +113,9 @@ TEST_F(SpawnPointTest, TheFirstTutorialMatchStartsOnAFreePointNearTheOrigin) {
         Vector2 start = CameraController::Instance()->RandomPos();
         EXPECT_NE(std::find(valid.begin(), valid.end(), start), valid.end()) << start.x << ", " << start.y;
         EXPECT_LT(start.Magnitude(), 15.0f);
-        if (c.originFree) EXPECT_EQ(start, Vector2(0, 0));
+        if (c.originFree) {
+            EXPECT_EQ(start, Vector2(0, 0));
+        }
         // A path leads from there to open water.
         engine::NavMesh2D* mesh = engine::NavMesh2D::Active();
         ASSERT_NE(mesh, nullptr);

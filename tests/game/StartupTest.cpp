@@ -50,14 +50,7 @@ protected:
         std::ifstream f(dir / "statistics.jsonl");
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
-    bool RunStartup(int limit = 2000) {
-        return FramesUntil(
-            [] {
-                auto* gs = GameObject::FindObjectOfType<GameService>();
-                return gs && gs->startupFinished;
-            },
-            limit);
-    }
+    bool RunStartup(int limit = 2000) { return FramesUntil(StartupFinished, limit); }
     static GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
     static std::string ActiveScene() { return SceneManager::GetActiveScene()->name(); }
 };

@@ -127,15 +127,8 @@ TEST_F(LuckydrawTest, TheDeclineButtonComesAfterFiveSecondsOfSwingOnly) {
 }
 
 TEST_F(LuckydrawVideoTest, AfterTheVideoTheSectorUnderTheNeedleIsWonOnce) {
-    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-    Boot(BootOptions{true});
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            auto* gs = GameObject::FindObjectOfType<GameService>();
-            return gs && gs->startupFinished;
-        },
-        3000));
+    ReturningPlayer();
+    ASSERT_TRUE(BootUntilStarted(3000));
     GUIManagerBase* gui = GUIManagerBase::instance();
     std::vector<LuckydrawItemInfo> won;
     int declined = 0;

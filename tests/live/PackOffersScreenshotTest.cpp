@@ -58,15 +58,8 @@ protected:
 };
 
 TEST_P(PackOffersScreenshotTest, EveryPackPopupAndTheReceipt) {
-    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-    Boot(BootOptions{true});
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            GameService* gs = GameService::TryInstance();
-            return gs && gs->startupFinished && Gui() && Gui()->IsShowed(GUIName::GUI_ChoseFishHandler);
-        },
-        3000));
+    ReturningPlayer();
+    ASSERT_TRUE(BootUntil([] { return StartupFinished() && HomeShown(); }, 3000));
     const std::vector<std::pair<int, const char*>> popups = {
         {GUIName::GUI_DeepBeastPopupHandler, "deepbeast"},
         {GUIName::GUI_ArmsOfGodPopupHandler, "armsofgod"},

@@ -67,15 +67,8 @@ protected:
             "placements": {"shop_mfzs": ")" << shopVideo << R"("}}})";
     }
     void BootToHome() {
-        PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-        PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-        Boot(BootOptions{true});
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                GameService* gs = GameService::TryInstance();
-                return gs && gs->startupFinished && Gui() && Gui()->IsShowed(GUIName::GUI_ChoseFishHandler);
-            },
-            3000));
+        ReturningPlayer();
+        ASSERT_TRUE(BootUntil([] { return StartupFinished() && HomeShown(); }, 3000));
         Frames(5);
     }
     void Restart() {

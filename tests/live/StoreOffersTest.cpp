@@ -478,8 +478,9 @@ TEST_F(StoreOffersPlayTest, FromHomeAPlayerSwitchesAdsOffAndExchangesDiamondsByC
     u->DiamondBalance = 100;
     const int coins = u->CoinBalance;
     // The home schedule greets the player with the newbie pack meanwhile.
-    if (g->IsShowed(GUIName::GUI_WellcomeNewbiePopupHandler))
+    if (g->IsShowed(GUIName::GUI_WellcomeNewbiePopupHandler)) {
         ASSERT_TRUE(Press(GUIName::GUI_WellcomeNewbiePopupHandler, "btnClose"));
+    }
     ASSERT_TRUE(Press(GUIName::GUI_ChoseFishHandler, "btnCoinPlus"));
     ASSERT_TRUE(g->IsShowed(GUIName::GUI_CoinPackOfferHandler));
     ASSERT_TRUE(Press(GUIName::GUI_CoinPackOfferHandler, "btnPlusDiamond"));

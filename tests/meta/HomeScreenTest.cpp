@@ -123,15 +123,8 @@ TEST_F(HomeScreenshotTest, HomeAndRevivePopupInEnglishAndJapanese) {
 }
 
 TEST_F(HomePlayTest, PressingPlayOnTheHomeScreenStartsAMatchWithTheName) {
-    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-    Boot(BootOptions{true});
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            auto* gui = GUIManagerBase::instance();
-            return gui && gui->IsShowed(kHome);
-        },
-        3000));
+    ReturningPlayer();
+    ASSERT_TRUE(BootUntilHome(3000));
     auto* home = GUIManagerBase::instance()->GetGUI<ChoseFish>(kHome);
     ASSERT_NE(home, nullptr);
     // A new player is greeted by the newbie offer once the home screen has opened: closed first.

@@ -55,10 +55,8 @@ protected:
     static GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
     static bool Shown(int id) { return Gui() && Gui()->IsShowed(id); }
     void BootToHome() {
-        PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-        PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-        Boot(BootOptions{true});
-        ASSERT_TRUE(FramesUntil([] { return Shown(kHome); }, 3000));
+        ReturningPlayer();
+        ASSERT_TRUE(BootUntilHome(3000));
         Frames(AutoplayRoad::kSettleFrames);
         CloseNewbieOffer();
         Frames(AutoplayRoad::kSettleFrames);
@@ -166,10 +164,8 @@ TEST_F(PopupsBootTest, PauseThenResumeOrGoHomeInAMatch) {
 
 TEST_F(PopupsBootTest, TheScriptedTutorialMatchesPauseWithoutAHomeButton) {
     // The first-match guide is done; the scripted matches that follow it are not.
-    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 0);
-    Boot(BootOptions{true});
-    ASSERT_TRUE(FramesUntil(
+    ReturningPlayer(0);
+    ASSERT_TRUE(BootUntil(
         [] {
             GamePlayManager* gm = GamePlayManager::Live();
             return gm && gm->CurState() == GameState::Playing;

@@ -60,15 +60,8 @@ protected:
         engine::Platform::Shutdown();
     }
     void BootToHome() {
-        PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-        PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-        Boot(BootOptions{true});
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto* gui = GUIManagerBase::instance();
-                return gui && gui->IsShowed(kHome);
-            },
-            3000));
+        ReturningPlayer();
+        ASSERT_TRUE(BootUntilHome(3000));
         // The newbie offer that greets the player at home, declined as the booted home tests do.
         Frames(30);
         CloseNewbieOffer();

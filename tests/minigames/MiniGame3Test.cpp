@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MiniGame3Points,
                          ::testing::Values(PointCase{"sushi", 100, 0, 50, 150, 0},
                                            PointCase{"treasure", 150, 1, 2, 300, 0.65f},
                                            PointCase{"boss", 300, -1, 500, 800, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(MiniGame3Test, ASushiBitesAndTheBiteEndsWithItsAnimation) {
     auto* sushi = engine::GameObject::Create("Sushi")->AddComponent<Mini3Collectable>();

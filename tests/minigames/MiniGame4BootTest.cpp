@@ -46,15 +46,9 @@ protected:
         engine::Platform::Shutdown();
     }
     void BootToHome(bool hintSeen) {
-        PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+        ReturningPlayer(-1);
         if (hintSeen) PlayerPrefsHelper::SetInt("IsFinishMinigame04Tutorial", 1);
-        Boot(BootOptions{true});
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto* gs = engine::GameObject::FindObjectOfType<GameService>();
-                return gs && gs->startupFinished;
-            },
-            2000));
+        ASSERT_TRUE(BootUntilStarted(2000));
         gui = GUIManagerBase::instance();
         ASSERT_NE(gui, nullptr);
     }

@@ -187,7 +187,9 @@ TEST_F(MiniGame5Test, ReachableSlotsAndWhoEats) {
         GameObject* p = BoardObject({c.playerX, 0, 0}, true, false, false, 5);
         GameObject* o = BoardObject({c.otherX, 0, 0}, false, c.boss, c.upgrade, 5);
         EXPECT_EQ(c.upgrade ? rules.Check_CanMoving_Upgrade(p, o) : rules.Check_CanMoving(p, o), c.reachable);
-        if (!c.upgrade) EXPECT_TRUE(rules.Check_CanEatBot(p, o));  // equal strength eats
+        if (!c.upgrade) {
+            EXPECT_TRUE(rules.Check_CanEatBot(p, o));  // equal strength eats
+        }
         engine::DestroyImmediate(p);
         engine::DestroyImmediate(o);
     }

@@ -46,15 +46,9 @@ protected:
         return gui && gui->IsShowed(id);
     }
     void BootToHome(bool tutorialDone) {
-        PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+        ReturningPlayer(-1);
         if (tutorialDone) PlayerPrefsHelper::SetInt("IsFinishMinigame8Tutorial", 1);
-        Boot(BootOptions{true});
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto* gs = engine::GameObject::FindObjectOfType<GameService>();
-                return gs && gs->startupFinished;
-            },
-            60 * 30));
+        ASSERT_TRUE(BootUntilStarted(60 * 30));
     }
     void Enter(bool tutorialDone) {
         BootToHome(tutorialDone);

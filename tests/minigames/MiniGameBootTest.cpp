@@ -19,13 +19,7 @@ class MiniGameBootTest : public BootedGameTest {
 protected:
     MiniGameBootTest() : BootedGameTest("boardgames") {}
     void BootToHome() {
-        Boot(BootOptions{true});
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto* gs = engine::GameObject::FindObjectOfType<GameService>();
-                return gs && gs->startupFinished;
-            },
-            60 * 30));
+        ASSERT_TRUE(BootUntilStarted(60 * 30));
         gui = GUIManagerBase::instance();
         ASSERT_NE(gui, nullptr);
     }

@@ -23,15 +23,8 @@ protected:
 }  // namespace
 
 TEST_F(MiniGameRewardBuyTest, BuyCountsOneVideoEachAndAcquiresThePackAtItsCount) {
-    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-    Boot(BootOptions{true});
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            GameService* gs = GameService::TryInstance();
-            return gs && gs->startupFinished;
-        },
-        3000));
+    ReturningPlayer();
+    ASSERT_TRUE(BootUntilStarted(3000));
     GUIManagerBase* gui = GUIManagerBase::instance();
     int succeeded = 0;
     OfferMiniGameReward::Data d;

@@ -54,16 +54,9 @@ protected:
     }
 
     void BootToHome() {
-        PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+        ReturningPlayer();
         PlayerPrefsHelper::SetInt("IsFinishMinigame1Tutorial", 1);
-        PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-        Boot(BootOptions{true});
-        ASSERT_TRUE(FramesUntil(
-            [] {
-                auto* gs = engine::GameObject::FindObjectOfType<GameService>();
-                return gs && gs->startupFinished;
-            },
-            2000));
+        ASSERT_TRUE(BootUntilStarted(2000));
         // The step's reward on this run: a fish.
         MiniGameData* game = GameConfigManager::Instance()->FishDataConfig.GetMiniGameById(kGame);
         ASSERT_NE(game, nullptr);
@@ -190,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Authored, Minigame1Boards,
                                            BoardCase{5, {"puffer", "double", "barracuda", "boss"}, "shark"},
                                            BoardCase{6, {"lobster", "swordfish", "boss"}, "whale"},
                                            BoardCase{99, {"shrimp", "boss"}, "jelly"}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const auto& p) { return "Level" + std::to_string(p.param.level); });
 
 class Minigame1ScreenshotTest : public Minigame1RoadTest {
 protected:

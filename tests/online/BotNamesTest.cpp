@@ -33,7 +33,9 @@ TEST(BotNamesTest, AChinaPickWithoutAChinaListTakesUsNamesMarkedCN) {
                 ++cnPicks;
                 EXPECT_TRUE(From(n.Name, "us")) << n.Name;
             }
-            if (n.Country == "VN") EXPECT_TRUE(From(n.Name, "vn")) << n.Name;
+            if (n.Country == "VN") {
+                EXPECT_TRUE(From(n.Name, "vn")) << n.Name;
+            }
         }
     }
     EXPECT_GT(cnPicks, 0);

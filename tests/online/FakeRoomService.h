@@ -16,7 +16,7 @@ class FakeRoomService;
 
 class FakeRoomLink final : public online::RoomLink {
 public:
-    FakeRoomLink(FakeRoomService& service, std::string userId) : service_(service), userId_(std::move(userId)) {}
+    FakeRoomLink(FakeRoomService& service, std::string userId) : userId_(std::move(userId)), service_(service) {}
     ~FakeRoomLink() override;
 
     void Connect(const std::string& endpoint, online::RoomResult done) override;

@@ -39,15 +39,8 @@ protected:
         BootedGameTest::TearDown();
     }
     LeaderboardManager* BootToHome() {
-        PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-        PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-        Boot(BootOptions{true});
-        EXPECT_TRUE(FramesUntil(
-            [] {
-                auto* gs = engine::GameObject::FindObjectOfType<GameService>();
-                return gs && gs->startupFinished;
-            },
-            2000));
+        ReturningPlayer();
+        EXPECT_TRUE(BootUntilStarted(2000));
         return LeaderboardManager::TryInstance();
     }
     static UserPoint Entry(const std::string& uid, int64_t point, const std::string& fish = "") {

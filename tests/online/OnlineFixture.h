@@ -32,10 +32,8 @@ protected:
             mine = link.get();
             return link;
         };
-        PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-        PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-        Boot(BootOptions{true});
-        ASSERT_TRUE(FramesUntil([] { return Gui() && Gui()->IsShowed(GUIName::GUI_ChoseFishHandler); }, 3000));
+        ReturningPlayer();
+        ASSERT_TRUE(BootUntilHome(3000));
         ASSERT_NE(Facade(), nullptr);
     }
     void TearDown() override {

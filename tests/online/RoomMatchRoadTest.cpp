@@ -137,8 +137,9 @@ protected:
         // The game left the room before its result showed.
         EXPECT_TRUE(Await([&] { return !hostSawLeave.empty(); }));
         EXPECT_TRUE(Match()->IsClearAll());
-        if (auto* roomHost = engine::GameObject::FindObjectOfType<PlayerOnlineManager>())
+        if (auto* roomHost = engine::GameObject::FindObjectOfType<PlayerOnlineManager>()) {
             EXPECT_TRUE(roomHost->PlayerList.empty() && roomHost->BotList.empty());
+        }
         result->data->OnRetry();
         ASSERT_TRUE(Await([] { return Shown(GUIName::GUI_LobbyHandler) && !Shown(GUIName::GUI_LoadingAdsHandler); }, 30));
         EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), SceneName::Main);

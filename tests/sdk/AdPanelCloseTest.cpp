@@ -35,6 +35,8 @@ TEST_F(AdPanelCloseTest, OnlyAVideoWatchedToItsEndRewards) {
         Frames(10);
         EXPECT_EQ(rewarded, c.rewarded);
         EXPECT_EQ(screens.popups.size(), c.rewarded ? 0u : 1u);
-        if (!screens.popups.empty()) EXPECT_EQ(screens.popups[0].second, "ID_GUI_COMMON_NOAD_MESSAGE");
+        if (!screens.popups.empty()) {
+            EXPECT_EQ(screens.popups[0].second, "ID_GUI_COMMON_NOAD_MESSAGE");
+        }
     }
 }

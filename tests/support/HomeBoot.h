@@ -25,15 +25,8 @@ protected:
     }
     // Boots and waits for the home screen; false when it never came.
     bool BootToHome() {
-        PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-        PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-        Boot(BootOptions{true});
-        const bool home = FramesUntil(
-            [] {
-                auto* g = GUIManagerBase::instance();
-                return g && g->IsShowed(GUIName::GUI_ChoseFishHandler);
-            },
-            3000);
+        ReturningPlayer();
+        const bool home = BootUntilHome(3000);
         // The newbie offer that greets a new player once the home screen has opened, declined.
         Frames(30);
         CloseNewbieOffer();

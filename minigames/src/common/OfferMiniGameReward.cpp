@@ -255,7 +255,7 @@ void OfferMiniGameReward::OnSuccessPurchase(const std::string& productId) {
     if (data) reward_art::RunSafely(data->onSuccess, "OfferMiniGameReward");
     if (GUIManagerBase* gui = Gui()) {
         gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
-        gui->ShowGUI(GUIName::GUI_ShopHandler, {ShopScreenData{2}});
+        gui->ShowGUI(GUIName::GUI_ShopHandler, {ShopScreenData{2, {}}});
     }
     MessageBus::Annouce(Message(MessageBusType::UnlockPackageID, productId));
     gameObject()->SetActive(false);

@@ -260,9 +260,9 @@ void BuildScene() {
     MiniGameHands::Add(*mgr->gameObject(), [mgr_] {
         MiniGame2Manager* m = mgr_.Get();
         MiniGame2LevelControl* level = m ? m->LevelSript : nullptr;
-        UiMiniGame2* ui = m ? m->uiMiniGame2 : nullptr;
-        if (!level || !ui || m->CurSate != MiniGame2State::PlayerChoseShape) return false;
-        for (engine::GameObject* b : ui->listButtons) {
+        UiMiniGame2* panel = m ? m->uiMiniGame2 : nullptr;
+        if (!level || !panel || m->CurSate != MiniGame2State::PlayerChoseShape) return false;
+        for (engine::GameObject* b : panel->listButtons) {
             auto* sb = b ? b->GetComponent<MiniGame2ShapeButton>() : nullptr;
             if (!sb || sb->ShapeNumber != level->CorrectShape || !b->activeInHierarchy()) continue;
             return MiniGameHands::DragWorld(b->transform().position(),

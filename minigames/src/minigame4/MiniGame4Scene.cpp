@@ -280,12 +280,12 @@ void BuildScene() {
     MiniGameHands::Add(*mgrGo, [mgr_] {
         GamePlayManager_Minigame04* m = mgr_.Get();
         GameController_Minigame04* board = m ? m->gameController_Minigame04.Get() : nullptr;
-        engine::GameObject* camGo = board ? board->MainCamera.Get() : nullptr;
-        auto* cam = camGo ? camGo->GetComponent<engine::draw::Camera>() : nullptr;
-        if (!board || !board->isCanClick || !cam) return false;
+        engine::GameObject* boardCamGo = board ? board->MainCamera.Get() : nullptr;
+        auto* boardCam = boardCamGo ? boardCamGo->GetComponent<engine::draw::Camera>() : nullptr;
+        if (!board || !board->isCanClick || !boardCam) return false;
         engine::GameObject* boss = board->Boss.Get();
         const engine::Vector3 at = boss ? boss->transform().position() : board->layout.Boss_Pos;
-        return MiniGameHands::HoldWorld(at, 90, cam);
+        return MiniGameHands::HoldWorld(at, 90, boardCam);
     });
 
     const float bodyScale = kit::Num(d, "bodyScale", 1);

@@ -8,8 +8,8 @@
 #include "engine/Time.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
+#include "data/ports/GameServicePort.h"
 #include "framework/services/AudioController.h"
-#include "game/flow/GameService.h"
 
 namespace {
 void StopMusic() {
@@ -39,8 +39,7 @@ void AdsManager::HideBannerAds() { bannerShown = false; }
 void AdsManager::Init() {
     if (isInit) return;
     isInit = true;
-    auto* flow = GameService::TryInstance();
-    isDebug = flow && flow->IsDebug;
+    isDebug = engine::Port<GameServicePort>::Get().IsDebugMode();
 }
 
 void AdsManager::Update() {

@@ -19,6 +19,8 @@ struct GameServicePort {
     virtual bool IsFinishTutorialSnowBall() { return false; }
     // GameService.IsWebGLFlow
     virtual bool IsWebGLFlow() { return false; }
+    // GameService.IsDebug
+    virtual bool IsDebugMode() { return false; }
     // GameService.Home()
     virtual void Home() {}
     // GameService.IsFinishTutorial = value

@@ -32,7 +32,7 @@ public:
     std::any data;
 };
 
-// Present in the original set-up, unused.
+// An empty type with no users: the bus carries Message values only.
 class MessageExchange {};
 
 // Added by Initialize; the bus keeps it for frame timing and does not otherwise use it.

@@ -48,6 +48,7 @@ public:
     // Scripted tutorial matches left: tutorial fish count minus matches played.
     int TutorialSession();
     bool IsWebGLFlow() override { return false; }
+    bool IsDebugMode() override { return IsDebug; }
     const FirebaseConfig* RemoteConfig() override { return FirebaseRemoteConfig.get(); }
 
     // Start-up
