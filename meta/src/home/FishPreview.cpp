@@ -90,21 +90,36 @@ void FishPreview::Init(const std::string& fish, const std::string& blade) {
 }
 
 void FishPreview::ShowTrail(const std::string& trail) {
+    const bool shown = transform().Find("Trail") != nullptr;
     if (engine::Transform* old = transform().Find("Trail")) engine::DestroyImmediate(old->gameObject());
     const GameConfigManager* cfg = GameConfigManager::TryInstance();
     const TrailAsset* art = cfg ? cfg->FishAssetsConfig.FindTrailAssetById(trail) : nullptr;
     if (!art) return;
+    // The trail is what a trail card sells: the fish steps aside to the right, smaller, and
+    // the puffs take the left of the picture at a size that reads on a card.
+    constexpr float kFishScale = 0.6f;
+    constexpr float kFishShift = 150.0f;
+    if (!shown)
+        for (engine::Transform* child : transform().children())
+            if (auto* rt = engine::ui::RectTransform::Of(child->gameObject())) {
+                const engine::Vector2 p = rt->anchoredPosition();
+                rt->SetAnchoredPosition({p.x * kFishScale + kFishShift, p.y * kFishScale});
+                child->SetLocalScale({kFishScale, kFishScale, 1});
+            }
     const engine::Color c = ArtDescriptor::Parse(art->Trail).colors[0];
-    engine::ui::RectTransform* group = GUIWidgets::MakeRect(&transform(), "Trail", {0, 0}, {600, 300});
+    engine::ui::RectTransform* group = GUIWidgets::MakeRect(&transform(), "Trail", {0, 0}, {800, 420});
     group->transform().SetAsFirstSibling();
-    // Puffs shrinking and fading away from the tail, a little wavy.
-    for (int i = 0; i < 5; ++i) {
-        const float size = 120.0f - 16.0f * static_cast<float>(i);
+    // Puffs shrinking and fading away from the tail, a little wavy; the first tucks under it.
+    constexpr int kPuffs = 4;
+    const float sizes[kPuffs] = {190, 160, 130, 104};
+    const float xs[kPuffs] = {-110, -205, -282, -340};
+    for (int i = 0; i < kPuffs; ++i) {
         engine::Color top = c, bottom = Darker(c, 0.8f);
-        top.a = bottom.a = 0.9f - 0.15f * static_cast<float>(i);
-        const engine::Vector2 at{-260.0f - 70.0f * static_cast<float>(i), (i % 2 ? 24.0f : -16.0f)};
+        top.a = bottom.a = 0.95f - 0.14f * static_cast<float>(i);
+        const engine::Vector2 at{xs[i], (i % 2 ? 30.0f : -20.0f)};
         const std::string name = "Puff" + std::to_string(i);
-        Part(&group->transform(), name.c_str(), at, {size, size}, 0, top, bottom, engine::ui::ImageShape::Ellipse);
+        Part(&group->transform(), name.c_str(), at, {sizes[i], sizes[i]}, 0, top, bottom,
+             engine::ui::ImageShape::Ellipse);
     }
 }
 

@@ -16,7 +16,8 @@ public:
     // Redraws the fish and blade of these catalogue ids; an id without art draws the default
     // look.
     void Init(const std::string& fish, const std::string& blade);
-    // Draws a trail's puffs streaming from behind the fish (the shop's trail cards).
+    // Draws a trail's puffs streaming from behind the fish, which steps aside smaller to the
+    // right (the shop's trail cards).
     void ShowTrail(const std::string& trail);
 
 private:
