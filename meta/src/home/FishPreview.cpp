@@ -1,5 +1,6 @@
 #include "meta/home/FishPreview.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "framework/gui/GUIGradientImage.h"
 #include "framework/gui/GUIWidgets.h"
 #include "game/ports/FishPreviewPort.h"
+#include "meta/home/ChoseFish.h"
 
 namespace {
 std::string FishArtOf(const std::string& id) {
@@ -57,9 +59,33 @@ void Part(engine::Transform* parent, const char* name, engine::Vector2 pos, engi
 }
 }  // namespace
 
+FishPreview* FishPreview::Create(engine::Transform* parent, const std::string& name, engine::Vector2 pos,
+                                 engine::Vector2 size) {
+    engine::ui::RectTransform* rt = GUIWidgets::MakeRect(parent, name, pos, {kFrameWidth, kFrameHeight});
+    const float scale = std::min(size.x / kFrameWidth, size.y / kFrameHeight);
+    rt->transform().SetLocalScale({scale, scale, 1});
+    return rt->gameObject()->AddComponent<FishPreview>();
+}
+
+void FishPreview::ShowItem(Item kind, const std::string& id) {
+    switch (kind) {
+        case Item::Fish: Init(id, ""); break;
+        case Item::Blade: Init("", id); break;
+        case Item::Trail:
+            Init(ChoseFish::LastSelectFishAssetID(), ChoseFish::LastSelectBladeAssetID());
+            ShowTrail(id);
+            break;
+    }
+}
+
+void FishPreview::OnDestroy() {
+    if (engine::GameObject* stage = stage_.Get()) engine::Destroy(stage);
+}
+
 void FishPreview::Init(const std::string& fish, const std::string& blade) {
     fishId = fish;
     bladeId = blade;
+    trailId.clear();
     engine::Transform& root = transform();
     std::vector<engine::GameObject*> old;
     for (engine::Transform* child : root.children()) old.push_back(child->gameObject());
@@ -95,6 +121,7 @@ void FishPreview::ShowTrail(const std::string& trail) {
     const GameConfigManager* cfg = GameConfigManager::TryInstance();
     const TrailAsset* art = cfg ? cfg->FishAssetsConfig.FindTrailAssetById(trail) : nullptr;
     if (!art) return;
+    trailId = trail;
     // The trail is what a trail card sells: the fish steps aside to the right, smaller, and
     // the puffs take the left of the picture at a size that reads on a card.
     constexpr float kFishScale = 0.6f;
