@@ -1,7 +1,9 @@
 // What the pack offers must show, drawn offscreen over the home screen of a booted game, in
-// English and Chinese: each item of the pack drawn as the shop draws it, at its own place.
+// English and Chinese: each item of the pack drawn as the shop draws it, at its own place;
+// the store's price on what the store sells, and what a pack paid with videos is worth.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "data/player/PlayerPrefsHelper.h"
 #include "engine/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
@@ -19,7 +22,13 @@
 #include "framework/services/LocalizationSettings.h"
 #include "game/flow/GameService.h"
 #include "meta/home/ChoseFish.h"
+#include "live/offers/CoinPackOffer.h"
+#include "live/offers/DiamondPackOffer.h"
+#include "live/offers/NoAdsOffer.h"
+#include "live/offers/WellcomeNewbiePopup.h"
 #include "meta/home/FishPreview.h"
+#include "meta/shop/GUI_IAPItem.h"
+#include "meta/shop/ShopScreen.h"
 #include "ChinaNewbieView.h"
 #include "support/BootFixture.h"
 #include "support/ScreenFixture.h"
@@ -93,6 +102,22 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// A price as the store shows it in the language: "$4.99", or "¥30" in Chinese.
+bool IsPrice(const std::string& text, const std::string& lang) {
+    static const std::regex dollars(R"(\$[0-9]+\.[0-9]{2})"), yuan("\xC2\xA5[0-9]+");
+    return std::regex_search(text, lang == "cn" ? yuan : dollars);
+}
+
+std::string TextOf(const engine::Ref<engine::ui::Text>& t) { return t ? t->text : "<none>"; }
+
+// The worth tag under root: its text, or "<none>" when no tag is shown.
+std::string WorthShown(engine::GameObject* root) {
+    engine::GameObject* tag = engine::ui::TemplateRefs::FindByName(root, "PriceTag");
+    if (!tag || !tag->activeInHierarchy()) return "<none>";
+    auto* t = tag->GetComponentInChildren<engine::ui::Text>(false);
+    return t ? t->text : "<none>";
+}
+
 // What a preview shows, as "fish/blade/trail".
 std::string Shown(const FishPreview* p) { return p->fishId + "/" + p->bladeId + "/" + p->trailId; }
 
@@ -151,4 +176,96 @@ TEST_F(PackOfferLooksTest, TheWelcomePackDrawsItsOwnFishBladeAndTrail) {
             EXPECT_FALSE(Overlap(r, ScreenRect(previews[j]->gameObject()))) << "items " << j << " and " << i;
     }
     Close(kNewbie);
+}
+
+// What the store sells shows its store price on its buy button, in each language's currency.
+TEST_F(PackOfferLooksTest, StoreOffersShowTheirPriceInTheLanguagesCurrency) {
+    BootToHome();
+    for (std::string lang : {"en", "cn"}) {
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+        const std::string tag = lang == "en" ? "_EN" : "_CN";
+        auto open = [&](int screen, const std::string& name) {
+            Gui()->ShowGUI(screen, {});
+            Frames(16);
+            EXPECT_TRUE(SaveTestScreenshot(name + tag, 20000));
+        };
+        open(GUIName::GUI_CoinPackOfferHandler, "price_coin_packs");
+        auto* coins = Gui()->GetGUI<CoinPackOffer>(GUIName::GUI_CoinPackOfferHandler);
+        ASSERT_NE(coins, nullptr);
+        for (const auto* t : {&coins->PriceGoldText, &coins->PriceGoldBagText, &coins->PriceGoldChestText})
+            EXPECT_TRUE(IsPrice(TextOf(*t), lang)) << lang << " coin pack shows '" << TextOf(*t) << "'";
+        Close(GUIName::GUI_CoinPackOfferHandler);
+
+        open(GUIName::GUI_DiamondPackOfferHandler, "price_diamond_packs");
+        auto* gems = Gui()->GetGUI<DiamondPackOffer>(GUIName::GUI_DiamondPackOfferHandler);
+        ASSERT_NE(gems, nullptr);
+        for (const auto* t : {&gems->PriceDiamondSmallText, &gems->PriceDiamondMediumText, &gems->PriceDiamondUltraText})
+            EXPECT_TRUE(IsPrice(TextOf(*t), lang)) << lang << " diamond pack shows '" << TextOf(*t) << "'";
+        Close(GUIName::GUI_DiamondPackOfferHandler);
+
+        open(GUIName::GUI_IAPNoAdsConfirmHandler, "price_noads");
+        auto* noAds = Gui()->GetGUI<IAPNoAdsConfirmPopup>(GUIName::GUI_IAPNoAdsConfirmHandler);
+        ASSERT_NE(noAds, nullptr);
+        EXPECT_TRUE(IsPrice(TextOf(noAds->PriceText), lang)) << lang << " no-ads shows '" << TextOf(noAds->PriceText) << "'";
+        Close(GUIName::GUI_IAPNoAdsConfirmHandler);
+
+        open(GUIName::GUI_WellcomeNewbiePopupHandler, "price_welcome_pack");
+        auto* newbie = Gui()->GetGUI<WellcomeNewbiePopup>(GUIName::GUI_WellcomeNewbiePopupHandler);
+        ASSERT_NE(newbie, nullptr);
+        EXPECT_TRUE(IsPrice(TextOf(newbie->txtPrice), lang)) << lang << " welcome pack shows '"
+                                                             << TextOf(newbie->txtPrice) << "'";
+        Close(GUIName::GUI_WellcomeNewbiePopupHandler);
+    }
+}
+
+// A pack paid with videos keeps its video count on the button and says what it is worth at
+// the store: on its offer popup and on its card in the shop.
+TEST_F(PackOfferLooksTest, PacksPaidWithVideosSayWhatTheyAreWorth) {
+    BootToHome();
+    const std::vector<std::pair<int, const char*>> popups = {
+        {GUIName::GUI_MightyMarinePopupHandler, "mightymarine"},
+        {GUIName::GUI_ReviveCharmPopupHandler, "revivecharm"},
+        {GUIName::GUI_TheFirstRarePopupHandler, "thefirstrare"},
+        {GUIName::GUI_OfferLengendPackHandler, "newlegendary"},
+        {GUIName::GUI_MegaPopupHandler, "megapack"},
+    };
+    for (std::string lang : {"en", "cn"}) {
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+        const std::string tag = lang == "en" ? "_EN" : "_CN";
+        for (const auto& [screen, name] : popups) {
+            Gui()->ShowGUI(screen, {});
+            Frames(16);
+            EXPECT_TRUE(SaveTestScreenshot(std::string("worth_") + name + tag, 20000));
+            GUIBase* view = Gui()->GetGUI<GUIBase>(screen);
+            ASSERT_NE(view, nullptr) << name;
+            const std::string worth = WorthShown(view->gameObject());
+            EXPECT_TRUE(IsPrice(worth, lang)) << lang << " " << name << " says it is worth '" << worth << "'";
+            Close(screen);
+        }
+        // The shop's pack cards.
+        ASSERT_TRUE(FramesUntil([] { return Gui()->IsShowed(GUIName::GUI_ChoseFishHandler); }, 60));
+        Gui()->ShowGUI(GUIName::GUI_ShopHandler, {ShopScreenData{2}});
+        Frames(30);
+        EXPECT_TRUE(SaveTestScreenshot("worth_shop_packs" + tag, 20000));
+        engine::ui::UISystem::Instance().UpdateLayout();
+        auto* shop = Gui()->GetGUI<ShopScreen>(GUIName::GUI_ShopHandler);
+        ASSERT_NE(shop, nullptr);
+        int cards = 0;
+        for (GUI_IAPItem* card : shop->gameObject()->GetComponentsInChildren<GUI_IAPItem>(false)) {
+            ++cards;
+            const std::string worth = WorthShown(card->gameObject());
+            EXPECT_TRUE(IsPrice(worth, lang)) << lang << " card " << card->productId << ": '" << worth << "'";
+            engine::GameObject* pill = engine::ui::TemplateRefs::FindByName(card->gameObject(), "PriceTag");
+            const engine::Rect r = ScreenRect(pill);
+            EXPECT_TRUE(Inside(r, ScreenRect(card->imgTile.Get()))) << card->productId << ": the tag leaves its card";
+            EXPECT_FALSE(Overlap(r, ScreenRect(card->btnInteractBuy->gameObject())))
+                << card->productId << ": the tag covers the buy button";
+            EXPECT_TRUE(std::regex_search(TextOf(card->PriceText), std::regex("[0-9]+/[0-9]+")))
+                << card->productId << " keeps its video count";
+        }
+        EXPECT_GE(cards, 2);
+        Close(GUIName::GUI_ShopHandler);
+        Gui()->ShowGUI(GUIName::GUI_ChoseFishHandler);
+        Frames(10);
+    }
 }

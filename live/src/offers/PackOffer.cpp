@@ -1,5 +1,6 @@
 #include "live/offers/PackOffer.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "live/offers/StoreOffer.h"
 #include "meta/home/FishPreview.h"
+#include "meta/shop/PriceTag.h"
 #include "meta/shop/ShopManager.h"
 
 namespace pack_offer {
@@ -54,13 +56,20 @@ void FillArt(engine::GameObject* holder, const std::string& packId) {
     for (const std::string& id : pack->ListBladeIDItem) items.emplace_back(FishPreview::Item::Blade, id);
     for (const std::string& id : pack->ListTrailIDItem) items.emplace_back(FishPreview::Item::Trail, id);
     auto* rt = engine::ui::RectTransform::Of(holder);
-    if (items.empty() || !rt) return;
+    if (!rt) return;
     const engine::Rect area = rt->rect();
+    // What the pack is worth at the store, along the panel's foot; the items stand above it.
+    float top = area.height / 2, bottom = -area.height / 2;
+    const float tagHeight = std::min(46.0f, area.height * 0.22f);
+    if (price_tag::Make(&holder->transform(), packId, {0, bottom + 8 + tagHeight / 2},
+                        {std::min(area.width * 0.5f, 320.0f), tagHeight}))
+        bottom += tagHeight + 12;
+    if (items.empty()) return;
     const float cell = area.width / static_cast<float>(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         const float x = -area.width / 2 + cell * (static_cast<float>(i) + 0.5f);
-        FishPreview* preview = FishPreview::Create(&holder->transform(), "Item" + std::to_string(i), {x, 0},
-                                                   {cell * 0.92f, area.height * 0.9f});
+        FishPreview* preview = FishPreview::Create(&holder->transform(), "Item" + std::to_string(i),
+                                                   {x, (top + bottom) / 2}, {cell * 0.92f, (top - bottom) * 0.9f});
         preview->ShowItem(items[i].first, items[i].second);
     }
 }
