@@ -256,6 +256,10 @@ TEST_F(PackOfferLooksTest, PacksPaidWithVideosSayWhatTheyAreWorth) {
             const std::string worth = WorthShown(card->gameObject());
             EXPECT_TRUE(IsPrice(worth, lang)) << lang << " card " << card->productId << ": '" << worth << "'";
             engine::GameObject* pill = engine::ui::TemplateRefs::FindByName(card->gameObject(), "PriceTag");
+            if (!pill) {
+                ADD_FAILURE() << card->productId << " has no price tag";
+                continue;
+            }
             const engine::Rect r = ScreenRect(pill);
             EXPECT_TRUE(Inside(r, ScreenRect(card->imgTile.Get()))) << card->productId << ": the tag leaves its card";
             EXPECT_FALSE(Overlap(r, ScreenRect(card->btnInteractBuy->gameObject())))
