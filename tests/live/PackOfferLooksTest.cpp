@@ -273,3 +273,32 @@ TEST_F(PackOfferLooksTest, PacksPaidWithVideosSayWhatTheyAreWorth) {
         Frames(10);
     }
 }
+
+// A price on screen follows a change of language while its offer is open: the currency and
+// the words around it.
+TEST_F(PackOfferLooksTest, PricesFollowTheLanguageWhileShown) {
+    BootToHome();
+    ASSERT_TRUE(LocalizationSettings::SelectLocale("en"));
+    constexpr int kPack = GUIName::GUI_MightyMarinePopupHandler, kNewbie = GUIName::GUI_WellcomeNewbiePopupHandler;
+    Gui()->ShowGUI(kPack, {});
+    Frames(16);
+    GUIBase* pack = Gui()->GetGUI<GUIBase>(kPack);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_TRUE(IsPrice(WorthShown(pack->gameObject()), "en"));
+    ASSERT_TRUE(LocalizationSettings::SelectLocale("cn"));
+    Frames(2);
+    const std::string worth = WorthShown(pack->gameObject());
+    EXPECT_TRUE(IsPrice(worth, "cn") && worth.find("Worth") == std::string::npos) << worth;
+    Close(kPack);
+
+    ASSERT_TRUE(LocalizationSettings::SelectLocale("en"));
+    Gui()->ShowGUI(kNewbie, {});
+    Frames(16);
+    auto* newbie = Gui()->GetGUI<WellcomeNewbiePopup>(kNewbie);
+    ASSERT_NE(newbie, nullptr);
+    EXPECT_TRUE(IsPrice(TextOf(newbie->txtPrice), "en"));
+    ASSERT_TRUE(LocalizationSettings::SelectLocale("cn"));
+    Frames(2);
+    EXPECT_TRUE(IsPrice(TextOf(newbie->txtPrice), "cn")) << TextOf(newbie->txtPrice);
+    Close(kNewbie);
+}

@@ -127,7 +127,8 @@ void GUI_IAPItem::Init(ShopScreen* screen) {
     if (engine::GameObject* tag = engine::ui::TemplateRefs::FindByName(gameObject(), "PriceTag")) {
         const std::string worth = price_tag::WorthText(productId);
         tag->SetActive(!worth.empty());
-        if (auto* label = tag->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(worth);
+        if (auto* label = tag->GetComponentInChildren<engine::ui::Text>(true))
+            StorePriceText::Attach(label->gameObject(), productId, true);
     }
     if (engine::ui::Text* t = PriceText.Get()) {
         if (pack && pack->Type != ProductType::Consumable) {
