@@ -26,6 +26,8 @@
 #include "live/offers/OfferLegendWeapon.h"
 #include "meta/GuiBoot.h"
 #include "meta/home/ChoseFish.h"
+#include "meta/home/FishPreview.h"
+#include "engine/ui/UISystem.h"
 #include "sdk/grants/IAPManager.h"
 #include "support/HomeBoot.h"
 #include "support/ScreenFixture.h"
@@ -160,6 +162,24 @@ TEST_F(LiveOffersTest, LegendOfferCoversTheHomePlayThenOffersThreeBlades) {
     offer->OnClickPlay();
     EXPECT_FALSE(offer->mermaid->activeSelf());
     EXPECT_TRUE(offer->chooseBlade->activeSelf());
+}
+
+// The item's picture is drawn as the shop's cards draw it, its whole drawing on the card.
+TEST_F(LiveOffersTest, TheItemPictureFitsTheWidgetsCard) {
+    InstantUnlock* w = Widget({{"narwhal", "fish"}});
+    Frames(5);
+    engine::ui::UISystem::Instance().UpdateLayout();
+    FishPreview* picture = w->ItemImage.Get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->fishId, "narwhal");
+    auto* frame = ui::RectTransform::Of(picture->gameObject());
+    const Rect shown = frame->GetScreenRect();
+    const Rect card = ui::RectTransform::Of(w->gameObject())->GetScreenRect();
+    // The preview draws in its frame's space; what that space covers on screen.
+    const float k = shown.width / frame->rect().width;
+    const float drawnWidth = FishPreview::kFrameWidth * k, drawnHeight = FishPreview::kFrameHeight * k;
+    EXPECT_LE(drawnWidth, card.width) << "the drawing is wider than the card";
+    EXPECT_LE(drawnHeight, card.height / 2) << "the drawing covers more than half the card";
 }
 
 TEST_F(LiveOffersTest, WidgetAndLegendOfferDrawnInEnglishAndChinese) {

@@ -1,6 +1,7 @@
 #include "live/offers/CoinPackOffer.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
@@ -14,6 +15,7 @@
 #include "framework/services/LocalizedText.h"
 #include "live/offers/StoreOffer.h"
 #include "sdk/ads/QmAdsManager.h"
+#include "sdk/grants/IAPManager.h"
 #include "sdk/stats/YtAnalysis.h"
 
 using namespace store_offer;
@@ -59,8 +61,15 @@ void CoinPackOffer::GetPrice() {
     PutPrice(PriceGoldText, kGold);
     PutPrice(PriceGoldBagText, kGoldBag);
     PutPrice(PriceGoldChestText, kGoldChest);
-    PutPrice(GoldBagOriginFake, "com.kelvane.origin2000gold");
-    PutPrice(GoldChestOriginFake, "com.kelvane.origin5000gold");
+    // The undiscounted prices, struck through when the store gives them.
+    for (auto [text, id] : {std::pair{&GoldBagOriginFake, "com.kelvane.origin2000gold"},
+                            std::pair{&GoldChestOriginFake, "com.kelvane.origin5000gold"}}) {
+        PutPrice(*text, id);
+        IAPManager* iap = IAPManager::TryInstance();
+        if (engine::ui::Text* t = text->Get())
+            if (engine::GameObject* strike = engine::ui::TemplateRefs::FindByName(t->gameObject(), "Strike"))
+                strike->SetActive(iap && !iap->GetProductPrice(id).empty());
+    }
 }
 
 void CoinPackOffer::ShowDefaul() {

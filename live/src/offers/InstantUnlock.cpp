@@ -163,7 +163,7 @@ void InstantUnlock::DrawItem() {
     if (e.Type == "fish") {
         const FishData* f = cat ? cat->GetFishShopById(e.Id) : nullptr;
         if (f && f->ShopData) rate = f->ShopData->Rate;
-        if (picture) picture->Init(e.Id, std::string());
+        if (picture) picture->ShowItem(FishPreview::Item::Fish, e.Id);
         if (auto* t = ItemName.Get()) SetLocalizedText(*t, "ID_FISH_NAME_" + id, {});
         if (auto* t = ItemDesc.Get()) SetLocalizedText(*t, "ID_FISH_DESC_" + id, {});
     } else if (e.Type == "blade") {
@@ -174,7 +174,7 @@ void InstantUnlock::DrawItem() {
     } else if (e.Type == "trail") {
         const TrailData* tr = cat ? cat->GetTrailShopById(e.Id) : nullptr;
         if (tr && tr->ShopData) rate = tr->ShopData->Rate;
-        if (picture) picture->Init(ChoseFish::LastSelectFishAssetID(), std::string());
+        if (picture) picture->ShowItem(FishPreview::Item::Trail, e.Id);
         if (auto* t = ItemName.Get()) SetLocalizedText(*t, "ID_TRAIL_NAME_" + id, {});
     }
     if (const IAPManager* iap = IAPManager::TryInstance()) {

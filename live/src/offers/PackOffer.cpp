@@ -1,5 +1,7 @@
 #include "live/offers/PackOffer.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "data/config/GameConfigManager.h"
@@ -7,7 +9,8 @@
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "live/offers/StoreOffer.h"
-#include "meta/progression/UiArt.h"
+#include "meta/home/FishPreview.h"
+#include "meta/shop/PriceTag.h"
 #include "meta/shop/ShopManager.h"
 
 namespace pack_offer {
@@ -46,24 +49,28 @@ void FillArt(engine::GameObject* holder, const std::string& packId) {
     for (engine::Transform* c : holder->transform().children()) old.push_back(c->gameObject());
     for (engine::GameObject* g : old) engine::DestroyImmediate(g);
     const PackageIAP* pack = Pack(packId);
-    GameConfigManager* cfg = GameConfigManager::TryInstance();
-    if (!pack || !cfg) return;
-    const FishAssetsConfig& art = cfg->FishAssetsConfig;
-    std::vector<std::string> pictures;
-    for (const std::string& id : pack->ListFishIDItem)
-        if (const FishAsset* a = art.FindFishAssetById(id)) pictures.push_back(a->Img);
-    for (const std::string& id : pack->ListBladeIDItem)
-        if (const BladeAsset* a = art.FindBladeAssetById(id)) pictures.push_back(a->Img);
-    for (const std::string& id : pack->ListTrailIDItem)
-        if (const TrailAsset* a = art.FindTrailAssetById(id)) pictures.push_back(a->Img);
+    if (!pack) return;
+    // Each item as the shop's cards draw it.
+    std::vector<std::pair<FishPreview::Item, std::string>> items;
+    for (const std::string& id : pack->ListFishIDItem) items.emplace_back(FishPreview::Item::Fish, id);
+    for (const std::string& id : pack->ListBladeIDItem) items.emplace_back(FishPreview::Item::Blade, id);
+    for (const std::string& id : pack->ListTrailIDItem) items.emplace_back(FishPreview::Item::Trail, id);
     auto* rt = engine::ui::RectTransform::Of(holder);
-    if (pictures.empty() || !rt) return;
+    if (!rt) return;
     const engine::Rect area = rt->rect();
-    const float cell = area.width / static_cast<float>(pictures.size());
-    const float side = std::min(cell * 0.9f, area.height);
-    for (size_t i = 0; i < pictures.size(); ++i) {
+    // What the pack is worth at the store, along the panel's foot; the items stand above it.
+    float top = area.height / 2, bottom = -area.height / 2;
+    const float tagHeight = std::min(46.0f, area.height * 0.22f);
+    if (price_tag::Make(&holder->transform(), packId, {0, bottom + 8 + tagHeight / 2},
+                        {std::min(area.width * 0.5f, 320.0f), tagHeight}))
+        bottom += tagHeight + 12;
+    if (items.empty()) return;
+    const float cell = area.width / static_cast<float>(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
         const float x = -area.width / 2 + cell * (static_cast<float>(i) + 0.5f);
-        ui_art::Make(&holder->transform(), "Item" + std::to_string(i), pictures[i], {x, 0}, {side, side});
+        FishPreview* preview = FishPreview::Create(&holder->transform(), "Item" + std::to_string(i),
+                                                   {x, (top + bottom) / 2}, {cell * 0.92f, (top - bottom) * 0.9f});
+        preview->ShowItem(items[i].first, items[i].second);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "framework/gui/ShopScreenData.h"
 #include "framework/services/LocalizedText.h"
 #include "meta/progression/UiArt.h"
+#include "meta/shop/PriceTag.h"
 #include "sdk/grants/IAPManager.h"
 
 namespace store_offer {
@@ -55,10 +56,9 @@ void PutPrice(const engine::Ref<engine::ui::Text>& text, const std::string& prod
     engine::ui::Text* t = text.Get();
     IAPManager* iap = IAPManager::TryInstance();
     if (!t || !iap) return;
-    std::string price = iap->GetProductPrice(productId);
-    if (price.empty()) return;
+    if (iap->GetProductPrice(productId).empty()) return;
     if (auto* lt = t->gameObject()->GetComponent<LocalizedText>()) lt->SetEnabled(false);
-    t->SetText(std::move(price));
+    StorePriceText::Attach(t->gameObject(), productId, false);  // follows the language while shown
 }
 
 void OpenShopPacks(bool reuseView) {

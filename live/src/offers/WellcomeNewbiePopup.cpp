@@ -10,9 +10,42 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedText.h"
+#include "data/config/GameConfigManager.h"
+#include "engine/ui/RectTransform.h"
+#include "live/events/EventRewardKit.h"
+#include "meta/home/FishPreview.h"
 #include "sdk/grants/IAPManager.h"
 
 using namespace store_offer;
+
+namespace {
+// Draws the pack's first item of a kind into the slot's picture and names it under it.
+void FillSlot(engine::GameObject* root, const char* slot, const char* label, FishPreview::Item kind, ItemType type,
+              const std::vector<std::string>& ids) {
+    engine::GameObject* holder = engine::ui::TemplateRefs::FindByName(root, slot);
+    engine::GameObject* art = holder ? engine::ui::TemplateRefs::FindByName(holder, "Art") : nullptr;
+    if (!art || ids.empty()) return;
+    std::vector<engine::GameObject*> old;
+    for (engine::Transform* c : art->transform().children()) old.push_back(c->gameObject());
+    for (engine::GameObject* g : old) engine::DestroyImmediate(g);
+    auto* rt = engine::ui::RectTransform::Of(art);
+    if (!rt) return;
+    FishPreview::Create(&art->transform(), "Preview", {0, 0}, rt->size())->ShowItem(kind, ids.front());
+    if (engine::GameObject* text = engine::ui::TemplateRefs::FindByName(holder, label))
+        EventRewardKit::ShowName(text->GetComponent<engine::ui::Text>(), EventRewardKit::NameKey(type, ids.front()));
+}
+}  // namespace
+
+void WellcomeNewbiePopup::FillItems() {
+    GameConfigManager* cfg = GameConfigManager::TryInstance();
+    const ::PackageIAP* pack = cfg ? cfg->GameShopConfig.GetPackageIAP(PackageIAP()) : nullptr;
+    if (!pack) return;
+    FillSlot(gameObject(), "SlotFish", "txtSlotFish", FishPreview::Item::Fish, ItemType::Fish, pack->ListFishIDItem);
+    FillSlot(gameObject(), "SlotBlade", "txtSlotBlade", FishPreview::Item::Blade, ItemType::Blade,
+             pack->ListBladeIDItem);
+    FillSlot(gameObject(), "SlotTrail", "txtSlotTrail", FishPreview::Item::Trail, ItemType::Trail,
+             pack->ListTrailIDItem);
+}
 
 void WellcomeNewbiePopup::BindRefs() {
     engine::ui::TemplateRefs refs(gameObject());
@@ -50,6 +83,7 @@ bool WellcomeNewbiePopup::Show(const GUIParams& parameters) {
         SetActive(objectOf(txttitleDiscount), false);
     }
     RefreshPopup();
+    FillItems();
     return GUIBase::Show(parameters);
 }
 

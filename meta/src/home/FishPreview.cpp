@@ -1,5 +1,6 @@
 #include "meta/home/FishPreview.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "framework/gui/GUIGradientImage.h"
 #include "framework/gui/GUIWidgets.h"
 #include "game/ports/FishPreviewPort.h"
+#include "meta/home/ChoseFish.h"
 
 namespace {
 std::string FishArtOf(const std::string& id) {
@@ -57,9 +59,33 @@ void Part(engine::Transform* parent, const char* name, engine::Vector2 pos, engi
 }
 }  // namespace
 
+FishPreview* FishPreview::Create(engine::Transform* parent, const std::string& name, engine::Vector2 pos,
+                                 engine::Vector2 size) {
+    engine::ui::RectTransform* rt = GUIWidgets::MakeRect(parent, name, pos, {kFrameWidth, kFrameHeight});
+    const float scale = std::min(size.x / kFrameWidth, size.y / kFrameHeight);
+    rt->transform().SetLocalScale({scale, scale, 1});
+    return rt->gameObject()->AddComponent<FishPreview>();
+}
+
+void FishPreview::ShowItem(Item kind, const std::string& id) {
+    switch (kind) {
+        case Item::Fish: Init(id, ""); break;
+        case Item::Blade: Init("", id); break;
+        case Item::Trail:
+            Init(ChoseFish::LastSelectFishAssetID(), ChoseFish::LastSelectBladeAssetID());
+            ShowTrail(id);
+            break;
+    }
+}
+
+void FishPreview::OnDestroy() {
+    if (engine::GameObject* stage = stage_.Get()) engine::Destroy(stage);
+}
+
 void FishPreview::Init(const std::string& fish, const std::string& blade) {
     fishId = fish;
     bladeId = blade;
+    trailId.clear();
     engine::Transform& root = transform();
     std::vector<engine::GameObject*> old;
     for (engine::Transform* child : root.children()) old.push_back(child->gameObject());
@@ -90,21 +116,37 @@ void FishPreview::Init(const std::string& fish, const std::string& blade) {
 }
 
 void FishPreview::ShowTrail(const std::string& trail) {
+    const bool shown = transform().Find("Trail") != nullptr;
     if (engine::Transform* old = transform().Find("Trail")) engine::DestroyImmediate(old->gameObject());
     const GameConfigManager* cfg = GameConfigManager::TryInstance();
     const TrailAsset* art = cfg ? cfg->FishAssetsConfig.FindTrailAssetById(trail) : nullptr;
     if (!art) return;
+    trailId = trail;
+    // The trail is what a trail card sells: the fish steps aside to the right, smaller, and
+    // the puffs take the left of the picture at a size that reads on a card.
+    constexpr float kFishScale = 0.6f;
+    constexpr float kFishShift = 150.0f;
+    if (!shown)
+        for (engine::Transform* child : transform().children())
+            if (auto* rt = engine::ui::RectTransform::Of(child->gameObject())) {
+                const engine::Vector2 p = rt->anchoredPosition();
+                rt->SetAnchoredPosition({p.x * kFishScale + kFishShift, p.y * kFishScale});
+                child->SetLocalScale({kFishScale, kFishScale, 1});
+            }
     const engine::Color c = ArtDescriptor::Parse(art->Trail).colors[0];
-    engine::ui::RectTransform* group = GUIWidgets::MakeRect(&transform(), "Trail", {0, 0}, {600, 300});
+    engine::ui::RectTransform* group = GUIWidgets::MakeRect(&transform(), "Trail", {0, 0}, {800, 420});
     group->transform().SetAsFirstSibling();
-    // Puffs shrinking and fading away from the tail, a little wavy.
-    for (int i = 0; i < 5; ++i) {
-        const float size = 120.0f - 16.0f * static_cast<float>(i);
+    // Puffs shrinking and fading away from the tail, a little wavy; the first tucks under it.
+    constexpr int kPuffs = 4;
+    const float sizes[kPuffs] = {190, 160, 130, 104};
+    const float xs[kPuffs] = {-110, -205, -282, -340};
+    for (int i = 0; i < kPuffs; ++i) {
         engine::Color top = c, bottom = Darker(c, 0.8f);
-        top.a = bottom.a = 0.9f - 0.15f * static_cast<float>(i);
-        const engine::Vector2 at{-260.0f - 70.0f * static_cast<float>(i), (i % 2 ? 24.0f : -16.0f)};
+        top.a = bottom.a = 0.95f - 0.14f * static_cast<float>(i);
+        const engine::Vector2 at{xs[i], (i % 2 ? 30.0f : -20.0f)};
         const std::string name = "Puff" + std::to_string(i);
-        Part(&group->transform(), name.c_str(), at, {size, size}, 0, top, bottom, engine::ui::ImageShape::Ellipse);
+        Part(&group->transform(), name.c_str(), at, {sizes[i], sizes[i]}, 0, top, bottom,
+             engine::ui::ImageShape::Ellipse);
     }
 }
 

@@ -413,12 +413,20 @@ void GUI_ContentProgression::BuildFishClone() {
     if (const FishData* f = cfg->FishDataConfig.GetFishShopById(player.fishId); f && f->ShopData)
         scale = static_cast<float>(f->ShopData->FishScaleChoseFish) / 100.0f;
     if (scale <= 0) scale = 1;
+    // The fish (its body from -180) and its blade (to 415) stand centred on the card, no
+    // wider than the card leaves room for.
+    constexpr float kLeft = -180, kRight = 415, kMargin = 40;
+    float posX = 0;
+    if (auto* posRt = ui::RectTransform::Of(pos)) posX = posRt->anchoredPosition().x;
+    if (engine::Transform* card = pos->transform().parent())
+        if (auto* cardRt = ui::RectTransform::Of(card->gameObject()); cardRt && cardRt->rect().width > 2 * kMargin)
+            scale = std::min(scale, (cardRt->rect().width - 2 * kMargin) / (kRight - kLeft));
     pos->transform().SetLocalScale({scale, scale, 1});
     const FishAsset* fa = cfg->FishAssetsConfig.FindFishAssetById(player.fishId);
     const BladeAsset* ba = cfg->FishAssetsConfig.FindBladeAssetById(player.bladeId);
     auto* clone = GameObject::Create("FishClone", &pos->transform());
     auto* rt = clone->AddComponent<ui::RectTransform>();
-    rt->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {420, 240});
+    rt->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-posX / scale - (kLeft + kRight) / 2, 0}, {420, 240});
     ui_art::Make(&clone->transform(), "Blade", ba ? ba->Lv1 : "blade_1:#A0522D", {250, 6}, {330, 90});
     ui_art::Make(&clone->transform(), "Body", fa ? fa->Body : "fish_round:#3AA0FF:#1E5A99", {0, 0}, {360, 240});
     auto* heads = GameObject::Create("BladeHeads", &clone->transform());

@@ -21,6 +21,7 @@
 #include "framework/services/LocalizedText.h"
 #include "framework/util/Utils.h"
 #include "meta/shop/BuyIAPSuccessPopupData.h"
+#include "meta/shop/PriceTag.h"
 #include "meta/shop/ShopScreen.h"
 #include "meta/shop/TemplateCard.h"
 #include "sdk/ads/QmAdsManager.h"
@@ -122,6 +123,13 @@ void GUI_IAPItem::Init(ShopScreen* screen) {
     const int watched = Watched(), needed = Needed();
     if (engine::ui::Button* b = btnInteractBuy.Get()) b->SetInteractable(IsCoinOrDiamondCard() || watched < needed);
     const ::PackageIAP* pack = FindPack(productId);
+    // What the pack is worth at the store; hidden for a product the store lists no price for.
+    if (engine::GameObject* tag = engine::ui::TemplateRefs::FindByName(gameObject(), "PriceTag")) {
+        const std::string worth = price_tag::WorthText(productId);
+        tag->SetActive(!worth.empty());
+        if (auto* label = tag->GetComponentInChildren<engine::ui::Text>(true))
+            StorePriceText::Attach(label->gameObject(), productId, true);
+    }
     if (engine::ui::Text* t = PriceText.Get()) {
         if (pack && pack->Type != ProductType::Consumable) {
             t->SetText(Format2("{0}/{1}", watched, needed));

@@ -238,14 +238,11 @@ void GUI_ItemCard::ReloadObject() {
             rate = t->ShopData->Rate, name = t->ShopData->Name;
         }
     }
-    if (FishPreview* p = preview.Get()) {
-        if (kind == ItemKind::Fish) p->Init(Id, "");
-        if (kind == ItemKind::Blade) p->Init("", Id);
-        if (kind == ItemKind::Trail) {
-            p->Init(ChoseFish::LastSelectFishAssetID(), ChoseFish::LastSelectBladeAssetID());
-            p->ShowTrail(Id);
-        }
-    }
+    if (FishPreview* p = preview.Get())
+        p->ShowItem(kind == ItemKind::Fish    ? FishPreview::Item::Fish
+                    : kind == ItemKind::Blade ? FishPreview::Item::Blade
+                                              : FishPreview::Item::Trail,
+                    Id);
     if (engine::ui::Text* t = FishName.Get()) {
         const std::string key = kind == ItemKind::Fish    ? "ID_FISH_NAME_" + Lower(Id)
                                 : kind == ItemKind::Blade ? "ID_BLADE_NAME_" + Lower(name.empty() ? Id : name)

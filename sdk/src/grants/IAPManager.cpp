@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <ctime>
 
+#include "data/config/AssetReader.h"
 #include "data/config/FirebaseConfig.h"
 #include "data/config/GameConfigManager.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
+#include "framework/services/LocalizationSettings.h"
 #include "framework/events/MessageBus.h"
 #include "data/config/RemoteConfig.h"
 #include "data/ports/LadderPort.h"
@@ -63,7 +65,45 @@ std::map<std::string, IAPManager::Clock::time_point>& iapExpireList() {
 
 void Announce(MessageBusType type) { MessageBus::Annouce(Message(type)); }
 
+// The store stand-in's price list.
+struct StorePrice {
+    std::string Id;
+    int UsdCents = 0;
+    int Cny = 0;
+};
+ENGINE_JSON_FIELDS(StorePrice, Id, UsdCents, Cny);
+struct StorePrices {
+    std::vector<StorePrice> Products;
+};
+ENGINE_JSON_FIELDS(StorePrices, Products);
+
+const StorePrice* FindPrice(const std::string& id) {
+    static const StorePrices list = [] {
+        StorePrices l;
+        AssetReader::Load("configs/StorePrices.json", l);
+        return l;
+    }();
+    for (const StorePrice& p : list.Products)
+        if (p.Id == id) return &p;
+    return nullptr;
+}
+
 }  // namespace
+
+std::string IAPManager::PriceText(const std::string& productId, const std::string& localeId) {
+    const StorePrice* p = FindPrice(productId);
+    if (!p) return "";
+    if (localeId == "cn") return p->Cny > 0 ? "\u00a5" + std::to_string(p->Cny) : "";
+    if (p->UsdCents <= 0) return "";
+    char text[32];
+    std::snprintf(text, sizeof text, "$%d.%02d", p->UsdCents / 100, p->UsdCents % 100);
+    return text;
+}
+
+std::string IAPManager::GetProductPrice(const std::string& productId) const {
+    const Locale* locale = LocalizationSettings::SelectedLocale();
+    return PriceText(productId, locale ? locale->identifier : "en");
+}
 
 const std::vector<std::string>& IAPManager::ProductKeys() {
     static const std::vector<std::string> keys{

@@ -16,7 +16,8 @@ int Watched(const std::string& packId);
 int Needed(const std::string& packId);
 // "{0}/{1}" with the watched and needed counts; a pack the catalogue lacks shows 0 needed.
 std::string CountText(const std::string& packId);
-// Replaces holder's children with the pack's fish, blades and trails side by side.
+// Replaces holder's children with the pack's fish, blades and trails side by side, each drawn
+// as the shop's cards draw it.
 void FillArt(engine::GameObject* holder, const std::string& packId);
 
 // Clears the record's open-offer flag.

@@ -41,6 +41,8 @@ public:
     void RefreshPopup();
     void ShowShopIAP();
     void ResetAction();
+    // The shown pack's fish, blade and trail drawn in their slots, each named.
+    void FillItems();
 
     virtual void OnClickBuy();
     virtual void OnPurchasedSuccess(const std::string& id);

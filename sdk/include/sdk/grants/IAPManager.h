@@ -36,7 +36,11 @@ public:
     static void UnlockAllConten();
     // Grants at once, then onProcessCompleted; onProcessFailed when nothing could be granted.
     void BuyProduct(const std::string& productId, OnCompleted onProcessCompleted, OnFailed onProcessFailed = nullptr);
-    std::string GetProductPrice(const std::string& productId) const { return ""; }
+    // The product's price as the store shows it, from the price list (configs/StorePrices.json):
+    // "¥30" in Chinese, "$4.99" in every other language; empty for a product the list lacks.
+    std::string GetProductPrice(const std::string& productId) const;
+    // The same for a language identifier ("en", "cn", ...).
+    static std::string PriceText(const std::string& productId, const std::string& localeId);
 
     // Offer clocks.
     static std::string GetPackId(const std::string& packId);
