@@ -1,5 +1,5 @@
 // The whole game booted as the executable boots it: start-up to the home screen, a match,
-// home again; the ports nobody provided on the way are exactly the modules not built yet.
+// home again, a mini-game; the ports nobody provided on the way are exactly the modules not built yet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "framework/util/SceneName.h"
 #include "game/flow/GameService.h"
 #include "game/match/ArenaSetup.h"
+#include "minigames/common/MiniGameRoad.h"
 #include "sdk/SdkBoot.h"
 #include "support/BootFixture.h"
 #include "support/EngineFixture.h"
@@ -69,6 +70,12 @@ TEST_F(WiringTest, ABootedGameLeavesExactlyTheModulesNotBuiltYetOnTheirNullDefau
     flow->Home();
     ASSERT_TRUE(FramesUntil([] { return ActiveScene() == SceneName::Main; }, 60));
     ASSERT_TRUE(FramesUntil(HomeShown, 60));
+    sample();
+
+    // The mini-games' ports live only while a board is up.
+    MiniGameRoad::StartFromDevPanel("Minigame5_1", 1);
+    ASSERT_TRUE(FramesUntil([] { return ActiveScene() == "Minigame5"; }, 300));
+    Frames(30);
     sample();
 
     std::vector<std::string> never;

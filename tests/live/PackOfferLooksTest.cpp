@@ -244,7 +244,7 @@ TEST_F(PackOfferLooksTest, PacksPaidWithVideosSayWhatTheyAreWorth) {
         }
         // The shop's pack cards.
         ASSERT_TRUE(FramesUntil([] { return Gui()->IsShowed(GUIName::GUI_ChoseFishHandler); }, 60));
-        Gui()->ShowGUI(GUIName::GUI_ShopHandler, {ShopScreenData{2}});
+        Gui()->ShowGUI(GUIName::GUI_ShopHandler, {ShopScreenData{2, {}}});
         Frames(30);
         EXPECT_TRUE(SaveTestScreenshot("worth_shop_packs" + tag, 20000));
         engine::ui::UISystem::Instance().UpdateLayout();
