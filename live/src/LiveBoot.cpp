@@ -32,6 +32,7 @@
 #include "live/xmas/ChristmasEvent.h"
 #include "live/xmas/OfferEnergyPopup.h"
 #include "live/xmas/XmasEvent.h"
+#include "live/xmas/XmasResultRules.h"
 
 void RegisterLiveScreens() {
     SnowBallMode::Register();
@@ -83,4 +84,6 @@ void RegisterLiveScreens() {
     GUIScreens::RegisterView<TryAndOffer>(GUIName::GUI_TryAndOfferHandler, "TryAndOffer");
     // The Christmas pass, its ticket popup and the pass panel's pointer popup (both editions).
     XmasEvent::Register();
+    // The pass's share of a match result.
+    RegisterXmasResultRules();
 }

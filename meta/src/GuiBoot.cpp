@@ -28,6 +28,7 @@
 #include "meta/progression/ProgressionBoot.h"
 #include "meta/results/EndGameEndless.h"
 #include "meta/results/EndGameV2.h"
+#include "meta/results/MatchResultRules.h"
 #include "meta/shop/ShopManager.h"
 #include "meta/shop/ShopScreen.h"
 #include "meta/tutorials/EndlessTutorial.h"
@@ -77,6 +78,7 @@ void RegisterMetaScreens() {
     RegisterShopManager();
     // The progression ladders serve the whole run.
     RegisterProgressionManagers();
+    RegisterMatchResultRules();
 }
 
 void GuiBoot() {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "MatchFixture.h"
+#include "game/match/MatchResult.h"
 #include "data/config/GameConfigManager.h"
 #include "data/ports/MatchPort.h"
 #include "engine/Pool.h"
@@ -197,6 +198,57 @@ TEST_F(MatchTest, AGameOverGrantsOneHundredFiftyPlusPickedCoinsAfterTheRevivePop
     EXPECT_EQ(StoredRecord().value("CoinBalance", -1), Record().CoinBalance);
 }
 
+// The end posts one result; the ladder's, the relic map's and the boost coins' rules apply it
+// before the result screen opens, and the saved record holds what they changed.
+TEST_F(MatchTest, TheEndPostsOneResultWhoseRulesChangeTheRecordBeforeItIsSaved) {
+    ASSERT_TRUE(BootGame());
+    Record().xmas.matchBoostCoinCount = 2;
+    Record().Relic.lastMapIdSelected = "default";
+    const int levelBefore = Record().Level;
+    const int fragmentsBefore = Record().CurrentFragmentProgression;
+    const int coinsBefore = Record().CoinBalance;
+    std::vector<MatchResult> posted;
+    int screensAtPost = -1;
+    const int tag = 0;
+    const auto listener = MatchResult::Listener::Keyed(&tag, "test", [&](MatchResult& r) {
+        posted.push_back(r);
+        screensAtPost = Shows(GUIName::GUI_EndGameV2Handler);
+    });
+    MatchResult::Posted().Add(listener);
+    GamePlayManager* gm = PlayMatch();
+    ASSERT_NE(gm, nullptr);
+    Player()->coins = 40;
+    Player()->heads = 3;
+    Player()->kills = 2;
+    gm->SetTimeWin(0.001f);
+    const bool cleared = UntilCleared(gm);
+    MatchResult::Posted().Remove(listener);
+    ASSERT_TRUE(cleared);
+
+    ASSERT_EQ(posted.size(), 1u);
+    const MatchResult& r = posted[0];
+    EXPECT_EQ(screensAtPost, 0);
+    EXPECT_TRUE(r.isWin);
+    EXPECT_TRUE(r.countsForProgress);
+    EXPECT_EQ(r.mapId, "atlantic");
+    EXPECT_EQ(r.bladeId, "woodsword");
+    EXPECT_EQ(r.heads, 3);
+    EXPECT_EQ(r.kills, 2);
+    EXPECT_EQ(r.coins, 80);  // the boost rule, subscribed at boot, ran before this listener
+    EXPECT_EQ(Record().xmas.matchBoostCoinCount, 1);
+    EXPECT_EQ(Record().CoinBalance - coinsBefore, 80 + 300);
+    EXPECT_EQ(Record().Level, levelBefore + 1);
+    EXPECT_EQ(Record().CurrentFragmentProgression, fragmentsBefore + 3);
+    EXPECT_EQ(Record().Relic.lastMapIdSelected, "atlantic");
+
+    const nlohmann::json stored = StoredRecord();
+    EXPECT_EQ(stored.value("CoinBalance", -1), Record().CoinBalance);
+    EXPECT_EQ(stored.value("Level", -1), Record().Level);
+    EXPECT_EQ(stored.value("CurrentFragmentProgression", -1), Record().CurrentFragmentProgression);
+    EXPECT_EQ(stored["xmas"].value("matchBoostCoinCount", -1), 1);
+    EXPECT_EQ(stored["Relic"].value("lastMapIdSelected", ""), "atlantic");
+}
+
 TEST_F(MatchTest, ADeathBeforeTheReviveTimeOpensNoPopupAndMarksTheEarlyLoss) {
     ASSERT_TRUE(BootGame());
     GamePlayManager* gm = PlayMatch();
@@ -219,7 +271,7 @@ TEST_F(MatchTest, AnAcceptedReviveResumesTheMatchAndTheNextDeathEndsIt) {
     Screen(GUIName::GUI_ReviveHandler)->DataAs<RevivePopupData>()->OnRevive();
     ASSERT_TRUE(FramesUntil([gm] { return gm->CurState() == GameState::Playing; }, 10));
     EXPECT_EQ(Player()->revives, 1);
-    EXPECT_EQ(gm->totalRevive, 1);
+    EXPECT_EQ(gm->Ending().totalRevive, 1);
     Frames(60);
     Player()->Die();  // one revive a match for a non-paying player
     ASSERT_TRUE(UntilCleared(gm));
@@ -267,11 +319,11 @@ TEST_F(MatchTest, APayingPlayersRevivePriceDoublesAndSaturates) {
     std::vector<int> prices;
     for (int i = 0; i < 4; ++i) {
         gm->CheckDiamondReviveForPayUser();
-        prices.push_back(gm->diamondUserPayForRevive);
+        prices.push_back(gm->Ending().diamondUserPayForRevive);
     }
     EXPECT_EQ(prices, (std::vector<int>{1, 2, 4, 8}));
     for (int i = 0; i < 40; ++i) gm->CheckDiamondReviveForPayUser();
-    EXPECT_EQ(gm->diamondUserPayForRevive, INT_MAX);
+    EXPECT_EQ(gm->Ending().diamondUserPayForRevive, INT_MAX);
 }
 
 TEST_F(MatchTest, AFreshInstallPlaysTheFirstTutorialMatchThroughItsOverlayToItsEnd) {

@@ -33,14 +33,14 @@ protected:
         Frames(2);
         mgr = MiniGame2Manager::Instance();
         ASSERT_NE(mgr, nullptr);
-        level = mgr->LevelSript;
+        level = mgr->LevelSript.Get();
         ASSERT_NE(level, nullptr);
-        ui = mgr->uiMiniGame2;
+        ui = mgr->uiMiniGame2.Get();
     }
     // Choose a shape and drag it from its spawn point to `to`, then let go.
     void Drop(int shape, engine::Vector3 to) {
         level->CreateShape(shape);
-        MiniGame2Shape* s = level->SelectedShapeGo;
+        MiniGame2Shape* s = level->SelectedShapeGo.Get();
         engine::Vector3 from = s->transform().position();
         s->OnPress(from);
         s->OnDrag(to);
@@ -51,8 +51,8 @@ protected:
         return {p.x, p.y};
     }
     engine::GameObject* ButtonOf(int shape) const {
-        for (auto* b : ui->listButtons)
-            if (b->GetComponent<MiniGame2ShapeButton>()->ShapeNumber == shape) return b;
+        for (const auto& b : ui->listButtons)
+            if (b->GetComponent<MiniGame2ShapeButton>()->ShapeNumber == shape) return b.Get();
         return nullptr;
     }
     // Presses at `from`, moves to `to` and lets go there, through the pointer queue.
@@ -105,7 +105,7 @@ TEST_F(MiniGame2Test, BallAsideLetsTheAttackersThroughAndLoses) {
 
 TEST_F(MiniGame2Test, DragIsIgnoredOutsideTheChoosingState) {
     Drop(2, {-10, 3, 0});
-    MiniGame2Shape* s = level->SelectedShapeGo;
+    MiniGame2Shape* s = level->SelectedShapeGo.Get();
     engine::Vector3 before = s->transform().position();
     s->OnPress(before);
     s->OnDrag({5, 5, 0});
@@ -116,13 +116,13 @@ TEST_F(MiniGame2Test, DragIsIgnoredOutsideTheChoosingState) {
 
 TEST_F(MiniGame2Test, EveryShapeHasAButtonShownOnlyWhileChoosing) {
     ASSERT_EQ(ui->listButtons.size(), level->ListShapes.size());
-    for (auto* s : level->ListShapes) {
+    for (const auto& s : level->ListShapes) {
         auto* b = ButtonOf(s->ShapeNumber);
         ASSERT_NE(b, nullptr) << s->ShapeNumber;
         EXPECT_TRUE(b->activeInHierarchy());
     }
     Drop(level->CorrectShape, level->StartPosition);
-    for (auto* b : ui->listButtons) EXPECT_FALSE(b->activeInHierarchy());
+    for (const auto& b : ui->listButtons) EXPECT_FALSE(b->activeInHierarchy());
 }
 
 TEST_F(MiniGame2Test, PressingAButtonAndDraggingDropsItsShape) {
@@ -165,7 +165,7 @@ protected:
 };
 
 TEST_F(MiniGame2DrawnTest, TheFishWearsACatalogueLookAndTheBoardIsSaved) {
-    auto* look = mgr->Player->Find("FishLook");
+    auto* look = mgr->Player->transform().Find("FishLook");
     ASSERT_NE(look, nullptr);
     EXPECT_TRUE(look->gameObject()->activeInHierarchy());
     engine::Vector3 button = ButtonOf(level->CorrectShape)->transform().position();

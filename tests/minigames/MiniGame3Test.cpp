@@ -55,10 +55,10 @@ protected:
         Frames(2);
         mgr = Mini3Manager::Instance();
         ASSERT_NE(mgr, nullptr);
-        level = mgr->CurrentLevelScrt;
+        level = mgr->CurrentLevelScrt.Get();
         ASSERT_NE(level, nullptr);
-        drawer = mgr->lineDrawer;
-        ui = mgr->UiControl;
+        drawer = mgr->lineDrawer.Get();
+        ui = mgr->UiControl.Get();
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -169,7 +169,7 @@ TEST_P(MiniGame3Levels, EveryLevelHasAStopBehindEachDoorAndIsWonWithDomes) {
         mgr->CurrentLevel = GetParam();
         mgr->UpdateMini3State(Mini3State::Init);
     }
-    level = mgr->CurrentLevelScrt;
+    level = mgr->CurrentLevelScrt.Get();
     ASSERT_NE(level, nullptr);
     ASSERT_EQ(level->Level, GetParam());
     ASSERT_EQ(level->LisCamPos.size(), level->listdoor.size() + 1);
@@ -270,7 +270,7 @@ class MiniGame3Points : public MiniGame3Test, public ::testing::WithParamInterfa
 
 TEST_P(MiniGame3Points, PickupsAndTheBossCountThePointsUp) {
     const PointCase& c = GetParam();
-    Mini3PlayerControl* fish = mgr->Player;
+    Mini3PlayerControl* fish = mgr->Player.Get();
     fish->currentPoint = fish->lastPoint = c.start;
     Mini3Collectable* pickup = nullptr;
     if (c.pickup >= 0) {

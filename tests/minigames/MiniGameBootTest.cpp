@@ -46,10 +46,10 @@ TEST_F(MiniGameBootTest, TheShapeShieldGameIsPlayedFromTheDevPanelRoadAndWon) {
     BootToHome();
     MiniGameRoad::StartFromDevPanel("Minigame2_1", 1);
     ASSERT_TRUE(FramesUntil([] { return MiniGame2Manager::Instance() && MiniGame2Manager::Instance()->LevelSript; }, 60 * 30));
-    auto* level = MiniGame2Manager::Instance()->LevelSript;
+    auto* level = MiniGame2Manager::Instance()->LevelSript.Get();
     Frames(2);
     // First play: the first hint page; a tap on it brings shape 2 out and turns the page.
-    MiniGame2Tutorial* tutorial = MiniGame2Manager::Instance()->tutorial;
+    MiniGame2Tutorial* tutorial = MiniGame2Manager::Instance()->tutorial.Get();
     ASSERT_NE(tutorial, nullptr);
     ASSERT_TRUE(tutorial->Step1->activeSelf());
     tutorial->Step1->GetComponent<engine::ui::Button>()->Press();
@@ -58,7 +58,7 @@ TEST_F(MiniGameBootTest, TheShapeShieldGameIsPlayedFromTheDevPanelRoadAndWon) {
     ASSERT_NE(level->SelectedShapeGo, nullptr);
     EXPECT_EQ(level->SelectedShapeGo->ShapeNumber, 2);
     level->CreateShape(level->CorrectShape);
-    MiniGame2Shape* s = level->SelectedShapeGo;
+    MiniGame2Shape* s = level->SelectedShapeGo.Get();
     s->OnPress(s->transform().position());
     s->OnDrag(level->StartPosition);
     s->OnRelease();

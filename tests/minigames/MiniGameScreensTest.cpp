@@ -30,9 +30,9 @@ protected:
 
 TEST_F(MiniGameScreensTest, TheShapeShieldWinOpensTheRewardPopup) {
     Load("Minigame2");
-    auto* level = MiniGame2Manager::Instance()->LevelSript;
+    auto* level = MiniGame2Manager::Instance()->LevelSript.Get();
     level->CreateShape(level->CorrectShape);
-    MiniGame2Shape* s = level->SelectedShapeGo;
+    MiniGame2Shape* s = level->SelectedShapeGo.Get();
     s->OnPress(s->transform().position());
     s->OnDrag(level->StartPosition);
     s->OnRelease();
@@ -42,7 +42,7 @@ TEST_F(MiniGameScreensTest, TheShapeShieldWinOpensTheRewardPopup) {
 
 TEST_F(MiniGameScreensTest, TheLineBarrierLossOpensTheRetryPopup) {
     Load("Minigame3");
-    auto* drawer = Mini3Manager::Instance()->lineDrawer;
+    auto* drawer = Mini3Manager::Instance()->lineDrawer.Get();
     drawer->BeginDraw();
     for (int i = 0; i < 6; ++i) drawer->Draw({-9.5f + 0.2f * float(i), 4.5f});
     drawer->EndDraw();

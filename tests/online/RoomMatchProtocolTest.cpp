@@ -439,4 +439,27 @@ TEST_F(RoomMatchProtocolTest, OnlyTheLastOwnFishWins) {
     EXPECT_FALSE(host->CheckWinCondition());
 }
 
+// A fish that is an engine object: the registries answer nothing once it is destroyed.
+class ComponentFish : public engine::Component, public RecordingFish {
+public:
+    ComponentFish() : RecordingFish("u3") {}
+    const engine::Object* OnlineObject() const override { return this; }
+};
+
+TEST_F(RoomMatchProtocolTest, ARegisteredFishWhoseObjectIsDestroyedIsNoLongerFound) {
+    engine::GameObject* go = engine::GameObject::Create("fish3");
+    auto* fish = go->AddComponent<ComponentFish>();
+    host->RegisterPlayer("u3", fish);
+    host->RegisterBot("2001", fish);
+    EXPECT_EQ(host->FindFish("u3"), fish);
+    EXPECT_EQ(host->FindBot("2001"), fish);
+    engine::Destroy(go);
+    Frame();
+    EXPECT_EQ(host->FindFish("u3"), nullptr);
+    EXPECT_EQ(host->FindBot("2001"), nullptr);
+    EXPECT_FALSE(host->PlayerList.at("u3"));
+    // The fakes that are no engine objects stay answered while registered.
+    EXPECT_EQ(host->FindFish("u1"), &me);
+}
+
 }  // namespace

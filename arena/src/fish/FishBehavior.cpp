@@ -796,7 +796,8 @@ void FishBehavior::SpawnSnowBall(bool isActive) {
     ::FishRenderer* fr = fishRenderer.Get();
     if (isActive) {
         timeRollingBall = 0;
-        if (fr) fr->CreateSnowBall();
+        if (fr)
+            if (FishSnowBall* ball = fr->CreateSnowBall()) ball->Init(this);
         isSlowingSpeed = true;
         isDelayPushBall = false;
         return;

@@ -1,9 +1,8 @@
 #include "arena/visuals/CheckActiveGlowBlade.h"
 
 #include "VisualContext.h"
-#include "arena/bots/BotController.h"
-#include "arena/fish/PlayerController.h"
 #include "arena/visuals/FishRenderer.h"
+#include "arena/visuals/FishView.h"
 #include "engine/GameObject.h"
 #include "engine/draw/ParticleSystem.h"
 #include "framework/gui/GUIManagerBase.h"
@@ -27,10 +26,9 @@ bool ResultOrHomeShown() {
 }
 }  // namespace
 
-void CheckActiveGlowBlade::FindFish() {
-    bot = GetComponentInParent<BotController>();
-    player = GetComponentInParent<PlayerController>();
-}
+void CheckActiveGlowBlade::FindFish() { fish = dynamic_cast<engine::Component*>(GetComponentInParent<FishView>()); }
+
+FishView* CheckActiveGlowBlade::Fish() const { return dynamic_cast<FishView*>(fish.Get()); }
 
 void CheckActiveGlowBlade::SetGlow(bool on) {
     if (auto* g = glowBlade.Get()) g->SetActive(on);
@@ -43,10 +41,11 @@ void CheckActiveGlowBlade::ClearParticles() {
 void CheckActiveGlowBlade::StartParticles() {
     auto* p = particle.Get();
     if (!p) return;
-    FishBehavior* fish = bot ? static_cast<FishBehavior*>(bot.Get()) : static_cast<FishBehavior*>(player.Get());
-    if (fish && fish->Data.BladeData.Id == "demon" && fish->Data.BladeData.skillInfo) {
+    const FishView* view = Fish();
+    const bool botOrPlayer = view && view->ViewKind() != FishView::Kind::Other;
+    if (botOrPlayer && view->ViewBladeId() == "demon" && view->ViewBladeHasSkill()) {
         // The demon blade's burst sits on the body, not along the blade.
-        if (auto* fr = fish->fishRenderer.Get())
+        if (auto* fr = view->ViewRenderer())
             if (engine::Transform* body = fr->GetFishBody(); body && p->transform().parent()) {
                 engine::Transform* holder = p->transform().parent();
                 holder->SetPosition(body->position());
@@ -63,8 +62,10 @@ void CheckActiveGlowBlade::StartParticles() {
 
 void CheckActiveGlowBlade::Start() {
     FindFish();
-    if (auto* b = bot.Get(); b && b->isCoolDownSkillBlade) SetGlow(false);
-    if (player) {
+    const FishView* view = Fish();
+    const FishView::Kind kind = view ? view->ViewKind() : FishView::Kind::Other;
+    if (kind == FishView::Kind::Bot && view->ViewSkillBladeCoolingDown()) SetGlow(false);
+    if (kind == FishView::Kind::Player) {
         if (auto* timer = SkillTimer(); timer && timer->isCountDown) SetGlow(false);
     }
 }
@@ -75,18 +76,20 @@ void CheckActiveGlowBlade::Check() {
         return;
     }
     FindFish();
-    if (auto* b = bot.Get()) {
-        if (!b->isActiveSkillBlade) {
-            SetGlow(!b->isCoolDownSkillBlade);
+    const FishView* view = Fish();
+    const FishView::Kind kind = view ? view->ViewKind() : FishView::Kind::Other;
+    if (kind == FishView::Kind::Bot) {
+        if (!view->ViewSkillBladeActive()) {
+            SetGlow(!view->ViewSkillBladeCoolingDown());
             ClearParticles();
             isShowPartical = false;
-        } else if (!b->isCoolDownSkillBlade && !isShowPartical) {
+        } else if (!view->ViewSkillBladeCoolingDown() && !isShowPartical) {
             SetGlow(true);
             StartParticles();
             isShowPartical = true;
         }
     }
-    if (player) {
+    if (kind == FishView::Kind::Player) {
         UITimeSkillBlade* timer = SkillTimer();
         bool active = timer && timer->isActive, countDown = timer && timer->isCountDown;
         if (active && !countDown && !isShowPartical) {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "VisualContext.h"
-#include "arena/fish/FishBehavior.h"
 #include "arena/fish/FishSnowBall.h"
 #include "arena/visuals/Blade.h"
 #include "arena/visuals/FishArt.h"
@@ -351,14 +350,14 @@ void FishRenderer::CreateCrown(int rank) {
     crown = c;
 }
 
-void FishRenderer::CreateSnowBall() {
+FishSnowBall* FishRenderer::CreateSnowBall() {
     auto* body = fishBody.Get();
-    if (!body) return;
+    if (!body) return nullptr;
     ReturnSnowBallToPool();
     GameObject* go = engine::PoolManager::Instance().Get("snowBall", body->GetBladeParent());
     if (!go) {
         engine::log::Error("snowBall = null");
-        return;
+        return nullptr;
     }
     go->transform().SetParent(body->GetBladeParent(), false);
     go->transform().SetLocalRotation(0);
@@ -366,7 +365,7 @@ void FishRenderer::CreateSnowBall() {
     if (auto* b = GetComponentInChildren<Blade>())
         if (auto* spot = b->posSpawnSnowBall.Get()) go->transform().SetLocalPosition(spot->transform().localPosition());
     go->SetActive(true);
-    if (auto* ball = go->GetComponent<FishSnowBall>()) ball->Init(dynamic_cast<FishBehavior*>(Owner.Get()));
+    return go->GetComponent<FishSnowBall>();
 }
 
 void FishRenderer::ReturnSnowBallToPool() {

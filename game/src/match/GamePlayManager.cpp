@@ -1,6 +1,6 @@
 // GamePlayManager: set-up, the state machine, the frame loop and the player's creation.
-// The registry and ranking live in GamePlayRanking.cpp, the end of the match in
-// GamePlayEnd.cpp.
+// The registry and ranking are fed in GamePlayRanking.cpp; the end of the match is
+// MatchEnding's.
 #include "game/match/GamePlayManager.h"
 
 #include <algorithm>
@@ -15,12 +15,14 @@
 #include "data/player/UserDataService.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Pool.h"
 #include "engine/Port.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TemplateRefs.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/services/AudioController.h"
@@ -211,13 +213,9 @@ void GamePlayManager::Init() {
         slot->gameObject()->SetActive(slot->mode == setup.map.MapMode);
 
     isClearAll = false;
-    isLosing = false;
+    ending.Reset();
     tryFishId.clear();
-    playerList.clear();
-    playerPointList.clear();
-    sortedRanking.clear();
-    loggedOrder.clear();
-    playerRanking = 0;
+    registry.Reset();
     UserData* user = User();
     if (user) user->isLoseBefore15s = false;
 
@@ -229,7 +227,6 @@ void GamePlayManager::Init() {
     timeGamePlay = totalTimeGamePlay = length;
     playedTime = 0;
 
-    totalRevive = 0;
     totalBuyTime = 0;
     ToggleUIInput(GameConfig::EnableUI());
 
@@ -358,7 +355,7 @@ engine::Routine GamePlayManager::IStartGame() {
             co_await hintClosed;
         }
         // The first companion of a new run is shown before the match starts.
-        if (IsWaitForMiniFishFirstBonus()) {
+        if (ending.IsWaitForMiniFishFirstBonus()) {
             UserData* user = User();
             auto closed = std::make_shared<bool>(false);
             BonusMiniFishPopupData d;
@@ -502,7 +499,7 @@ void GamePlayManager::CreatePlayer() {
         info.Point = 0;
     } else {
         UserData* user = User();
-        if (user && user->levelEndless == 0 && user->listEndlessMiniFish.empty()) AddRandomMiniFish();
+        if (user && user->levelEndless == 0 && user->listEndlessMiniFish.empty()) ending.AddRandomMiniFish();
         if (user) info.ListMiniFishId = user->listEndlessMiniFish;
         float pointEndless = user ? user->pointEndless : 0;
         engine::log::Error("PointEndless {}", pointEndless);
@@ -647,6 +644,58 @@ void GamePlayManager::CoinDestroy() {
 
 void GamePlayManager::ChestDestroy() {
     if (auto* coins = CoinManager.Get()) coins->AddChestCount(-1);
+}
+
+void GamePlayManager::EnableReviveCharm(bool isOn) {
+    if (UserData* user = User()) user->isGetRevideCharm = isOn;
+}
+
+void GamePlayManager::ClearAll() {
+    StopLoopingSound();
+    if (isClearAll) {
+        engine::log::Error("ClearAll before !!");
+        return;
+    }
+    engine::log::Error("ClearAll called");
+    auto& tweens = engine::TweenManager::Instance();
+    tweens.Kill(this);
+    tweens.Kill(&transform());
+    CancelInvoke();
+
+    MatchFish* self = player.Get();
+    auto settle = [&](MatchFish* fish) {
+        tweens.Kill(fish);
+        tweens.Kill(&fish->transform());
+        fish->CancelInvoke();
+        fish->ReturnToPool();
+    };
+    for (const auto& ref : registry.Handles()) {
+        MatchFish* fish = ref.Get();
+        // The player's fish is settled once, below.
+        if (fish && fish != self) settle(fish);
+    }
+    if ((self = player.Get())) {
+        settle(self);
+        self->ReturnToPool2();
+    }
+    if (setup.mode == GameMode::Multiplayer) engine::Port<RoomMatchPort>::Get().ClearAllPlayer();
+    registry.ClearFish();
+
+    // Everything the pools lent out comes back to them, so the next match reuses it.
+    auto& pools = engine::PoolManager::Instance();
+    for (const auto& info : pools.List()) {
+        for (engine::GameObject* go : pools.Objects(info.name)) {
+            if (!engine::IsAlive(go)) continue;
+            for (auto* c : go->GetComponents<engine::Component>()) c->CancelInvoke();
+            tweens.Kill(&go->transform());
+            pools.Return(go);
+        }
+    }
+    if (setup.map.MapMode == MapMode::SnowBall)
+        if (UIGamePlay* ui = UIGame.Get(); ui && ui->snowBar)
+            if (auto* full = engine::ui::TemplateRefs::FindByName(ui->snowBar->gameObject(), "effectFullBar"))
+                full->SetActive(false);
+    isClearAll = true;
 }
 
 void GamePlayManager::Pause() { SetCurState(GameState::Pausing); }

@@ -127,11 +127,11 @@ void MiniGame2PlayerControl::ShowAction(MiniGame2State state) {
 void MiniGame2PlayerControl::EyeControl(Eyes eye, bool open) {
     if (eyeHappyRenderer) eyeHappyRenderer->gameObject()->SetActive(false);
     if (eyeSadRenderer) eyeSadRenderer->gameObject()->SetActive(false);
-    auto* r = eye == Eyes::HappyEye ? eyeHappyRenderer : eyeSadRenderer;
+    auto* r = (eye == Eyes::HappyEye ? eyeHappyRenderer : eyeSadRenderer).Get();
     if (r) r->gameObject()->SetActive(open);
 }
 void MiniGame2PlayerControl::ChangerColor(engine::Color color, float time) {
-    for (auto* r : {bodyRenderer, eyeHappyRenderer, eyeSadRenderer})
+    for (auto* r : {bodyRenderer.Get(), eyeHappyRenderer.Get(), eyeSadRenderer.Get()})
         if (r) engine::draw::ColorSprite(*r, color, time);
 }
 void MiniGame2PlayerControl::OnCollisionEnter2D(engine::Collider2D* other) {
@@ -165,7 +165,7 @@ void MiniGame2BotControl::OnEnable() { MiniGame2Manager::OnGameStateChange.AddUn
 void MiniGame2BotControl::OnDisable() { MiniGame2Manager::OnGameStateChange.Remove(ENGINE_DELEGATE(void(MiniGame2State), this, StopBot)); }
 void MiniGame2BotControl::Init() {
     rootAngle = transform().localEulerAngles();
-    if (botRenderer) rendererAngle = botRenderer->localEulerAngles();
+    if (botRenderer) rendererAngle = botRenderer->transform().localEulerAngles();
     botCurState = BotState::Start;
     HandleStart();
 }
@@ -190,7 +190,7 @@ void MiniGame2BotControl::HandleMoveToEntrance() {
     hasTaget = true;
 }
 void MiniGame2BotControl::HandleAttack() {
-    if (auto* m = MiniGame2Manager::Instance(); m && m->Player) taget = m->Player->position();
+    if (auto* m = MiniGame2Manager::Instance(); m && m->Player) taget = m->Player->transform().position();
     hasTaget = true;
 }
 void MiniGame2BotControl::StopBot(MiniGame2State state) {
@@ -203,7 +203,7 @@ void MiniGame2BotControl::StopBot(MiniGame2State state) {
 void MiniGame2BotControl::Update() {
     if (botCurState == BotState::Start || delay || !hasTaget) return;
     if (botCurState == BotState::Attack)
-        if (auto* m = MiniGame2Manager::Instance(); m && m->Player) taget = m->Player->position();
+        if (auto* m = MiniGame2Manager::Instance(); m && m->Player) taget = m->Player->transform().position();
     Vector3 d = taget - transform().position();
     d.z = 0;
     float len = std::sqrt(d.x * d.x + d.y * d.y);
@@ -211,7 +211,7 @@ void MiniGame2BotControl::Update() {
     rootAngle.z = ToAngle(dir);
     transform().SetLocalEulerAngles(rootAngle);
     if (botRenderer)
-        if (auto* sr = botRenderer->gameObject()->GetComponent<engine::draw::SpriteRenderer>())
+        if (auto* sr = botRenderer->GetComponent<engine::draw::SpriteRenderer>())
             sr->flipY = !(rootAngle.z > 0 && rootAngle.z < 180);
     if (botCurState == BotState::MoveToEntrance && canMoveToEntrance && len <= 1.5f) {
         botCurState = BotState::Attack;
@@ -245,13 +245,15 @@ void MiniGame2LevelControl::Init() {
     countBot = 0;
     startSpawn = false;
     auto* m = MiniGame2Manager::Instance();
-    playerRb = m && m->Player ? m->Player->gameObject()->GetComponent<engine::Rigidbody2D>() : nullptr;
+    playerRb = m && m->Player ? m->Player->GetComponent<engine::Rigidbody2D>() : nullptr;
     if (playerRb) playerRb->SetBodyType(engine::RigidbodyType2D::Kinematic);
 }
 void MiniGame2LevelControl::CreateShape(int shapeNumber) {
     auto* m = MiniGame2Manager::Instance();
     if (!m || m->CurSate != MiniGame2State::PlayerChoseShape) return;
-    for (auto* s : ListShapes) {
+    for (const auto& shape : ListShapes) {
+        MiniGame2Shape* s = shape.Get();
+        if (!s) continue;
         if (s->ShapeNumber == shapeNumber) {
             SelectedShapeGo = s;
             s->transform().SetPosition(SpawnShapePosition);
@@ -275,7 +277,7 @@ void MiniGame2LevelControl::ShowEyeEffect(bool show) {
 }
 void MiniGame2LevelControl::Prepare(MiniGame2State state) {
     if (state != MiniGame2State::PrepareAttack || !SelectedShapeGo) return;
-    MiniGame2Shape* s = SelectedShapeGo;
+    MiniGame2Shape* s = SelectedShapeGo.Get();
     isCorrectShape = s->ShapeNumber == CorrectShape;
     if (isCorrectShape && IsRightPlace(s->transform().position())) {
         s->transform().SetPosition(StartPosition);
@@ -311,7 +313,7 @@ void MiniGame2LevelControl::Update() {
     SpawnBot();
 }
 void MiniGame2LevelControl::SpawnBot() {
-    auto* go = engine::GameObject::Create("Attacker", botParent);
+    auto* go = engine::GameObject::Create("Attacker", botParent ? &botParent->transform() : nullptr);
     go->SetTag("Enemy");
     go->transform().SetLocalScale({-0.5f, 0.5f, 1});
     go->transform().SetLocalPosition({0, engine::Random::Global().Range(-0.9f, 0.4f), 0});
@@ -324,7 +326,7 @@ void MiniGame2LevelControl::SpawnBot() {
     go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.6f);
     auto* bot = go->AddComponent<MiniGame2BotControl>();
     bot->Rb = rb;
-    bot->botRenderer = &pic->transform();
+    bot->botRenderer = pic;
     spawned.push_back(engine::Ref<engine::GameObject>(go));
     bot->Init();
 }
@@ -367,7 +369,7 @@ void MiniGame2Tutorial::ShowTutorial(MiniGame2State s) {
     }
 }
 void UiMiniGame2::DisaBleItem(MiniGame2State s) {
-    for (auto* b : listButtons)
+    for (const auto& b : listButtons)
         if (b) b->SetActive(s == MiniGame2State::PlayerChoseShape);
 }
 void UiMiniGame2::ShowCountDown(MiniGame2State s) {
@@ -465,7 +467,9 @@ void MiniGame2Manager::UpDateGameState(MiniGame2State s) {
 }
 void MiniGame2Manager::HandleInitLevel() {
     curLevel = 1;
-    for (auto* go : ListLevel) {
+    for (const auto& level : ListLevel) {
+        engine::GameObject* go = level.Get();
+        if (!go) continue;
         auto* lc = go->GetComponent<MiniGame2LevelControl>();
         bool match = lc && lc->Level == curLevel;
         go->SetActive(match);
@@ -478,7 +482,7 @@ void MiniGame2Manager::HandleInitLevel() {
 }
 void MiniGame2Manager::HandleDecide() {
     if (auto* a = AudioController::TryInstance()) a->StopBgMusic();
-    auto* pc = Player ? Player->gameObject()->GetComponent<MiniGame2PlayerControl>() : nullptr;
+    auto* pc = Player ? Player->GetComponent<MiniGame2PlayerControl>() : nullptr;
     if (pc && pc->isdead) {
         UpDateGameState(MiniGame2State::lose);
         return;
@@ -498,11 +502,12 @@ bool MiniGame2ShapeButton::Contains(Vector3 w) const {
 }
 MiniGame2Shape* MiniGame2Manager::PressButton(Vector3 w) {
     if (CurSate != MiniGame2State::PlayerChoseShape || !LevelSript || !uiMiniGame2) return nullptr;
-    for (auto* b : uiMiniGame2->listButtons) {
+    for (const auto& button : uiMiniGame2->listButtons) {
+        engine::GameObject* b = button.Get();
         auto* sb = b && b->activeInHierarchy() ? b->GetComponent<MiniGame2ShapeButton>() : nullptr;
         if (!sb || !sb->Contains(w)) continue;
         LevelSript->CreateShape(sb->ShapeNumber);
-        MiniGame2Shape* s = LevelSript->SelectedShapeGo;
+        MiniGame2Shape* s = LevelSript->SelectedShapeGo.Get();
         if (!s || s->ShapeNumber != sb->ShapeNumber) return nullptr;
         s->transform().SetPosition(w);
         return s;
@@ -526,7 +531,7 @@ void MiniGame2Manager::Update() {
         dragged->OnDrag(PointerWorld());
     }
     if (dragged && engine::Input::GetMouseButtonUp(0)) {
-        MiniGame2Shape* s = dragged;
+        MiniGame2Shape* s = dragged.Get();
         dragged = nullptr;
         Vector3 d = PointerWorld() - pressStart;
         if (dragFromButton && d.x * d.x + d.y * d.y < 0.25f) {

@@ -153,7 +153,7 @@ void BuildScene() {
 
     auto* mgrGo = GameObject::Create("MiniGame2Manager");
     auto* mgr = mgrGo->AddComponent<MiniGame2Manager>();
-    mgr->Player = &fish->transform();
+    mgr->Player = fish;
     mgr->GPCamera2 = cam;
 
     for (const auto& l : d["levels"]) {
@@ -171,7 +171,7 @@ void BuildScene() {
         lc->Entrance = kit::Vec(l, "Entrance");
         auto* spawn = GameObject::Create("botParent", &lvGo->transform());
         spawn->transform().SetPosition(kit::Vec(l, "botParent", {14, -4, 0}));
-        lc->botParent = &spawn->transform();
+        lc->botParent = spawn;
         auto* eyes = GameObject::Create("EyeEffect", &spawn->transform());
         kit::Sprite(eyes, draw::Shape::Circle(0.5f, engine::Color::FromHex("#ffee55")), "Effect");
         eyes->transform().SetLocalPosition({-1, 0.5f, 0});
@@ -259,14 +259,15 @@ void BuildScene() {
     engine::Ref<MiniGame2Manager> mgr_ = mgr;
     MiniGameHands::Add(*mgr->gameObject(), [mgr_] {
         MiniGame2Manager* m = mgr_.Get();
-        MiniGame2LevelControl* level = m ? m->LevelSript : nullptr;
-        UiMiniGame2* panel = m ? m->uiMiniGame2 : nullptr;
+        MiniGame2LevelControl* level = m ? m->LevelSript.Get() : nullptr;
+        UiMiniGame2* panel = m ? m->uiMiniGame2.Get() : nullptr;
         if (!level || !panel || m->CurSate != MiniGame2State::PlayerChoseShape) return false;
-        for (engine::GameObject* b : panel->listButtons) {
+        for (const auto& button : panel->listButtons) {
+            engine::GameObject* b = button.Get();
             auto* sb = b ? b->GetComponent<MiniGame2ShapeButton>() : nullptr;
             if (!sb || sb->ShapeNumber != level->CorrectShape || !b->activeInHierarchy()) continue;
             return MiniGameHands::DragWorld(b->transform().position(),
-                                            level->StartPosition + engine::Vector3{1, 1.5f, 0}, m->GPCamera2);
+                                            level->StartPosition + engine::Vector3{1, 1.5f, 0}, m->GPCamera2.Get());
         }
         return false;
     });

@@ -141,7 +141,7 @@ void Mini3LineDrawer::Draw(Vector2 p) {
 }
 void Mini3LineDrawer::EndDraw() {
     if (!currentLine) return;
-    Mini3Line* line = currentLine;
+    Mini3Line* line = currentLine.Get();
     currentLine = nullptr;
     if (line->pointCount < kMinLinePoints) {
         line->gameObject()->SetActive(false);
@@ -268,7 +268,7 @@ void Mini3PlayerControl::FishEmotion(Emotion e) {
     if (sadEye) sadEye->SetActive(e == Emotion::Sad);
 }
 void Mini3PlayerControl::ChangeFishColor(engine::Color c) {
-    for (auto* s : sprites)
+    for (const auto& s : sprites)
         if (s) s->color = c;
 }
 
@@ -324,19 +324,31 @@ void Mini3Collectable::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 void Mini3Collectable::OpenChest() {
     // "ChestOpenMiniGame": the lid swings up.
-    if (chesAnim) engine::TweenManager::Instance().LocalRotate(*chesAnim, 110, 0.3f).SetLink(this);
+    if (chesAnim) engine::TweenManager::Instance().LocalRotate(chesAnim->transform(), 110, 0.3f).SetLink(this);
     auto& seq = engine::TweenManager::Instance().NewSequence();
     seq.AppendInterval(0.3f);
-    for (auto* coin : ListReward) {
+    for (const auto& reward : ListReward) {
+        engine::draw::SpriteRenderer* coin = reward.Get();
         if (!coin) continue;
         Vector3 from = coin->transform().localPosition();
-        seq.AppendCallback([coin] {
-            coin->gameObject()->SetActive(true);
-            coin->SetAlpha(1);
+        seq.AppendCallback([reward] {
+            if (auto* c = reward.Get()) {
+                c->gameObject()->SetActive(true);
+                c->SetAlpha(1);
+            }
         });
         seq.Append(engine::TweenManager::Instance().LocalMove(coin->transform(), {from.x, from.y + 5, from.z}, 1));
         seq.Join(engine::TweenManager::Instance()
-                     .Fade(coin, [coin] { return coin->alpha(); }, [coin](float a) { coin->SetAlpha(a); }, 0, 0.5f)
+                     .Fade(
+                         coin,
+                         [reward] {
+                             auto* c = reward.Get();
+                             return c ? c->alpha() : 0.0f;
+                         },
+                         [reward](float a) {
+                             if (auto* c = reward.Get()) c->SetAlpha(a);
+                         },
+                         0, 0.5f)
                      .SetDelay(0.5f));
     }
     seq.AppendCallback([this] { gameObject()->SetActive(false); });
@@ -390,7 +402,7 @@ void Mini3BotControl::Update() {
     if (angle <= 0) angle += 360.f;
     transform().SetLocalEulerAngles({0, 0, angle});
     if (botRenderer)
-        if (auto* sr = botRenderer->gameObject()->GetComponent<engine::draw::SpriteRenderer>())
+        if (auto* sr = botRenderer->GetComponent<engine::draw::SpriteRenderer>())
             sr->flipY = !(angle > 0 && angle < 180);
     if (currentBotState == BotState::MoveToPos && len <= 0.5f) {
         currentBotState = BotState::Attack;
@@ -433,11 +445,15 @@ void Mini3BotManager::BotAppear() {
     }
     const size_t size = group->ListBot.size();
     const std::vector<Vector3> targets = group->ListRandomTaget;
-    for (auto* bot : group->ListBot) {
-        bot->Init(targets, [this, bot, size] {
+    for (const auto& ref : group->ListBot) {
+        Mini3BotControl* bot = ref.Get();
+        if (!bot) continue;
+        bot->Init(targets, [this, ref, size] {
             ++botCount;
-            bot->gameObject()->SetActive(true);
-            bot->AddForeAtBegin();
+            if (Mini3BotControl* b = ref.Get()) {
+                b->gameObject()->SetActive(true);
+                b->AddForeAtBegin();
+            }
             if (botCount == static_cast<int>(size)) {
                 if (auto* m = Mini3Manager::Instance()) m->UpdateMini3State(Mini3State::DrawShape);
                 ++currentStep;
@@ -505,8 +521,8 @@ void Mini3LevelControl::CamFollow(Vector3 endPos) {
 }
 void Mini3LevelControl::OpenDoor() {
     bool any = false;
-    for (auto* d : listdoor)
-        if (d && d->doorNumber == currentDoor) {
+    for (const auto& door : listdoor)
+        if (Mini3DoorControl* d = door.Get(); d && d->doorNumber == currentDoor) {
             any = true;
             d->Opendoor(currentDoor, [this] { CompleteOpen(); });
         }
@@ -657,7 +673,9 @@ void Mini3Manager::UpdateMini3State(Mini3State s) {
 }
 void Mini3Manager::HandleInit() {
     CurrentLevelScrt = nullptr;
-    for (auto* lc : ListLevelcontrol) {
+    for (const auto& level : ListLevelcontrol) {
+        Mini3LevelControl* lc = level.Get();
+        if (!lc) continue;
         bool match = lc->Level == CurrentLevel;
         lc->gameObject()->SetActive(match);
         if (match) {

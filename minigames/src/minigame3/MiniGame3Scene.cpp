@@ -53,7 +53,8 @@ Mini3PlayerControl* BuildFish(Vector3 at) {
     UserDataService* uds = UserDataService::TryInstance();
     const UserData* u = uds ? uds->UserData() : nullptr;
     if (minigame2::DressFish(body, u ? u->FishIdSelected : "", u ? u->BladeIdSelected : "")) {
-        for (auto* s : pc->sprites) s->SetEnabled(false);
+        for (const auto& s : pc->sprites)
+            if (s) s->SetEnabled(false);
         eye->SetActive(false);
         pc->sprites.clear();
         if (auto* look = body->transform().Find("FishLook"))
@@ -99,7 +100,7 @@ void BuildPickup(engine::Transform* parent, const Json& p) {
         auto* lid = GameObject::Create("LidPlate", &hinge->transform());
         lid->transform().SetLocalPosition({0.8f, 0.2f, 0});
         kit::Sprite(lid, draw::Shape::RoundedRectangle({1.7f, 0.45f}, 0.15f, Hex("#a0642c")).WithOutline(Hex("#3d2410"), 0.1f), "Map", 3);
-        c->chesAnim = &hinge->transform();
+        c->chesAnim = hinge;
         for (int i = 0; i < 3; ++i) {
             auto* coin = GameObject::Create("Coin", &go->transform());
             coin->transform().SetLocalPosition({-0.5f + 0.5f * float(i), 0.6f, 0});
@@ -130,7 +131,7 @@ Mini3BotControl* BuildBot(engine::Transform* parent, Vector3 at) {
     auto* bot = go->AddComponent<Mini3BotControl>();
     auto* pic = GameObject::Create("Renderer", &go->transform());
     kit::Sprite(pic, draw::Shape::Ellipse({1.2f, 0.6f}, Hex("#7b2d8e")).WithOutline(Hex("#2b0a33"), 0.08f), "Fish");
-    bot->botRenderer = &pic->transform();
+    bot->botRenderer = pic;
     bot->Rb = go->AddComponent<engine::Rigidbody2D>();
     go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.35f);
     go->SetActive(false);

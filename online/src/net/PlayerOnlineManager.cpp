@@ -161,12 +161,12 @@ void PlayerOnlineManager::RemoveBot(const std::string& botID) {
 
 OnlineFish* PlayerOnlineManager::FindFish(const std::string& id) const {
     auto it = PlayerList.find(id);
-    return it != PlayerList.end() ? it->second : FindBot(id);
+    return it != PlayerList.end() ? it->second.Get() : FindBot(id);
 }
 
 OnlineFish* PlayerOnlineManager::FindBot(const std::string& id) const {
     for (const auto& [bid, b] : BotList)
-        if (bid == id) return b;
+        if (bid == id) return b.Get();
     return nullptr;
 }
 
@@ -363,9 +363,9 @@ std::optional<RoomPlayer> PlayerOnlineManager::FindBestPingPlayerOnline(const st
 bool PlayerOnlineManager::CheckHandOver() {
     auto best = FindBestPingPlayerOnline();
     auto mineIt = PlayerList.find(Room()->LocalUserId());
-    OnlineFish* mine = mineIt != PlayerList.end() ? mineIt->second : nullptr;
+    OnlineFish* mine = mineIt != PlayerList.end() ? mineIt->second.Get() : nullptr;
     if (!best || !mine || best->userId == Room()->LocalUserId()) return false;
-    OnlineFish* theirs = PlayerList.at(best->userId);
+    OnlineFish* theirs = PlayerList.at(best->userId).Get();
     if (mine->CurrentPing > 70 && mine->CurrentPing - theirs->CurrentPing > 30) {
         engine::log::Error("Master role handed to actor {}: ping {} ms against {} ms", best->actorNumber,
                            theirs->CurrentPing, mine->CurrentPing);
@@ -410,7 +410,8 @@ void PlayerOnlineManager::NetworkDestroy(OnlineFish* fish) {
 
 void PlayerOnlineManager::ClearAllPlayer() {
     auto& tweens = engine::TweenManager::Instance();
-    for (auto& [id, f] : std::map<std::string, OnlineFish*>(PlayerList)) {
+    for (auto& [id, ref] : std::map<std::string, OnlineFishRef>(PlayerList)) {
+        OnlineFish* f = ref.Get();
         auto* fish = dynamic_cast<MatchFish*>(f);
         if (!fish) continue;
         tweens.Kill(&fish->transform());
@@ -419,7 +420,7 @@ void PlayerOnlineManager::ClearAllPlayer() {
         NetworkDestroy(f);
     }
     PlayerList.clear();
-    for (auto& [id, b] : std::vector<std::pair<std::string, OnlineFish*>>(BotList)) NetworkDestroy(b);
+    for (auto& [id, b] : std::vector<std::pair<std::string, OnlineFishRef>>(BotList)) NetworkDestroy(b.Get());
     BotList.clear();
 }
 
@@ -435,7 +436,7 @@ void PlayerOnlineManager::OnPlayerLeftRoom(const RoomPlayer& player) {
     engine::log::Error("Is Me new Master Client {}", Room()->IsMaster() ? "True" : "False");
     if (isFinishLoading) {
         auto it = PlayerList.find(player.userId);
-        if (it != PlayerList.end()) NetworkDestroy(it->second);
+        if (it != PlayerList.end()) NetworkDestroy(it->second.Get());
         PlayerList.erase(player.userId);
         engine::log::Error("PlayerList Count: {}", PlayerList.size());
         return;
@@ -452,7 +453,7 @@ void PlayerOnlineManager::OnPlayerLeaveRoom() {
 
 bool PlayerOnlineManager::CheckWinCondition() {
     if (PlayerList.size() + BotList.size() != 1 || PlayerList.size() != 1) return false;
-    OnlineFish* last = PlayerList.begin()->second;
+    OnlineFish* last = PlayerList.begin()->second.Get();
     if (!last || !last->IsMine()) return false;
     isFinishGame = true;
     if (auto* gpm = GamePlayManager::TryInstance()) gpm->SetTimeWin(1);
@@ -623,7 +624,7 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
             FishMoveMessage m;
             if (!m.ParseData(d)) return refuse("the move does not parse");
             OnlineFish* f = e.Code == MM::FishDirectionEventCode
-                                ? (PlayerList.count(m.userId) ? PlayerList[m.userId] : nullptr)
+                                ? (PlayerList.count(m.userId) ? PlayerList[m.userId].Get() : nullptr)
                                 : FindBot(m.userId);
             if (f) f->OnDirectionReponse(m);
             return;
@@ -632,7 +633,7 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
             FishRushMessage m;
             if (!m.ParseData(d)) return refuse("the rush does not parse");
             OnlineFish* f = e.Code == MM::FishRushEventCode
-                                ? (PlayerList.count(m.userId) ? PlayerList[m.userId] : nullptr)
+                                ? (PlayerList.count(m.userId) ? PlayerList[m.userId].Get() : nullptr)
                                 : FindBot(m.userId);
             if (f) f->OnRushReponse(m);
             return;

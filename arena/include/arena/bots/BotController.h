@@ -36,6 +36,7 @@ public:
     void UpdatePoint(int point) override;
     void AddScale(float scale) override;
     void ReturnToPool() override;
+    Kind ViewKind() const override { return Kind::Bot; }
 
 protected:
     void Update() override;

@@ -15,6 +15,7 @@
 #include "arena/skills/SkillEffectBehavior.h"
 #include "arena/skills/SpeedDeltas.h"
 #include "arena/visuals/FishRenderer.h"
+#include "arena/visuals/FishView.h"
 #include "data/config/SkillEnum.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -37,7 +38,7 @@ class GoldenFish;
 class MinifishBehavior;
 class FishSnowBall;
 
-class FishBehavior : public MatchFish {
+class FishBehavior : public MatchFish, public FishView {
 public:
     static constexpr int REDUCE_ENERGY_PER_SECOND = 10;
     // Pickups taken per frame, and the colliders one pickup query may look at.
@@ -323,6 +324,14 @@ public:
     FishPoint GetFishPoint() const override { return Data.GetFishPoint(); }
     void SetCrown(int rank) override;
     void SetFishState(FishState state) override;
+
+    // ---- FishView (what the visuals read) ----
+    Kind ViewKind() const override { return Kind::Other; }
+    const std::string& ViewBladeId() const override { return Data.BladeData.Id; }
+    bool ViewBladeHasSkill() const override { return Data.BladeData.skillInfo != nullptr; }
+    bool ViewSkillBladeActive() const override { return isActiveSkillBlade; }
+    bool ViewSkillBladeCoolingDown() const override { return isCoolDownSkillBlade; }
+    ::FishRenderer* ViewRenderer() const override { return fishRenderer.Get(); }
 
 protected:
     void Awake() override;

@@ -59,6 +59,7 @@ public:
     void CloneFish() override;
     void HideCloneCrown() override;
     bool IsSelfDriven() const override { return selfDriven; }
+    Kind ViewKind() const override { return Kind::Player; }
 
     void SetMove(engine::Vector2 direction, bool isOnHandle) override;
     void SetActive(bool isActive);

@@ -8,15 +8,14 @@
 namespace engine::draw {
 class ParticleSystem;
 }
-class BotController;
-class PlayerController;
+class FishView;
 
 class CheckActiveGlowBlade : public engine::Component {
 public:
     engine::Ref<engine::GameObject> glowBlade;
     engine::Ref<engine::draw::ParticleSystem> particle;
-    engine::Ref<BotController> bot;
-    engine::Ref<PlayerController> player;
+    // The fish the blade belongs to (the component giving its FishView).
+    engine::Ref<engine::Component> fish;
     bool isShowPartical = false;
 
     // One frame's check (the frame update calls it).
@@ -28,6 +27,7 @@ protected:
 
 private:
     void FindFish();
+    FishView* Fish() const;
     void SetGlow(bool on);
     void ClearParticles();
     void StartParticles();

@@ -27,6 +27,7 @@ class Blade;
 class FishCrown;
 class FishTrail;
 class FishName;
+class FishSnowBall;
 
 class FishRenderer : public engine::Component {
 public:
@@ -69,7 +70,9 @@ public:
     void CreateBlade(const std::string& bladeAssetId, int level, bool isUpgrade);
     void CreateFishName(const std::string& name, const std::string& countryCode);
     void CreateCrown(int rank);
-    void CreateSnowBall();
+    // Places a pooled snowball at the blade and answers it, for the fish to take; null when
+    // there is no body or no ball.
+    FishSnowBall* CreateSnowBall();
     void ChangeBody(const std::string& fishAssetId);
     void AddHead(const std::string& fishAssetId);
     void SetFishState(FishState state);

@@ -1,6 +1,7 @@
 #pragma once
 // The match controller: set-up, the state machine and its event, the clock, the player's
-// steering, the energy algae, the fish registry and live ranking, and the end of the match.
+// steering and the energy algae. The fish registry and live ranking (MatchRegistry) and the
+// end of the match (MatchEnding) are parts it owns and feeds.
 // A scene singleton of the "GamePlay" scene; it provides MatchPort while it lives.
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,8 @@
 #include "game/match/EnergyRefill.h"
 #include "game/match/FishPoint.h"
 #include "game/match/GameState.h"
+#include "game/match/MatchEnding.h"
+#include "game/match/MatchRegistry.h"
 #include "game/match/MatchSetup.h"
 
 class MatchFish;
@@ -64,9 +67,9 @@ public:
     float TotalTimeGamePlay() const { return totalTimeGamePlay; }
     void SetTimeWin(float time);
     int EnergyCount() const { return energy.EnergyCount; }
-    int PlayerRanking() const { return playerRanking; }
+    int PlayerRanking() const { return registry.PlayerRanking(); }
     // The player's kills; after a room match's fish went with the room, the kept count.
-    int PlayerKills() const;
+    int PlayerKills() const { return ending.PlayerKills(); }
     bool IsClearAll() const { return isClearAll; }
 
     // ---- input ----
@@ -95,26 +98,21 @@ public:
     std::vector<MatchFish*> RegisteredFish() const;
     MatchFish* FindFish(const std::string& id) const;
     // The ranking rows in point-table order, and the last sorted ranking.
-    const std::vector<FishPoint>& PointTable() const { return playerPointList; }
-    const std::vector<FishPoint>& SortedRanking() const { return sortedRanking; }
+    const std::vector<FishPoint>& PointTable() const { return registry.PointTable(); }
+    const std::vector<FishPoint>& SortedRanking() const { return registry.Sorted(); }
 
-    // ---- end of the match ----
+    // ---- end of the match (MatchEnding) ----
     // A room match ends through MultiplayerLose.
-    void Lose(bool isDead);
-    void MultiplayerLose(bool isDead);
-    bool IsShowRevive();
-    void RevivePlayer();
-    void ReviveFromPassiveSkill();
+    void Lose(bool isDead) { ending.Lose(isDead); }
+    void MultiplayerLose(bool isDead) { ending.MultiplayerLose(isDead); }
+    bool IsShowRevive() { return ending.IsShowRevive(); }
+    void RevivePlayer() { ending.RevivePlayer(); }
+    void ReviveFromPassiveSkill() { ending.ReviveFromPassiveSkill(); }
     void EnableReviveCharm(bool isOn);
-    void CheckDiamondReviveForPayUser();
-    void CheckFirstWin();
-    void UpdateEndGame(bool isWin);
-    void ShowEndGame(bool isWin);
-    void ShowEndgameEndless(bool isDead);
-    void ShowFullAds(std::function<void()> onCloseCallback);
-    bool IsWaitForMiniFish() const;
-    bool IsWaitForMiniFishFirstBonus() const;
-    void AddRandomMiniFish();
+    void CheckDiamondReviveForPayUser() { ending.CheckDiamondReviveForPayUser(); }
+    void ShowFullAds(std::function<void()> onCloseCallback) { ending.ShowFullAds(std::move(onCloseCallback)); }
+    const MatchEnding& Ending() const { return ending; }
+    // Every fish back to its pool, the registry emptied; once a match.
     void ClearAll() override;
 
     // ---- MatchPort ----
@@ -124,18 +122,12 @@ public:
     void End() override;
 
     // Per-match numbers read by the display and tests.
-    int totalRevive = 0;
-    bool isReviveByReviveCharm = false;
     int totalBuyTime = 0;
-    int payUserReviveCount = 0;
-    int diamondUserPayForRevive = 0;
     std::string tryFishId;
     int skillBlade = 0;
     float timeActive = 0;
     float cooldownBladeSkill = 0;
     bool isMouseDown = false;
-    // Coins granted at the end (picked plus the result bonus), for the log and the summary.
-    int coinsGranted = 0;
 
 protected:
     void Awake() override;
@@ -145,22 +137,9 @@ protected:
     void Update() override;
 
 private:
-    struct Entry {
-        std::string id;
-        engine::Ref<MatchFish> fish;
-    };
+    friend class MatchEnding;
 
     engine::Routine IStartGame();
-    engine::Routine ILoseProcess(bool isDead);
-    engine::Routine ILoseOnlineProgress(bool isDead);
-    // The end's first steps, shared by both roads; false when an end already runs.
-    bool BeginEnd(bool isDead, bool forbidPausePopup);
-    // The heads the player collected go to the map's ladder.
-    void AddHeadsToLadder();
-    engine::Routine IShowFullAds();
-    // The win and game-over banners of the end sequence.
-    engine::Routine IWinShow(bool endless);
-    engine::Routine IGameOverShow();
     // Snowball map, before play: the tutorial card when due, then the blade chooser.
     engine::Routine ISnowBallScreens();
     void ReadSetup();
@@ -172,38 +151,22 @@ private:
     // While the first-match tutorial runs: the overlay's joystick steers the fish.
     void SteerByTutorialJoystick();
     void WaitingContinue();
-    void EndPlayerBladeEffects();
-    void ShowBladeSkillButtonAgain();
-    void GrantResultBonus(int bonus);
     MatchFish* LocalFish() const;
-    Entry* FindEntry(const std::string& id);
-    const Entry* FindEntry(const std::string& id) const;
-    void LogRankIfChanged();
-    void FinishMatchLog(bool win);
 
     MatchSetup setup;
     GameState curState = GameState::Ready;
     engine::Ref<MatchFish> player;
     engine::Ref<EnvironmentManager> envScript;
     EnergyRefill energy;
-    std::vector<Entry> playerList;         // registration order
-    std::vector<FishPoint> playerPointList;  // first-added order
-    std::vector<FishPoint> sortedRanking;
-    std::vector<std::string> loggedOrder;
-    int playerRanking = 0;
+    MatchRegistry registry;
+    MatchEnding ending{*this};
     float timeGamePlay = 0;
     float totalTimeGamePlay = 0;
     // Game seconds spent playing or in the scripted tutorial; the end summary prints it.
     float playedTime = 0;
     bool isClearAll = false;
-    // Set by Lose while an end sequence runs, cleared by a revive: a second Lose is ignored.
-    bool isLosing = false;
-    bool fullAdsClosed = false;
-    bool endLogged = false;
-    // A room match's own fish goes with the room before the result: its tallies stay here.
-    int keptPoints = 0, keptKills = 0;
     double startRealTime = 0;
-    engine::RoutineHandle startGame, loseProcess;
+    engine::RoutineHandle startGame;
     std::string playerBladeId;
     int iconSkillLook = 0;  // the display's skill icon look
     int matchNumber = 0;

@@ -10,12 +10,12 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Tween.h"
 #include "engine/physics/TriggerHandler2D.h"
 
 namespace engine {
 class Rigidbody2D;
 class Collider2D;
-class Tween;
 namespace draw {
 class SpriteRenderer;
 class TextMesh;
@@ -32,13 +32,13 @@ class UiMiniGame2;
 class MiniGame2Shape final : public engine::Component, public engine::ICollisionHandler2D {
 public:
     int ShapeNumber = 0;
-    engine::Rigidbody2D* rb = nullptr;
-    engine::draw::SpriteRenderer* ShapeRender = nullptr;
+    engine::Ref<engine::Rigidbody2D> rb;
+    engine::Ref<engine::draw::SpriteRenderer> ShapeRender;
     engine::Vector3 offsetDrag{};
     bool firstTouch = false;
     bool isplayingSound = false;
     bool landed = false;
-    MiniGame2LevelControl* levelControl = nullptr;
+    engine::Ref<MiniGame2LevelControl> levelControl;
     int dropSounds = 0;
     int hitSounds = 0;
 
@@ -68,11 +68,11 @@ public:
 class MiniGame2PlayerControl final : public engine::Component, public engine::ICollisionHandler2D {
 public:
     enum class Eyes { SadEye = 0, HappyEye = 1 };
-    engine::draw::SpriteRenderer* bodyRenderer = nullptr;
-    engine::draw::SpriteRenderer* eyeHappyRenderer = nullptr;
-    engine::draw::SpriteRenderer* eyeSadRenderer = nullptr;
-    engine::GameObject* fishBone = nullptr;
-    engine::Rigidbody2D* rb = nullptr;
+    engine::Ref<engine::draw::SpriteRenderer> bodyRenderer;
+    engine::Ref<engine::draw::SpriteRenderer> eyeHappyRenderer;
+    engine::Ref<engine::draw::SpriteRenderer> eyeSadRenderer;
+    engine::Ref<engine::GameObject> fishBone;
+    engine::Ref<engine::Rigidbody2D> rb;
     bool isdead = false;
     engine::Color originColor{};
     bool delay = false;
@@ -97,8 +97,8 @@ public:
     float delayTime = 0.4f;
     float delayTimeAtBegin = 0.5f;
     float stimePushObstacle = 0.5f;
-    engine::Rigidbody2D* Rb = nullptr;
-    engine::Transform* botRenderer = nullptr;
+    engine::Ref<engine::Rigidbody2D> Rb;
+    engine::Ref<engine::GameObject> botRenderer;  // the picture, turned apart from the body
     engine::Vector3 taget{};
     bool hasTaget = false;
     engine::Vector3 dir{};
@@ -133,13 +133,13 @@ public:
     float CountdowAttack = 10;
     float TimeBetweenSpawn = 1;
     engine::Vector3 StartPosition{}, SpawnShapePosition{}, ShapeEndPosition{}, Entrance{};
-    engine::GameObject* EyeEffect = nullptr;
-    engine::GameObject* EffectSpawn = nullptr;
-    MiniGame2Shape* SelectedShapeGo = nullptr;
+    engine::Ref<engine::GameObject> EyeEffect;
+    engine::Ref<engine::GameObject> EffectSpawn;
+    engine::Ref<MiniGame2Shape> SelectedShapeGo;
     bool isCorrectShape = false;
-    engine::Transform* botParent = nullptr;
-    std::vector<MiniGame2Shape*> ListShapes;
-    engine::Rigidbody2D* playerRb = nullptr;
+    engine::Ref<engine::GameObject> botParent;  // the attackers spawn under it
+    std::vector<engine::Ref<MiniGame2Shape>> ListShapes;
+    engine::Ref<engine::Rigidbody2D> playerRb;
     int countBot = 0;
     bool startSpawn = false;
     float countSpawnTime = 0;
@@ -164,15 +164,15 @@ private:
 
 class UiMiniGame2 final : public engine::Component {
 public:
-    engine::GameObject* popupCountdown = nullptr;
-    engine::GameObject* victoryGo = nullptr;
-    engine::GameObject* loseGo = nullptr;
-    std::vector<engine::GameObject*> listButtons;
+    engine::Ref<engine::GameObject> popupCountdown;
+    engine::Ref<engine::GameObject> victoryGo;
+    engine::Ref<engine::GameObject> loseGo;
+    std::vector<engine::Ref<engine::GameObject>> listButtons;
     float curCountdown = 0;
     float countdownLength = 0;
     std::string countdownLabel;
     float slider = 1;
-    engine::Tween* tCountdown = nullptr;
+    engine::TweenHandle tCountdown;
     // The end screen opened at the end of the game (GUIName id), 0 while none.
     int openedScreen = 0;
     void DisaBleItem(MiniGame2State s);
@@ -197,8 +197,8 @@ private:
 // page a shape is brought out and "drag it over the fish" shows. Runs until the first drop.
 class MiniGame2Tutorial final : public engine::Component {
 public:
-    engine::GameObject* Step1 = nullptr;
-    engine::GameObject* Step2 = nullptr;
+    engine::Ref<engine::GameObject> Step1;
+    engine::Ref<engine::GameObject> Step2;
 
     void OnLickStep_1();
     void ShowTutorial(MiniGame2State s);
@@ -213,15 +213,15 @@ public:
     static MiniGame2Manager* Instance();
     static engine::Event<void(MiniGame2State)> OnGameStateChange;
 
-    engine::Transform* Player = nullptr;
-    engine::draw::Camera* GPCamera2 = nullptr;
-    std::vector<engine::GameObject*> ListLevel;
-    UiMiniGame2* uiMiniGame2 = nullptr;
-    MiniGame2Tutorial* tutorial = nullptr;
-    MiniGame2LevelControl* LevelSript = nullptr;
+    engine::Ref<engine::GameObject> Player;
+    engine::Ref<engine::draw::Camera> GPCamera2;
+    std::vector<engine::Ref<engine::GameObject>> ListLevel;
+    engine::Ref<UiMiniGame2> uiMiniGame2;
+    engine::Ref<MiniGame2Tutorial> tutorial;
+    engine::Ref<MiniGame2LevelControl> LevelSript;
     MiniGame2State CurSate = MiniGame2State::InitPlayer;
     int curLevel = 1;
-    MiniGame2Shape* dragged = nullptr;
+    engine::Ref<MiniGame2Shape> dragged;
     // The press began on a shape button at pressStart.
     bool dragFromButton = false;
     engine::Vector3 pressStart{};

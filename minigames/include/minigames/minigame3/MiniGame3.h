@@ -31,9 +31,9 @@ enum class Mini3State { Init = 0, CreateBot = 1, DrawShape = 2, FishAttack = 3, 
 
 class Mini3Line final : public engine::Component, public engine::ICollisionHandler2D {
 public:
-    engine::draw::LineRenderer* lineRender = nullptr;
-    engine::Rigidbody2D* lineRb = nullptr;
-    engine::EdgeCollider2D* lineEdgeCollider = nullptr;
+    engine::Ref<engine::draw::LineRenderer> lineRender;
+    engine::Ref<engine::Rigidbody2D> lineRb;
+    engine::Ref<engine::EdgeCollider2D> lineEdgeCollider;
     int pointCount = 0;
     float pointMinDistance = 0.1f;
     float circleCollider2DRadius = 0.1f;
@@ -50,13 +50,13 @@ public:
 
 class Mini3LineDrawer final : public engine::Component {
 public:
-    engine::draw::Camera* GPcam = nullptr;
+    engine::Ref<engine::draw::Camera> GPcam;
     engine::Color lineColor = engine::Color::FromHex("#ffffff");
     float linePointMinDistance = 0.1f;
     float lineWidth = 0.3f;
     int canDrawOverLayer = 0;  // layer mask
     int canDrawOverLayerIndex = -1;
-    Mini3Line* currentLine = nullptr;
+    engine::Ref<Mini3Line> currentLine;
     std::vector<engine::Ref<engine::GameObject>> lineCLone;
     bool canDraw = false;
 
@@ -82,14 +82,14 @@ class Mini3PlayerControl final : public engine::Component,
                                  public engine::ITriggerHandler2D {
 public:
     enum class Emotion { Normal = 0, Sad = 1, Happy = 2 };
-    std::vector<engine::draw::SpriteRenderer*> sprites;
-    engine::GameObject* sadEye = nullptr;
-    engine::GameObject* happyEye = nullptr;
-    engine::Rigidbody2D* rb = nullptr;
+    std::vector<engine::Ref<engine::draw::SpriteRenderer>> sprites;
+    engine::Ref<engine::GameObject> sadEye;
+    engine::Ref<engine::GameObject> happyEye;
+    engine::Ref<engine::Rigidbody2D> rb;
     float Speed = 5;
-    engine::draw::TextMesh* textPoint = nullptr;
-    engine::GameObject* boneEffect = nullptr;
-    engine::GameObject* bodyRenderer = nullptr;
+    engine::Ref<engine::draw::TextMesh> textPoint;
+    engine::Ref<engine::GameObject> boneEffect;
+    engine::Ref<engine::GameObject> bodyRenderer;
     engine::Vector3 taget{};
     bool isDead = false;
     bool delay = false;
@@ -130,7 +130,7 @@ private:
 // On the fish's animated body: ends the bite when the body's bite animation is over.
 class Mini3BiteAnimCallback final : public engine::Component {
 public:
-    Mini3PlayerControl* playerControl = nullptr;
+    engine::Ref<Mini3PlayerControl> playerControl;
     // Length of the bite on a body without its own animator.
     float biteLength = 0.35f;
     void EndAnim();
@@ -152,9 +152,9 @@ public:
     int multiplePoin = 2;
     engine::Ease ease = engine::Ease::InOutSine;
     // The chest's lid, turned open by "ChestOpenMiniGame".
-    engine::Transform* chesAnim = nullptr;
-    engine::Collider2D* cirCollider = nullptr;
-    std::vector<engine::draw::SpriteRenderer*> ListReward;
+    engine::Ref<engine::GameObject> chesAnim;  // the chest picture, shaken when opened
+    engine::Ref<engine::Collider2D> cirCollider;
+    std::vector<engine::Ref<engine::draw::SpriteRenderer>> ListReward;
     bool collected = false;
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
@@ -169,13 +169,13 @@ private:
 class Mini3BotControl final : public engine::Component, public engine::ICollisionHandler2D {
 public:
     enum class BotState { Begin = 0, MoveToPos = 1, Attack = 2, Stop = 3 };
-    engine::Rigidbody2D* Rb = nullptr;
+    engine::Ref<engine::Rigidbody2D> Rb;
     float Speed = 5;
     float delayTime = 0.4f;
     float foreAtBegin = 4;
     // Water drag on the entering drift, per second.
     float drag = 2;
-    engine::Transform* botRenderer = nullptr;
+    engine::Ref<engine::GameObject> botRenderer;  // the picture, turned apart from the body
     engine::Vector3 taget{};
     engine::Vector3 dir{};
     bool delay = false;
@@ -196,15 +196,15 @@ protected:
 
 struct Mini3BotGroup {
     int DefendingDoor = 1;
-    std::vector<Mini3BotControl*> ListBot;
+    std::vector<engine::Ref<Mini3BotControl>> ListBot;
     std::vector<engine::Vector3> ListRandomTaget;
 };
 
 class Mini3BotManager final : public engine::Component {
 public:
-    engine::GameObject* BossGo = nullptr;
-    engine::GameObject* FightEffect = nullptr;
-    engine::draw::TextMesh* bossScore = nullptr;
+    engine::Ref<engine::GameObject> BossGo;
+    engine::Ref<engine::GameObject> FightEffect;
+    engine::Ref<engine::draw::TextMesh> bossScore;
     int BossPoin = 500;
     std::vector<Mini3BotGroup> ListBotInfor;
     int currentStep = 1;
@@ -231,11 +231,11 @@ class Mini3LevelControl final : public engine::Component {
 public:
     int Level = 1;
     float moveCamTime = 1;
-    Mini3BotManager* botManager = nullptr;
-    std::vector<Mini3DoorControl*> listdoor;
+    engine::Ref<Mini3BotManager> botManager;
+    std::vector<engine::Ref<Mini3DoorControl>> listdoor;
     std::vector<engine::Vector3> LisCamPos;
     int currentDoor = 1;
-    engine::draw::Camera* _cam = nullptr;
+    engine::Ref<engine::draw::Camera> _cam;
 
     int CurrentDoor() const { return currentDoor; }
     void Init();
@@ -248,10 +248,10 @@ public:
 
 class Mini3UIControl final : public engine::Component {
 public:
-    engine::GameObject* victoryGo = nullptr;
-    engine::GameObject* loseGo = nullptr;
-    engine::GameObject* popupCountdown = nullptr;
-    engine::draw::TextMesh* txtCountdown = nullptr;
+    engine::Ref<engine::GameObject> victoryGo;
+    engine::Ref<engine::GameObject> loseGo;
+    engine::Ref<engine::GameObject> popupCountdown;
+    engine::Ref<engine::draw::TextMesh> txtCountdown;
     float sliderCountdown = 1;
     float curCountdown = 0;
     float countdownLength = 0;
@@ -275,18 +275,18 @@ public:
     static Mini3Manager* Instance();
     static engine::Event<void(Mini3State)> OnMini3StateChanged;
 
-    Mini3PlayerControl* Player = nullptr;
-    Mini3UIControl* UiControl = nullptr;
-    engine::draw::Camera* GpCamMini3 = nullptr;
-    Mini3LineDrawer* lineDrawer = nullptr;
-    std::vector<Mini3LevelControl*> ListLevelcontrol;
-    Mini3LevelControl* CurrentLevelScrt = nullptr;
+    engine::Ref<Mini3PlayerControl> Player;
+    engine::Ref<Mini3UIControl> UiControl;
+    engine::Ref<engine::draw::Camera> GpCamMini3;
+    engine::Ref<Mini3LineDrawer> lineDrawer;
+    std::vector<engine::Ref<Mini3LevelControl>> ListLevelcontrol;
+    engine::Ref<Mini3LevelControl> CurrentLevelScrt;
     Mini3State CurrentState = Mini3State::Init;
     bool isFinishTutorial = true;
     int CurrentLevel = 1;
     // The first-play hint, shown 1 s after start until a line is begun; shown again in the
     // second room after WaitTutorialTime idle seconds unless the screen was touched.
-    engine::GameObject* tutorialStep1 = nullptr;
+    engine::Ref<engine::GameObject> tutorialStep1;
     float WaitTutorialTime = 5;
     bool isShowTutorialStep2 = false;
     float countTime = 0;

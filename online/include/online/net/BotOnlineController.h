@@ -12,6 +12,7 @@ public:
     std::string OnlineId() const override { return BotID; }
     bool IsMine() const override;
     bool IsOnlineDead() const override { return isDead; }
+    const engine::Object* OnlineObject() const override { return this; }
 
     void InitBot(const BotLevelBase& level, const FishBase& data, engine::Vector2 position) override;
     void Move(engine::Vector2 direction, std::optional<float> angle = std::nullopt) override;

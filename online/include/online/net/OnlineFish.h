@@ -5,6 +5,7 @@
 
 #include "arena/fish/FishBase.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "online/net/OnlineWire.h"
 
 class OnlineFish {
@@ -35,8 +36,35 @@ public:
     virtual void OnlineSwapBody(const std::string& newFishId) = 0;
     // The service moved the fish's network object to another owner.
     virtual void OnOwnershipTransfered() {}
+    // The engine object whose life is the fish's (the component implementing it); null for
+    // a fish that is no engine object.
+    virtual const engine::Object* OnlineObject() const { return nullptr; }
 
     int CurrentPing = 0;
+};
+
+// A handle to a networked fish kept across frames: an engine::Ref to the fish's object with
+// the fish's interface beside it. It answers nothing once that object has been destroyed; a
+// fish that is no engine object is answered while it is set.
+class OnlineFishRef {
+public:
+    OnlineFishRef() = default;
+    OnlineFishRef(std::nullptr_t) {}  // NOLINT
+    OnlineFishRef(OnlineFish* fish)   // NOLINT: made from pointers as Ref is
+        : fish_(fish), object_(fish ? fish->OnlineObject() : nullptr), watched_(fish && fish->OnlineObject()) {}
+
+    OnlineFish* Get() const { return watched_ && !object_.Get() ? nullptr : fish_; }
+    OnlineFish* operator->() const { return Get(); }
+    OnlineFish& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const OnlineFishRef& o) const { return Get() == o.Get(); }
+    bool operator==(const OnlineFish* o) const { return Get() == o; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+
+private:
+    OnlineFish* fish_ = nullptr;
+    engine::Ref<engine::Object> object_;
+    bool watched_ = false;
 };
 
 namespace online {

@@ -16,6 +16,7 @@ public:
     std::string OnlineId() const override { return OwnerUserId; }
     bool IsMine() const override;
     bool IsOnlineDead() const override { return isDead; }
+    const engine::Object* OnlineObject() const override { return this; }
     bool CanUpdateManager() const override { return IsMine(); }
 
     void Move(engine::Vector2 direction, std::optional<float> angle = std::nullopt) override;

@@ -57,8 +57,8 @@ public:
     static bool SenderAllowed(uint8_t code, const engine::Json& content, int senderActor, const OnlineRoomView& room);
 
     // Registries, in insertion order where order is visible.
-    std::map<std::string, OnlineFish*> PlayerList;
-    std::vector<std::pair<std::string, OnlineFish*>> BotList;
+    std::map<std::string, OnlineFishRef> PlayerList;
+    std::vector<std::pair<std::string, OnlineFishRef>> BotList;
     std::vector<std::string> ListPlayerReadyToInit;
     std::vector<std::string> ListPlayerTransferCompleted;
     std::vector<std::string> ListPlayerRendererCompleted;

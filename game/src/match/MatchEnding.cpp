@@ -1,4 +1,5 @@
-// GamePlayManager: the end of the match — losing, reviving, winning, rewards, clearing.
+#include "game/match/MatchEnding.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -10,12 +11,9 @@
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
-#include "engine/Pool.h"
 #include "engine/Port.h"
 #include "engine/Settings.h"
-#include "engine/Tween.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/TemplateRefs.h"
 #include "framework/gui/GUIBase.h"
 #include "framework/events/MessageBus.h"
 #include "framework/gui/GUIManagerBase.h"
@@ -25,6 +23,7 @@
 #include "game/hud/UIGamePlay.h"
 #include "game/hud/UITimeSkillBlade.h"
 #include "game/match/GamePlayManager.h"
+#include "game/match/MatchResult.h"
 #include "game/match/MatchFish.h"
 #include "game/match/MatchLog.h"
 #include "game/match/MatchRunOptions.h"
@@ -109,16 +108,31 @@ void ShopAfterMatch() {
 
 }  // namespace
 
-bool GamePlayManager::BeginEnd(bool isDead, bool forbidPausePopup) {
+engine::Event<void(MatchResult&)>& MatchResult::Posted() {
+    static engine::Event<void(MatchResult&)> posted;
+    return posted;
+}
+
+void MatchEnding::Reset() {
+    isLosing = false;
+    totalRevive = 0;
+}
+
+int MatchEnding::PlayerKills() const {
+    MatchFish* p = gm.player.Get();
+    return p ? p->GetCurKill() : keptKills;
+}
+
+bool MatchEnding::BeginEnd(bool isDead, bool forbidPausePopup) {
     if (isLosing) {
         engine::log::Info("Lose({}) ignored: the end of the match is already running", isDead);
         return false;
     }
     isLosing = true;
-    StoreState(GameState::End);
+    gm.StoreState(GameState::End);
     engine::Port<SdkPort>::Get().SetAdsStartCount(false);
     StopLoopingSound();
-    if (UIGamePlay* ui = UIGame.Get()) {
+    if (UIGamePlay* ui = gm.UIGame.Get()) {
         ui->StopAllEffect();
         ui->ShowInputBtn(false);
         SetActive(ui->activeSkillBtn, false);
@@ -128,44 +142,44 @@ bool GamePlayManager::BeginEnd(bool isDead, bool forbidPausePopup) {
     return true;
 }
 
-void GamePlayManager::Lose(bool isDead) {
-    if (setup.mode == GameMode::Multiplayer) {
+void MatchEnding::Lose(bool isDead) {
+    if (gm.setup.mode == GameMode::Multiplayer) {
         MultiplayerLose(isDead);
         return;
     }
-    if (BeginEnd(isDead, true)) loseProcess = StartCoroutine(ILoseProcess(isDead));
+    if (BeginEnd(isDead, true)) loseProcess = gm.StartCoroutine(ILoseProcess(isDead));
 }
 
-void GamePlayManager::MultiplayerLose(bool isDead) {
-    if (BeginEnd(isDead, false)) loseProcess = StartCoroutine(ILoseOnlineProgress(isDead));
+void MatchEnding::MultiplayerLose(bool isDead) {
+    if (BeginEnd(isDead, false)) loseProcess = gm.StartCoroutine(ILoseOnlineProgress(isDead));
 }
 
-void GamePlayManager::EndPlayerBladeEffects() {
-    MatchFish* p = player.Get();
+void MatchEnding::EndPlayerBladeEffects() {
+    MatchFish* p = gm.player.Get();
     if (!p || p->BladeSkill() == 0) return;
     p->CheckSkillBladeEffect(1000);
-    if (UIGamePlay* ui = UIGame.Get())
+    if (UIGamePlay* ui = gm.UIGame.Get())
         if (UITimeSkillBlade* timer = ui->timeSkillBlade.Get()) timer->ReadyStatus();
 }
 
-engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
-    const GamePlayConfig& cfg = setup.config;
-    const bool endless = setup.IsEndless();
-    const std::string playerId = player ? player->FishId() : std::string("0");
+engine::Routine MatchEnding::ILoseProcess(bool isDead) {
+    const GamePlayConfig& cfg = gm.setup.config;
+    const bool endless = gm.setup.IsEndless();
+    const std::string playerId = gm.player ? gm.player->FishId() : std::string("0");
 
     // 1. the death animation, and the early-death mark
     if (isDead) {
-        if (MatchFish* p = player.Get()) p->HideCloneCrown();
+        if (MatchFish* p = gm.player.Get()) p->HideCloneCrown();
         auto deadAnim = engine::WaitForSeconds(cfg.TimeDeadAnim);
         co_await deadAnim;
-        if (totalTimeGamePlay - timeGamePlay < cfg.TimeplayToRevive)
+        if (gm.totalTimeGamePlay - gm.timeGamePlay < cfg.TimeplayToRevive)
             if (UserData* user = User()) user->isLoseBefore15s = true;
     }
 
     // 2. the revive charm, once a match
     UserData* user = User();
     if (isDead && user && user->isGetRevideCharm && !isReviveByReviveCharm) {
-        UIGamePlay* ui = UIGame.Get();
+        UIGamePlay* ui = gm.UIGame.Get();
         if (ui) {
             SetActive(ui->reviveCharmIcon, false);
             SetActive(ui->reviveCharmEffect, true);
@@ -176,7 +190,7 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         EndPlayerBladeEffects();
         RevivePlayer();
         engine::log::Info("revive charm ----> ");
-        if ((ui = UIGame.Get())) {
+        if ((ui = gm.UIGame.Get())) {
             ui->CanShowPausePopup = true;
             SetActive(ui->reviveCharmEffect, false);
         }
@@ -186,7 +200,7 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
 
     // 3. the revive popup
     if (isDead && IsShowRevive()) {
-        if (UIGamePlay* ui = UIGame.Get()) ui->CanShowPausePopup = false;
+        if (UIGamePlay* ui = gm.UIGame.Get()) ui->CanShowPausePopup = false;
         CheckDiamondReviveForPayUser();
         auto answer = std::make_shared<ScreenAnswer>();
         RevivePopupData d;
@@ -204,7 +218,7 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         if (answer->value == 1) {
             EndPlayerBladeEffects();
             RevivePlayer();
-            if (UIGamePlay* ui = UIGame.Get()) ui->CanShowPausePopup = true;
+            if (UIGamePlay* ui = gm.UIGame.Get()) ui->CanShowPausePopup = true;
             if (endless)
                 if (UserData* u = User()) {
                     u->reviveInEndless += 1;
@@ -217,28 +231,28 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
 
     if (!endless) {
         // 4. normal modes: win at rank 1 when the clock ran out, else game over
-        const bool win = !isDead && playerRanking == 1;
+        const bool win = !isDead && gm.PlayerRanking() == 1;
         EndPlayerBladeEffects();
-        RemovePlayer(playerId);
+        gm.RemovePlayer(playerId);
         if (win) {
             CheckFirstWin();
             auto show = IWinShow(false);
             co_await show;
         } else {
             if (!isDead)
-                if (MatchFish* p = player.Get()) p->gameObject()->SetActive(false);
+                if (MatchFish* p = gm.player.Get()) p->gameObject()->SetActive(false);
             auto show = IGameOverShow();
             co_await show;
         }
         auto ads = IShowFullAds();
         co_await ads;
-        UpdateEndGame(win);
+        Settle(win, win ? 300 : 150);
         ShowEndGame(win);
-        SetCurState(GameState::Pausing);
-        ClearAll();
+        gm.SetCurState(GameState::Pausing);
+        gm.ClearAll();
     } else {
         // 5. endless modes
-        RemovePlayer(playerId);
+        gm.RemovePlayer(playerId);
         if (isDead) {
             engine::Port<TutorialPort>::Get().SetPlayerDead();
             auto show = IGameOverShow();
@@ -250,7 +264,7 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
                 AddRandomMiniFish();
                 UserData* u = User();
                 if (u && !u->listEndlessMiniFish.empty()) {
-                    if (UIGamePlay* ui = UIGame.Get()) ui->CanShowPausePopup = false;
+                    if (UIGamePlay* ui = gm.UIGame.Get()) ui->CanShowPausePopup = false;
                     auto answer = std::make_shared<ScreenAnswer>();
                     BonusMiniFishPopupData d;
                     d.FishId = u->listEndlessMiniFish.back();
@@ -261,13 +275,13 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
                     auto closed =
                         engine::WaitUntil([answer] { return ScreenGone(GUIName::GUI_BonusMiniFishHandler, *answer); });
                     co_await closed;
-                    if (UIGamePlay* ui = UIGame.Get()) ui->CanShowPausePopup = true;
+                    if (UIGamePlay* ui = gm.UIGame.Get()) ui->CanShowPausePopup = true;
                 }
             }
         }
         if (UserData* u = User()) {
             UserDataService* data = Data();
-            if (MatchFish* p = player.Get()) u->pointEndless = p->GetPoint();
+            if (MatchFish* p = gm.player.Get()) u->pointEndless = p->GetPoint();
             if (data) data->CheckEndlessHighestPoint();
             u->levelEndless += 1;
             if (isDead) {
@@ -284,10 +298,10 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         }
         auto ads = IShowFullAds();
         co_await ads;
-        UpdateEndGame(!isDead);
+        Settle(!isDead, isDead ? 150 : 300);
         ShowEndgameEndless(isDead);
-        SetCurState(GameState::Pausing);
-        ClearAll();
+        gm.SetCurState(GameState::Pausing);
+        gm.ClearAll();
     }
 
     // With --autoplay the road presses the result screen's buttons; a run without the road
@@ -299,49 +313,53 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
 }
 
 // A room match: no revive; the room is left before the result; a survivor of the clock wins.
-engine::Routine GamePlayManager::ILoseOnlineProgress(bool isDead) {
+engine::Routine MatchEnding::ILoseOnlineProgress(bool isDead) {
     engine::Port<RoomMatchPort>::Get().SetFinishGame();
     if (isDead) {
-        auto deadAnim = engine::WaitForSeconds(setup.config.TimeDeadAnim);
+        auto deadAnim = engine::WaitForSeconds(gm.setup.config.TimeDeadAnim);
         co_await deadAnim;
     }
-    if (MatchFish* p = player.Get()) {
+    if (MatchFish* p = gm.player.Get()) {
         keptPoints = p->GetFishPoint().fPoint;
         keptKills = p->GetCurKill();
     }
-    if (IsFinishTutorialNow(setup) && setup.tutorialSession < 0) AddHeadsToLadder();
-    else engine::log::Info("Skip for tutorial");
+    // The room's result goes out at once: its heads are saved even when the player leaves
+    // during the win show.
+    MatchResult result = Result(!isDead);
+    if (!result.countsForProgress) engine::log::Info("Skip for tutorial");
+    MatchResult::Posted().Invoke(result);
 
     if (CameraController* cam = Existing<CameraController>()) cam->StopFollowCamera();
     engine::Port<RoomMatchPort>::Get().EndRoomMatch();
     const bool win = !isDead;
     SaveNow();
     if (win) {
-        StoreState(GameState::Win);
+        gm.StoreState(GameState::Win);
         auto beforeWin = engine::WaitForSeconds(0.5f);
         co_await beforeWin;
-        if (UIGamePlay* ui = UIGame.Get()) ui->StarWinEffect();
-        if (MatchFish* p = player.Get()) p->gameObject()->SetActive(false);
+        if (UIGamePlay* ui = gm.UIGame.Get()) ui->StarWinEffect();
+        if (MatchFish* p = gm.player.Get()) p->gameObject()->SetActive(false);
         StopMusic();
         Sound("win");
         auto winShow = engine::WaitForSeconds(3.0f);
         co_await winShow;
     }
+    GrantResultBonus(win ? 300 : 150);
     ShowEndGame(win);
-    SetCurState(GameState::Pausing);
+    gm.SetCurState(GameState::Pausing);
     auto beforeClear = engine::WaitForSeconds(0.5f);
     co_await beforeClear;
-    ClearAll();
+    gm.ClearAll();
 }
 
-bool GamePlayManager::IsShowRevive() {
+bool MatchEnding::IsShowRevive() {
     if (!Remote().AB_Revive) return false;
     UserData* user = User();
     const bool pays = user && user->isPayUser;
     const bool charm = user && user->isGetRevideCharm;
-    const float played = totalTimeGamePlay - timeGamePlay;
-    GamePlayConfig& cfg = setup.config;
-    if (!setup.IsEndless()) {
+    const float played = gm.totalTimeGamePlay - gm.timeGamePlay;
+    GamePlayConfig& cfg = gm.setup.config;
+    if (!gm.setup.IsEndless()) {
         if (pays) return true;
         cfg.TotalRevivePerMap = charm ? 2 : 1;
         return played > cfg.TimeplayToRevive && totalRevive < cfg.TotalRevivePerMap;
@@ -351,7 +369,7 @@ bool GamePlayManager::IsShowRevive() {
     return totalRevive < cfg.TotalRevivePerMap && user && user->reviveInEndless < cfg.EndlessReviveCap;
 }
 
-void GamePlayManager::CheckDiamondReviveForPayUser() {
+void MatchEnding::CheckDiamondReviveForPayUser() {
     UserData* user = User();
     if (!user || !user->isPayUser) return;
     if (payUserReviveCount < INT_MAX) payUserReviveCount += 1;
@@ -359,109 +377,81 @@ void GamePlayManager::CheckDiamondReviveForPayUser() {
     else diamondUserPayForRevive = diamondUserPayForRevive > INT_MAX / 2 ? INT_MAX : diamondUserPayForRevive * 2;
 }
 
-void GamePlayManager::ShowBladeSkillButtonAgain() {
-    if (setup.map.MapMode != MapMode::Relic || skillBlade == 0) return;
-    UIGamePlay* ui = UIGame.Get();
+void MatchEnding::ShowBladeSkillButtonAgain() {
+    if (gm.setup.map.MapMode != MapMode::Relic || gm.skillBlade == 0) return;
+    UIGamePlay* ui = gm.UIGame.Get();
     if (!ui) return;
     SetActive(ui->activeSkillBtn, true);
     if (UITimeSkillBlade* timer = ui->timeSkillBlade.Get()) timer->SetSlider(timer->TimeSlider.Get(), 0.0f);
 }
 
-void GamePlayManager::RevivePlayer() {
+void MatchEnding::RevivePlayer() {
     engine::Port<FishSpawnPort>::Get().MoveBotAwayfromPlayer();
-    MatchFish* p = player.Get();
-    if (p) p->Revive(setup.config.ReviveShieldTimeout);
+    MatchFish* p = gm.player.Get();
+    if (p) p->Revive(gm.setup.config.ReviveShieldTimeout);
     totalRevive += 1;
     isLosing = false;
     MatchLog::Write("revive", {{"id", p ? p->FishId() : std::string("0")}});
-    SetCurState(GameState::Playing);
-    if (UIGamePlay* ui = UIGame.Get()) ui->CanShowPausePopup = true;
-    ShowUIWithState(GameState::Playing);
+    gm.SetCurState(GameState::Playing);
+    if (UIGamePlay* ui = gm.UIGame.Get()) ui->CanShowPausePopup = true;
+    gm.ShowUIWithState(GameState::Playing);
     ShowBladeSkillButtonAgain();
     Sound("bgStartGame");
 }
 
-void GamePlayManager::ReviveFromPassiveSkill() {
-    MatchFish* p = player.Get();
-    if (p) p->Revive(setup.config.TimeSheildAfterReviveFromPassiveSkill);
+void MatchEnding::ReviveFromPassiveSkill() {
+    MatchFish* p = gm.player.Get();
+    if (p) p->Revive(gm.setup.config.TimeSheildAfterReviveFromPassiveSkill);
     isLosing = false;
     MatchLog::Write("revive", {{"id", p ? p->FishId() : std::string("0")}});
     ShowBladeSkillButtonAgain();
-    SetCurState(GameState::Playing);
-    ShowUIWithState(GameState::Playing);
+    gm.SetCurState(GameState::Playing);
+    gm.ShowUIWithState(GameState::Playing);
     Sound("bgStartGame");
 }
 
-void GamePlayManager::EnableReviveCharm(bool isOn) {
-    if (UserData* user = User()) user->isGetRevideCharm = isOn;
-}
-
-void GamePlayManager::CheckFirstWin() {
+void MatchEnding::CheckFirstWin() {
     UserData* user = User();
-    if (setup.tutorialSession < 0 && user && !user->isFirstWin) {
+    if (gm.setup.tutorialSession < 0 && user && !user->isFirstWin) {
         user->isFirstWin = true;
         engine::log::Error("----> Check first win :: {}", user->isFirstWin);
     }
 }
 
-void GamePlayManager::UpdateEndGame(bool isWin) {
-    UserDataService* data = Data();
-    UserData* user = User();
-    if (!data || !user) return;
-    MatchFish* p = player.Get();
-    if (IsFinishTutorialNow(setup) && setup.tutorialSession < 0) {
-        data->AddLevel(1, isWin);
-        AddHeadsToLadder();
-
-        MapRelicData& relic = user->Relic;
-        if (setup.map.Id != "relic") {
-            relic.lastMapIdSelected = setup.map.Id;
-        } else {
-            if (relic.SessionTutorialCount <= 0) relic.isFinishTutorial = true;
-            else relic.SessionTutorialCount -= 1;
-            relic.lastMapIdSelected = "default";
-            if (playerBladeId == relic.bladeTryId) relic.TryMatchCount -= 1;
-            if (relic.TryMatchCount <= 0) {
-                relic.TryMatchCount = 0;
-                if (relic.isTryLegendWeapon && relic.bladeIdPlayInGame == relic.bladeTryId) {
-                    relic.bladeTriedId = relic.bladeTryId;
-                    relic.bladeTryId.clear();
-                    relic.isHasTriedLegendWeapon = true;
-                }
-            }
-        }
-        const XmasConfig& xmas = Remote().XmasConfig;
-        if (xmas.IsReview || user->CurrentIndexProgression + 1 >= xmas.levelShow)
-            data->UpdateXmasEvent(GameConfig::EnableHead100() ? 200 : (p ? p->GetCurKill() : 0));
-    }
-    int coins = p ? p->GetCurCoinCollected() : 0;
-    coinsGranted = 0;
-    if (coins > 0) {
-        XmasEventInfo& pass = user->xmas;
-        if (pass.matchBoostCoinCount > 0 || pass.isDoubleCoin) {
-            engine::log::Info("so tran vua choi {}", pass.matchBoostCoinCount);
-            coins = coins > INT_MAX / 2 ? INT_MAX : coins * 2;
-            if (pass.matchBoostCoinCount > 0) pass.matchBoostCoinCount -= 1;
-        }
-        data->PlusCoinBalance(coins);
-        AnnounceCoinBalance();
-        coinsGranted = coins;
-    }
-    data->Save(true);
+MatchResult MatchEnding::Result(bool isWin) const {
+    MatchResult r;
+    r.mode = gm.setup.mode;
+    r.mapId = gm.setup.map.Id;
+    r.mapEvent = gm.setup.map.ShopData ? gm.setup.map.ShopData->MapEvent : MapEvent::Default;
+    r.isWin = isWin;
+    r.countsForProgress = IsFinishTutorialNow(gm.setup) && gm.setup.tutorialSession < 0;
+    const MatchFish* p = gm.player.Get();
+    r.kills = p ? p->GetCurKill() : 0;
+    r.heads = p ? p->HeadCollectedCount() : 0;
+    r.bladeId = gm.playerBladeId;
+    r.coins = p && !r.IsRoomMatch() ? p->GetCurCoinCollected() : 0;
+    return r;
 }
 
-void GamePlayManager::AddHeadsToLadder() {
-    UserDataService* data = Data();
-    if (!data) return;
-    MatchFish* p = player.Get();
-    int heads = p ? p->HeadCollectedCount() : 0;
-    if (GameConfig::EnableHead100()) heads = 100;
-    MapEvent ev = setup.map.ShopData ? setup.map.ShopData->MapEvent : MapEvent::Default;
-    if (ev != MapEvent::Default) data->AddFragmentToProgress(heads, ev);
-    else data->AddFragmentToProgress(heads);
+void MatchEnding::Settle(bool isWin, int bonus) {
+    if (Data() && User()) {
+        MatchResult result = Result(isWin);
+        MatchResult::Posted().Invoke(result);
+        coinsGranted = 0;
+        GrantCoins(result.coins);
+    }
+    GrantResultBonus(bonus);
 }
 
-void GamePlayManager::GrantResultBonus(int bonus) {
+void MatchEnding::GrantCoins(int coins) {
+    UserDataService* data = Data();
+    if (coins <= 0 || !data) return;
+    data->PlusCoinBalance(coins);
+    AnnounceCoinBalance();
+    coinsGranted = coins;
+}
+
+void MatchEnding::GrantResultBonus(int bonus) {
     Music("bgMusic");
     if (UserDataService* data = Data()) {
         data->PlusCoinBalance(bonus);
@@ -471,8 +461,7 @@ void GamePlayManager::GrantResultBonus(int bonus) {
     AnnounceCoinBalance();
 }
 
-void GamePlayManager::ShowEndGame(bool isWin) {
-    GrantResultBonus(isWin ? 300 : 150);
+void MatchEnding::ShowEndGame(bool isWin) {
     engine::Port<PopupSchedulePort>::Get().TryOpenWelfarePopup();
     FinishMatchLog(isWin);
     EndGameV2Data d;
@@ -481,13 +470,12 @@ void GamePlayManager::ShowEndGame(bool isWin) {
         if (GUIManagerBase* gui = Gui()) gui->ShowGUI(GUIName::GUI_ReviveCharmTrialHandler, {});
     };
     d.OnHome = HomeAfterMatch;
-    d.OnRetry = setup.mode == GameMode::Multiplayer ? RetryAfterRoomMatch : RetryAfterMatch;
+    d.OnRetry = gm.setup.mode == GameMode::Multiplayer ? RetryAfterRoomMatch : RetryAfterMatch;
     d.OnShop = ShopAfterMatch;
     ShowScreen(GUIName::GUI_EndGameV2Handler, d);
 }
 
-void GamePlayManager::ShowEndgameEndless(bool isDead) {
-    GrantResultBonus(isDead ? 150 : 300);
+void MatchEnding::ShowEndgameEndless(bool isDead) {
     engine::Port<PopupSchedulePort>::Get().TryOpenWelfarePopup();
     FinishMatchLog(!isDead);
     EndGameEndlessData d;
@@ -501,23 +489,23 @@ void GamePlayManager::ShowEndgameEndless(bool isDead) {
     ShowScreen(GUIName::GUI_EndGameEndlessHandler, d);
 }
 
-void GamePlayManager::FinishMatchLog(bool win) {
+void MatchEnding::FinishMatchLog(bool win) {
     if (endLogged) return;
     endLogged = true;
-    MatchFish* p = player.Get();
+    MatchFish* p = gm.player.Get();
     const int points = p ? p->GetFishPoint().fPoint : keptPoints;
     const int kills = p ? p->GetCurKill() : keptKills;
-    MatchLog::Write("end", {{"win", win}, {"rank", playerRanking}, {"points", points}, {"kills", kills},
+    MatchLog::Write("end", {{"win", win}, {"rank", gm.PlayerRanking()}, {"points", points}, {"kills", kills},
                             {"coins", coinsGranted}});
     MatchRunOptions& run = MatchRunOptions::Current();
     char line[512];
     std::snprintf(line, sizeof line, "match %d: mode %s map %s win %s rank %d points %d kills %d coins %d time %.1f",
-                  run.matchesEnded + 1, ModeName(setup.mode), setup.map.Id.c_str(), win ? "true" : "false",
-                  playerRanking, points, kills, coinsGranted, static_cast<double>(playedTime));
+                  run.matchesEnded + 1, ModeName(gm.setup.mode), gm.setup.map.Id.c_str(), win ? "true" : "false",
+                  gm.PlayerRanking(), points, kills, coinsGranted, static_cast<double>(gm.playedTime));
     run.MatchEnded(line);
 }
 
-void GamePlayManager::ShowFullAds(std::function<void()> onCloseCallback) {
+void MatchEnding::ShowFullAds(std::function<void()> onCloseCallback) {
     SdkPort& ads = engine::Port<SdkPort>::Get();
     const FirebaseConfig& remote = Remote();
     UserDataService* data = Data();
@@ -532,24 +520,24 @@ void GamePlayManager::ShowFullAds(std::function<void()> onCloseCallback) {
     }
 }
 
-engine::Routine GamePlayManager::IShowFullAds() {
+engine::Routine MatchEnding::IShowFullAds() {
     auto closed = std::make_shared<bool>(false);
     ShowFullAds([closed] { *closed = true; });
     auto waitClosed = engine::WaitUntil([closed] { return *closed; });
     co_await waitClosed;
 }
 
-bool GamePlayManager::IsWaitForMiniFish() const {
+bool MatchEnding::IsWaitForMiniFish() const {
     UserData* user = User();
-    return setup.IsEndless() && user && user->levelEndless < setup.config.EndlessCapLevel;
+    return gm.setup.IsEndless() && user && user->levelEndless < gm.setup.config.EndlessCapLevel;
 }
 
-bool GamePlayManager::IsWaitForMiniFishFirstBonus() const {
+bool MatchEnding::IsWaitForMiniFishFirstBonus() const {
     UserData* user = User();
-    return setup.IsEndless() && user && user->levelEndless == 0 && !user->listEndlessMiniFish.empty();
+    return gm.setup.IsEndless() && user && user->levelEndless == 0 && !user->listEndlessMiniFish.empty();
 }
 
-void GamePlayManager::AddRandomMiniFish() {
+void MatchEnding::AddRandomMiniFish() {
     GameConfigManager* configs = Existing<GameConfigManager>();
     if (!configs) return;
     auto& fdc = configs->FishDataConfig;
@@ -564,72 +552,24 @@ void GamePlayManager::AddRandomMiniFish() {
         if (UserDataService* data = Data()) data->AddEndlessMiniFish(id);
 }
 
-void GamePlayManager::ClearAll() {
-    StopLoopingSound();
-    if (isClearAll) {
-        engine::log::Error("ClearAll before !!");
-        return;
-    }
-    engine::log::Error("ClearAll called");
-    auto& tweens = engine::TweenManager::Instance();
-    tweens.Kill(this);
-    tweens.Kill(&transform());
-    CancelInvoke();
-
-    MatchFish* self = player.Get();
-    auto settle = [&](MatchFish* fish) {
-        tweens.Kill(fish);
-        tweens.Kill(&fish->transform());
-        fish->CancelInvoke();
-        fish->ReturnToPool();
-    };
-    for (auto& e : std::vector<Entry>(playerList)) {
-        MatchFish* fish = e.fish.Get();
-        // The player's fish is settled once, below.
-        if (fish && fish != self) settle(fish);
-    }
-    if ((self = player.Get())) {
-        settle(self);
-        self->ReturnToPool2();
-    }
-    if (setup.mode == GameMode::Multiplayer) engine::Port<RoomMatchPort>::Get().ClearAllPlayer();
-    playerList.clear();
-
-    // Everything the pools lent out comes back to them, so the next match reuses it.
-    auto& pools = engine::PoolManager::Instance();
-    for (const auto& info : pools.List()) {
-        for (engine::GameObject* go : pools.Objects(info.name)) {
-            if (!engine::IsAlive(go)) continue;
-            for (auto* c : go->GetComponents<engine::Component>()) c->CancelInvoke();
-            tweens.Kill(&go->transform());
-            pools.Return(go);
-        }
-    }
-    if (setup.map.MapMode == MapMode::SnowBall)
-        if (UIGamePlay* ui = UIGame.Get(); ui && ui->snowBar)
-            if (auto* full = engine::ui::TemplateRefs::FindByName(ui->snowBar->gameObject(), "effectFullBar"))
-                full->SetActive(false);
-    isClearAll = true;
-}
-
 // The win banner: every other fish dies, then the banner and the fanfare.
-engine::Routine GamePlayManager::IWinShow(bool endless) {
-    StoreState(GameState::Win);
-    RemoveAllPlayer();
+engine::Routine MatchEnding::IWinShow(bool endless) {
+    gm.StoreState(GameState::Win);
+    gm.RemoveAllPlayer();
     auto beforeWin = engine::WaitForSeconds(0.5f);
     co_await beforeWin;
-    if (UIGamePlay* ui = UIGame.Get()) endless ? ui->StarWinEndlessEffect() : ui->StarWinEffect();
+    if (UIGamePlay* ui = gm.UIGame.Get()) endless ? ui->StarWinEndlessEffect() : ui->StarWinEffect();
     StopMusic();
     Sound("win");
     auto winShow = engine::WaitForSeconds(2.5f);
     co_await winShow;
 }
 
-engine::Routine GamePlayManager::IGameOverShow() {
-    if (UIGamePlay* ui = UIGame.Get()) ui->StarGameOverEffect();
+engine::Routine MatchEnding::IGameOverShow() {
+    if (UIGamePlay* ui = gm.UIGame.Get()) ui->StarGameOverEffect();
     StopMusic();
     Sound("GameOver");
     auto overShow = engine::WaitForSeconds(2.0f);
     co_await overShow;
-    SetCurState(GameState::End);
+    gm.SetCurState(GameState::End);
 }
