@@ -168,3 +168,39 @@ TEST_F(PhysicsQueryTest, CircleQueriesMeetCirclesAtTheirEdge) {
         DestroyImmediate(dot->gameObject());
     }
 }
+
+// Queries answer in the order the colliders were made, whatever moves reshaped Box2D's tree
+// (callers such as the bots take the first answer).
+TEST_F(PhysicsQueryTest, QueriesAnswerInRegistrationOrderWhateverTheTree) {
+    std::vector<CircleCollider2D*> dots;
+    for (int i = 0; i < 24; ++i) dots.push_back(Dot({float(i % 5), float(i / 5)}, 0.8f));
+    // Reshape the tree: every dot wanders off and back, in a scrambled order.
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < 24; ++i) {
+            int k = (i * 7 + round * 5) % 24;
+            Vector3 p = dots[size_t(k)]->transform().position();
+            dots[size_t(k)]->transform().SetPosition({p.x + float((k + round) % 3) * 20.0f, p.y, 0});
+        }
+        Physics2D::SyncTransforms();
+        for (int i = 0; i < 24; ++i) dots[size_t(i)]->transform().SetPosition({float(i % 5), float(i / 5), 0});
+        Physics2D::SyncTransforms();
+    }
+    std::vector<Collider2D*> all = Physics2D::OverlapCircleAll({2, 2}, 100);
+    ASSERT_EQ(all.size(), dots.size());
+    for (size_t i = 0; i < dots.size(); ++i) EXPECT_EQ(all[i], dots[i]) << i;
+    std::vector<Collider2D*> three = Physics2D::OverlapCircleAll({2, 2}, 100, Physics2D::kAllLayers, 3);
+    EXPECT_EQ(three, std::vector<Collider2D*>(dots.begin(), dots.begin() + 3));
+    // Several under one point: the first made.
+    EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 0.5f}), dots[0]);
+    // A ray through a row meets equal distances in registration order.
+    std::vector<RaycastHit2D> hits;
+    CircleCollider2D* first = Dot({10, -5}, 0.5f);
+    CircleCollider2D* second = Dot({10, -5}, 0.5f);
+    first->transform().SetPosition({40, -5, 0});  // re-inserted after the second
+    Physics2D::SyncTransforms();
+    first->transform().SetPosition({10, -5, 0});
+    Physics2D::SyncTransforms();
+    ASSERT_EQ(Physics2D::RaycastAll({5, -5}, {1, 0}, 20, hits), 2);
+    EXPECT_EQ(hits[0].collider, first);
+    EXPECT_EQ(hits[1].collider, second);
+}

@@ -20,10 +20,11 @@ bool Accept(const ColliderProxy* p, int layerMask) {
     return true;
 }
 
+// Collects every overlapping collider with its registration serial; Finish puts them in
+// registration order, so the answer does not depend on the shape of Box2D's tree.
 class CircleQuery final : public b2QueryCallback {
 public:
-    CircleQuery(Vector2 c, float r, int mask, size_t limit, std::vector<Collider2D*>& out)
-        : mask_(mask), limit_(limit), out_(out) {
+    CircleQuery(Vector2 c, float r, int mask) : mask_(mask) {
         circle_.m_p.Set(c.x, c.y);
         circle_.m_radius = std::max(r, 0.0f);
         xf_.SetIdentity();
@@ -32,7 +33,8 @@ public:
         ColliderProxy* p = PhysicsWorld::Impl::ProxyOf(f);
         if (!Accept(p, mask_)) return true;
         // A collider of one fixture cannot be listed yet.
-        if (p->fixtures.size() != 1 && std::find(out_.begin(), out_.end(), p->collider) != out_.end()) return true;
+        if (p->fixtures.size() != 1 && std::any_of(found_.begin(), found_.end(), [p](const Found& h) { return h.proxy == p; }))
+            return true;
         const b2Transform& bx = f->GetBody()->GetTransform();
         bool hit = false;
         if (f->GetShape()->GetType() == b2Shape::e_circle) {
@@ -41,8 +43,14 @@ public:
             for (int32 child = 0; child < f->GetShape()->GetChildCount() && !hit; ++child)
                 hit = b2TestOverlap(&circle_, 0, f->GetShape(), child, xf_, bx);
         }
-        if (hit) out_.push_back(p->collider);
-        return limit_ == 0 || out_.size() < limit_;
+        if (hit) found_.push_back({p->id, p});
+        return true;
+    }
+    // The first `limit` (0: all) in registration order.
+    void Finish(size_t limit, std::vector<Collider2D*>& out) {
+        std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.id < b.id; });
+        size_t n = limit == 0 ? found_.size() : std::min(limit, found_.size());
+        for (size_t i = 0; i < n; ++i) out.push_back(found_[i].proxy->collider);
     }
 
 private:
@@ -56,23 +64,31 @@ private:
         return true;
     }
 
+    struct Found {
+        uint64_t id;
+        ColliderProxy* proxy;
+    };
     b2CircleShape circle_;
     b2Transform xf_;
     int mask_;
-    size_t limit_;
-    std::vector<Collider2D*>& out_;
+    std::vector<Found> found_;
 };
 
 class PointQuery final : public b2QueryCallback {
 public:
     PointQuery(Vector2 p, int mask) : p_(p.x, p.y), mask_(mask) {}
+    // Of several colliders under the point, the first registered.
     bool ReportFixture(b2Fixture* f) override {
         ColliderProxy* p = PhysicsWorld::Impl::ProxyOf(f);
         if (!Accept(p, mask_) || !f->TestPoint(p_)) return true;
-        found = p->collider;
-        return false;
+        if (!found || p->id < foundId) {
+            found = p->collider;
+            foundId = p->id;
+        }
+        return true;
     }
     Collider2D* found = nullptr;
+    uint64_t foundId = 0;
 
 private:
     b2Vec2 p_;
@@ -99,25 +115,36 @@ private:
 
 class RayAllQuery final : public b2RayCastCallback {
 public:
-    RayAllQuery(int mask, std::vector<RaycastHit2D>& out) : mask_(mask), out_(out) {}
+    explicit RayAllQuery(int mask) : mask_(mask) {}
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         ColliderProxy* p = PhysicsWorld::Impl::ProxyOf(f);
         if (!Accept(p, mask_)) return -1;
-        auto same = std::find_if(out_.begin(), out_.end(), [&](const RaycastHit2D& h) { return h.collider == p->collider; });
-        if (same != out_.end() && same->fraction <= fraction) return 1;
+        auto same = std::find_if(hits_.begin(), hits_.end(), [&](const Hit& h) { return h.hit.collider == p->collider; });
+        if (same != hits_.end() && same->hit.fraction <= fraction) return 1;
         RaycastHit2D h;
         h.collider = p->collider;
         h.point = {point.x, point.y};
         h.normal = {normal.x, normal.y};
         h.fraction = fraction;
-        if (same != out_.end()) *same = h;
-        else out_.push_back(h);
+        if (same != hits_.end()) same->hit = h;
+        else hits_.push_back({p->id, h});
         return 1;  // go on to the end of the ray
+    }
+    // Nearest first; equal distances in registration order, whatever order the tree gave.
+    void Finish(std::vector<RaycastHit2D>& out) {
+        std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) {
+            return a.hit.fraction != b.hit.fraction ? a.hit.fraction < b.hit.fraction : a.id < b.id;
+        });
+        for (const Hit& h : hits_) out.push_back(h.hit);
     }
 
 private:
+    struct Hit {
+        uint64_t id;
+        RaycastHit2D hit;
+    };
     int mask_;
-    std::vector<RaycastHit2D>& out_;
+    std::vector<Hit> hits_;
 };
 }  // namespace
 
@@ -138,11 +165,12 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 center, float radius, std::vector<C
     results.clear();
     b2World* w = World();
     if (!w || limit < 0) return 0;
-    CircleQuery q(center, radius, layerMask, static_cast<size_t>(limit), results);
+    CircleQuery q(center, radius, layerMask);
     b2AABB box;
     box.lowerBound.Set(center.x - radius, center.y - radius);
     box.upperBound.Set(center.x + radius, center.y + radius);
     w->QueryAABB(&q, box);
+    q.Finish(static_cast<size_t>(limit), results);
     return static_cast<int>(results.size());
 }
 
@@ -177,11 +205,9 @@ int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, std
     if (!w || dir.SqrMagnitude() == 0 || !(distance > 0)) return 0;
     float d = std::isfinite(distance) ? distance : 1e5f;
     Vector2 end = origin + dir * d;
-    RayAllQuery q(layerMask, results);
+    RayAllQuery q(layerMask);
     w->RayCast(&q, {origin.x, origin.y}, {end.x, end.y});
-    // Box2D reports in tree order; equal distances keep that order.
-    std::stable_sort(results.begin(), results.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    q.Finish(results);
     for (auto& h : results) h.distance = h.fraction * d;
     return static_cast<int>(results.size());
 }
