@@ -1,5 +1,7 @@
 // Trigger and collision callbacks: enter, stay and exit after the step, removal mid-contact,
 // the layer matrix, and fixtures rebuilt when the object grows.
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -290,3 +292,37 @@ INSTANTIATE_TEST_SUITE_P(
                        b->transform().SetParent(&other->transform(), false);
                    }}),
     [](const ::testing::TestParamInfo<FollowCase>& i) { return "case" + std::to_string(i.index); });
+
+// A mover that swims on, turns back and jumps touches exactly the pickups its circle meets at
+// every step: the boxes the tree keeps along its way neither miss a pair nor keep a stale one.
+TEST_F(PhysicsTest, ContactsFollowTheShapesThroughSwimsTurnsAndJumps) {
+    std::vector<GameObject*> dots;
+    for (int i = 0; i < 40; ++i) {
+        auto* go = GameObject::Create("dot" + std::to_string(i));
+        go->transform().SetPosition({float(i) * 0.7f - 14.0f, (i % 3) * 0.9f - 0.9f});
+        go->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+        dots.push_back(go);
+    }
+    auto* fish = Mover("fish", {-15, 0}, 0.6f);
+    std::vector<Vector2> path;
+    for (int i = 0; i < 120; ++i) path.push_back({-15.0f + 0.23f * float(i), 0.3f * std::sin(float(i) * 0.2f)});
+    for (int i = 0; i < 60; ++i) path.push_back({path.back().x - 0.31f, path.back().y + 0.01f});
+    path.push_back({40, 0});    // a jump off the row
+    path.push_back({-2, 0.1f}); // and back into it
+    for (int i = 0; i < 30; ++i) path.push_back({path.back().x + 0.05f, 0.1f});
+    std::set<std::string> touching;
+    for (Vector2 at : path) {
+        fish->transform().SetPosition(at);
+        Step();
+        for (const std::string& e : Take()) {
+            if (e.rfind("fish:enter:", 0) == 0) touching.insert(e.substr(11));
+            if (e.rfind("fish:exit:", 0) == 0) touching.erase(e.substr(10));
+        }
+        std::set<std::string> expected;
+        for (GameObject* d : dots) {
+            Vector2 c = d->transform().position();
+            if (Vector2::Distance(c, at) < 0.6f + 0.25f) expected.insert(d->name());
+        }
+        ASSERT_EQ(touching, expected) << "at " << at.x << ", " << at.y;
+    }
+}

@@ -18,6 +18,60 @@ bool Placeable(Vector2 p, float rot) { return std::isfinite(p.x) && std::isfinit
 
 bool SameScale(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f; }
 
+// Box2D keeps a body's place to itself and its solver. A step here runs no solver, so bodies
+// are placed as the solver places a moving body: the transform set, then each fixture's box
+// moved in the tree with its displacement. The tree keeps a box fattened along the way while
+// the shape stays inside it, instead of re-inserting the fixture at nearly every step as
+// b2Body::SetTransform does (it moves with no displacement). Members are reached through
+// explicit instantiation, which the language exempts from access checks.
+template <class Tag, typename Tag::type Member>
+struct MemberOf {
+    friend typename Tag::type Access(Tag) { return Member; }
+};
+struct BodyTransform {
+    using type = b2Transform b2Body::*;
+    friend type Access(BodyTransform);
+};
+struct BodySweep {
+    using type = b2Sweep b2Body::*;
+    friend type Access(BodySweep);
+};
+template struct MemberOf<BodyTransform, &b2Body::m_xf>;
+template struct MemberOf<BodySweep, &b2Body::m_sweep>;
+
+// A move longer than this in one step is a jump (a respawn, a teleport), not a swim: its box
+// is not stretched along it.
+constexpr float kMaxSweep = 2.0f;
+
+void PlaceBody(b2BroadPhase& broadPhase, b2Body* body, b2Vec2 position, float angle) {
+    if (!body->IsEnabled()) {  // no fixture is in the tree
+        body->SetTransform(position, angle);
+        return;
+    }
+    b2Transform& xf = body->*Access(BodyTransform{});
+    b2Sweep& sweep = body->*Access(BodySweep{});
+    const b2Transform from = xf;
+    xf.q.Set(angle);
+    xf.p = position;
+    sweep.c = b2Mul(xf, sweep.localCenter);
+    sweep.a = angle;
+    sweep.c0 = sweep.c;
+    sweep.a0 = angle;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        const b2Shape* shape = f->GetShape();
+        for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+            // GetAABB answers the first member of the child's b2FixtureProxy.
+            auto* proxy = reinterpret_cast<b2FixtureProxy*>(const_cast<b2AABB*>(&f->GetAABB(child)));
+            b2AABB before;
+            shape->ComputeAABB(&before, from, child);
+            shape->ComputeAABB(&proxy->aabb, xf, child);
+            b2Vec2 d = proxy->aabb.GetCenter() - before.GetCenter();
+            if (std::fabs(d.x) > kMaxSweep || std::fabs(d.y) > kMaxSweep) d.SetZero();
+            broadPhase.MoveProxy(proxy->proxyId, proxy->aabb, d);
+        }
+    }
+}
+
 void ClearFixtureData(ColliderProxy* p) {
     if (!p->body) return;
     for (b2Fixture* f = p->body->GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer = 0;
@@ -361,6 +415,7 @@ void PhysicsWorld::SyncTransforms() {
     // In registration order, so the tree sees the same moves in the same order every run. Only
     // transforms whose change stamp moved are read; the bodies never get a velocity (the step
     // runs no solver), so nothing else needs resetting.
+    auto& broadPhase = const_cast<b2ContactManager&>(im.world->GetContactManager()).m_broadPhase;
     for (size_t i = 0; i < im.proxies.size(); ++i) {
         ColliderProxy* p = im.proxies[i];
         Collider2D* c = p->collider;
@@ -377,7 +432,7 @@ void PhysicsWorld::SyncTransforms() {
             if ((pos.x != p->pos.x || pos.y != p->pos.y || rot != p->rot) && Placeable({pos.x, pos.y}, rot)) {
                 p->pos = {pos.x, pos.y};
                 p->rot = rot;
-                p->body->SetTransform(B2(p->pos), rot * kDeg2Rad);
+                PlaceBody(broadPhase, p->body, B2(p->pos), rot * kDeg2Rad);
             }
         }
         int layer = c->gameObject()->layer();
