@@ -1,6 +1,7 @@
 // Overlap and ray queries, layer masks and polygon paths.
 #include <algorithm>
 
+#include "engine/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -203,4 +204,71 @@ TEST_F(PhysicsQueryTest, QueriesAnswerInRegistrationOrderWhateverTheTree) {
     ASSERT_EQ(Physics2D::RaycastAll({5, -5}, {1, 0}, 20, hits), 2);
     EXPECT_EQ(hits[0].collider, first);
     EXPECT_EQ(hits[1].collider, second);
+}
+
+// Circle queries against a plain scan of every collider, through moves, jumps, growth, layer
+// changes and removals; small dots, boxes spanning many cells and a sea-wide box; query
+// circles from a point to wider than the sea. Near misses within a hair are not judged.
+TEST_F(PhysicsQueryTest, CircleQueriesFindWhatAPlainScanFinds) {
+    Random rng(5);
+    struct Body {
+        GameObject* go;
+        float radius;   // a circle, or
+        Vector2 half;   // a box's half size
+    };
+    std::vector<Body> bodies;
+    auto add = [&](bool box, float size) {
+        auto* go = GameObject::Create("b");
+        go->transform().SetPosition({rng.Range(-60.0f, 60.0f), rng.Range(-40.0f, 40.0f)});
+        go->SetLayer(rng.Range(0, 3));
+        if (box) {
+            Vector2 s{size * rng.Range(0.5f, 2.0f), size};
+            go->AddComponent<BoxCollider2D>()->SetSize(s);
+            bodies.push_back({go, 0, s * 0.5f});
+        } else {
+            go->AddComponent<CircleCollider2D>()->SetRadius(size);
+            bodies.push_back({go, size, {}});
+        }
+    };
+    for (int i = 0; i < 150; ++i) add(false, rng.Range(0.2f, 2.0f));
+    for (int i = 0; i < 8; ++i) add(true, rng.Range(10.0f, 50.0f));
+    add(true, 300);
+    auto gap = [](const Body& b, Vector2 c) {  // distance between edges
+        Vector2 p = b.go->transform().position();
+        if (b.radius > 0) return Vector2::Distance(p, c) - b.radius;
+        float dx = std::max(std::fabs(c.x - p.x) - b.half.x, 0.0f), dy = std::max(std::fabs(c.y - p.y) - b.half.y, 0.0f);
+        return std::sqrt(dx * dx + dy * dy);
+    };
+    for (int round = 0; round < 40; ++round) {
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            Body& b = bodies[i];
+            int what = rng.Range(0, 20);
+            Vector3 p = b.go->transform().position();
+            if (what < 12) b.go->transform().SetPosition({p.x + rng.Range(-0.4f, 0.4f), p.y + rng.Range(-0.4f, 0.4f), 0});
+            else if (what == 12) b.go->transform().SetPosition({rng.Range(-60.0f, 60.0f), rng.Range(-40.0f, 40.0f), 0});
+            else if (what == 13 && b.radius > 0) {
+                b.radius *= 1.1f;
+                b.go->GetComponent<CircleCollider2D>()->SetRadius(b.radius);
+            } else if (what == 14) b.go->SetLayer(rng.Range(0, 3));
+        }
+        if (round % 10 == 9) {  // one goes, another comes
+            DestroyImmediate(bodies[size_t(round)].go);
+            bodies.erase(bodies.begin() + round);
+            add(false, 1);
+        }
+        Physics2D::SyncTransforms();
+        for (int q = 0; q < 30; ++q) {
+            Vector2 c{rng.Range(-70.0f, 70.0f), rng.Range(-50.0f, 50.0f)};
+            float r = q == 0 ? 500.0f : q == 1 ? 0.0f : rng.Range(0.1f, 12.0f);
+            int mask = q % 3 == 0 ? Physics2D::kAllLayers : Physics2D::LayerBit(q % 3);
+            std::vector<Collider2D*> found = Physics2D::OverlapCircleAll(c, r, mask);
+            for (const Body& b : bodies) {
+                if (!(mask & Physics2D::LayerBit(b.go->layer()))) continue;
+                float g = gap(b, c) - r;
+                if (std::fabs(g) < 1e-3f) continue;
+                bool listed = std::find(found.begin(), found.end(), b.go->GetComponent<Collider2D>()) != found.end();
+                ASSERT_EQ(listed, g < 0) << "round " << round << " query " << q;
+            }
+        }
+    }
 }

@@ -21,20 +21,20 @@ bool Accept(const ColliderProxy* p, int layerMask) {
 }
 
 // Collects every overlapping collider with its registration serial; Finish puts them in
-// registration order, so the answer does not depend on the shape of Box2D's tree.
-class CircleQuery final : public b2QueryCallback {
+// registration order, so the answer does not depend on how the boxes were found.
+class CircleQuery {
 public:
     CircleQuery(Vector2 c, float r, int mask) : mask_(mask) {
         circle_.m_p.Set(c.x, c.y);
         circle_.m_radius = std::max(r, 0.0f);
         xf_.SetIdentity();
     }
-    bool ReportFixture(b2Fixture* f) override {
+    void Report(b2Fixture* f) {
         ColliderProxy* p = PhysicsWorld::Impl::ProxyOf(f);
-        if (!Accept(p, mask_)) return true;
+        if (!Accept(p, mask_)) return;
         // A collider of one fixture cannot be listed yet.
         if (p->fixtures.size() != 1 && std::any_of(found_.begin(), found_.end(), [p](const Found& h) { return h.proxy == p; }))
-            return true;
+            return;
         const b2Transform& bx = f->GetBody()->GetTransform();
         bool hit = false;
         if (f->GetShape()->GetType() == b2Shape::e_circle) {
@@ -44,7 +44,6 @@ public:
                 hit = b2TestOverlap(&circle_, 0, f->GetShape(), child, xf_, bx);
         }
         if (hit) found_.push_back({p->id, p});
-        return true;
     }
     // The first `limit` (0: all) in registration order.
     void Finish(size_t limit, std::vector<Collider2D*>& out) {
@@ -165,11 +164,16 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 center, float radius, std::vector<C
     results.clear();
     b2World* w = World();
     if (!w || limit < 0) return 0;
+    // A circle that is not a number meets nothing.
+    if (!std::isfinite(center.x) || !std::isfinite(center.y) || std::isnan(radius)) return 0;
     CircleQuery q(center, radius, layerMask);
+    // The grid holds exact boxes; the margin keeps the shapes the overlap test's tolerance
+    // lets touch.
+    const float reach = std::max(radius, 0.0f) + 0.01f;
     b2AABB box;
-    box.lowerBound.Set(center.x - radius, center.y - radius);
-    box.upperBound.Set(center.x + radius, center.y + radius);
-    w->QueryAABB(&q, box);
+    box.lowerBound.Set(center.x - reach, center.y - reach);
+    box.upperBound.Set(center.x + reach, center.y + reach);
+    PhysicsWorld::Instance().impl().grid.Query(box, [&q](const QueryLeaf& leaf) { q.Report(leaf.fixture); });
     q.Finish(static_cast<size_t>(limit), results);
     return static_cast<int>(results.size());
 }

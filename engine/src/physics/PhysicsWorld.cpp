@@ -72,6 +72,21 @@ void PlaceBody(b2BroadPhase& broadPhase, b2Body* body, b2Vec2 position, float an
     }
 }
 
+// The proxy's fixtures in the query grid: after they are made, before they go, after a move.
+void GridAdd(QueryGrid& grid, ColliderProxy* p) {
+    p->leaves.clear();
+    p->leaves.reserve(p->fixtures.size());
+    for (b2Fixture* f : p->fixtures) p->leaves.push_back({p, f, 0});
+    for (QueryLeaf& leaf : p->leaves) grid.Add(leaf);
+}
+void GridRemove(QueryGrid& grid, ColliderProxy* p) {
+    for (QueryLeaf& leaf : p->leaves) grid.Remove(leaf);
+    p->leaves.clear();
+}
+void GridMove(QueryGrid& grid, ColliderProxy* p) {
+    for (QueryLeaf& leaf : p->leaves) grid.Move(leaf);
+}
+
 void ClearFixtureData(ColliderProxy* p) {
     if (!p->body) return;
     for (b2Fixture* f = p->body->GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer = 0;
@@ -275,7 +290,7 @@ void CreateFixtures(ColliderProxy* p) {
     }
 }
 
-void CreateBody(b2World* world, ColliderProxy* p) {
+void CreateBody(b2World* world, QueryGrid& grid, ColliderProxy* p) {
     Collider2D* c = p->collider;
     Transform& t = c->transform();
     Vector3 pos = t.position();
@@ -305,10 +320,12 @@ void CreateBody(b2World* world, ColliderProxy* p) {
     p->body = world->CreateBody(&bd);
     p->fixtures.clear();
     CreateFixtures(p);
+    GridAdd(grid, p);
 }
 
-void DestroyBody(b2World* world, ColliderProxy* p) {
+void DestroyBody(b2World* world, QueryGrid& grid, ColliderProxy* p) {
     if (!p->body) return;
+    GridRemove(grid, p);
     ClearFixtureData(p);  // the ends Box2D reports now are ours to settle
     world->DestroyBody(p->body);
     p->body = nullptr;
@@ -326,7 +343,7 @@ void PhysicsWorld::Register(Collider2D* c) {
     p->index = im.proxies.size();
     im.proxies.push_back(p);
     c->proxy_ = p;
-    CreateBody(world, p);
+    CreateBody(world, im.grid, p);
 }
 
 void PhysicsWorld::Unregister(Collider2D* c) {
@@ -343,7 +360,7 @@ void PhysicsWorld::Unregister(Collider2D* c) {
             ++it;
         }
     }
-    if (im.world) DestroyBody(im.world.get(), p);
+    if (im.world) DestroyBody(im.world.get(), im.grid, p);
     // Swap-remove from the list.
     size_t idx = p->index;
     if (idx < im.proxies.size() && im.proxies[idx] == p) {
@@ -374,14 +391,16 @@ void RebuildProxy(PhysicsWorld::Impl& im, ColliderProxy* p, bool newBody) {
     for (auto& [key, pair] : im.pairs)
         if (key.first == p->id || key.second == p->id) pair.count = 0;
     if (newBody) {
-        DestroyBody(im.world.get(), p);
-        CreateBody(im.world.get(), p);
+        DestroyBody(im.world.get(), im.grid, p);
+        CreateBody(im.world.get(), im.grid, p);
         return;
     }
     ClearFixtureData(p);
+    GridRemove(im.grid, p);
     for (b2Fixture* f : p->fixtures) p->body->DestroyFixture(f);
     p->fixtures.clear();
     CreateFixtures(p);
+    GridAdd(im.grid, p);
 }
 }  // namespace
 
@@ -433,6 +452,7 @@ void PhysicsWorld::SyncTransforms() {
                 p->pos = {pos.x, pos.y};
                 p->rot = rot;
                 PlaceBody(broadPhase, p->body, B2(p->pos), rot * kDeg2Rad);
+                GridMove(im.grid, p);
             }
         }
         int layer = c->gameObject()->layer();
@@ -440,6 +460,7 @@ void PhysicsWorld::SyncTransforms() {
             p->layer = layer;
             for (b2Fixture* f : p->fixtures) f->Refilter();
             p->body->SetTransform(B2(p->pos), p->rot * kDeg2Rad);  // look for new pairs this step
+            GridMove(im.grid, p);
         }
     }
 }
@@ -513,6 +534,7 @@ void PhysicsWorld::Shutdown() {
     im.proxies.clear();
     im.pairs.clear();
     im.bodies.clear();
+    im.grid.Clear();
     im.world.reset();
 }
 

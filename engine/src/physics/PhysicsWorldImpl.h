@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerHandler2D.h"
+#include "physics/QueryGrid.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ struct ColliderProxy {
     size_t index = 0;                // in Impl::proxies
     b2Body* body = nullptr;
     std::vector<b2Fixture*> fixtures;
+    std::vector<QueryLeaf> leaves;  // one a fixture (every shape made here has one child), in the query grid
     Ref<Rigidbody2D> rb;
     bool dynamic = false;
     Vector2 pos;
@@ -58,6 +60,7 @@ struct PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilt
     std::vector<ColliderProxy*> proxies;
     std::vector<Ref<Rigidbody2D>> bodies;
     std::map<std::pair<uint64_t, uint64_t>, ContactPair> pairs;
+    QueryGrid grid;
     bool stepping = false;
     uint64_t nextSerial = 1;
 

@@ -1,0 +1,131 @@
+#pragma once
+// The fixtures' exact boxes in a uniform grid of square cells, for the overlap queries: a
+// query visits the few cells round its box and tests layers before any shape, instead of
+// walking Box2D's whole tree of fattened boxes. A box that spans many cells is kept in one
+// list that every query visits. Each fixture piece is met once per query, in no set order:
+// the queries sort what they find.
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+struct ColliderProxy;
+
+struct QueryLeaf {
+    ColliderProxy* proxy = nullptr;
+    b2Fixture* fixture = nullptr;
+    int32 child = 0;
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // cells covered; empty before insertion
+    bool big = false;
+};
+
+class QueryGrid {
+public:
+    static constexpr float kCell = 4.0f;
+    static constexpr int kMaxCells = 64;  // larger boxes go to the shared list
+
+    // The leaves of one proxy live in the proxy (a stable vector between Add and Remove).
+    void Add(QueryLeaf& leaf) {
+        Range(leaf.fixture->GetAABB(leaf.child), leaf.x0, leaf.y0, leaf.x1, leaf.y1);
+        Link(leaf);
+    }
+    void Remove(QueryLeaf& leaf) {
+        Unlink(leaf);
+        leaf.x1 = leaf.x0 - 1;
+    }
+    // After the fixture's box changed.
+    void Move(QueryLeaf& leaf) {
+        int x0, y0, x1, y1;
+        Range(leaf.fixture->GetAABB(leaf.child), x0, y0, x1, y1);
+        if (x0 == leaf.x0 && y0 == leaf.y0 && x1 == leaf.x1 && y1 == leaf.y1) return;
+        Unlink(leaf);
+        leaf.x0 = x0, leaf.y0 = y0, leaf.x1 = x1, leaf.y1 = y1;
+        Link(leaf);
+    }
+    void Clear() {
+        cells_.clear();
+        big_.clear();
+    }
+
+    // Calls visit(leaf) for every leaf whose box meets `box`, each once.
+    template <class F>
+    void Query(const b2AABB& box, F&& visit) const {
+        int qx0, qy0, qx1, qy1;
+        Range(box, qx0, qy0, qx1, qy1);
+        for (QueryLeaf* leaf : big_)
+            if (b2TestOverlap(leaf->fixture->GetAABB(leaf->child), box)) visit(*leaf);
+        if (static_cast<int64_t>(qx1 - qx0 + 1) * (qy1 - qy0 + 1) > 4 * kMaxCells) {
+            // A query wider than the sea's cells: every cell once.
+            for (const auto& [key, list] : cells_)
+                for (QueryLeaf* leaf : list)
+                    if (Key(std::max(leaf->x0, qx0), std::max(leaf->y0, qy0)) == key &&
+                        b2TestOverlap(leaf->fixture->GetAABB(leaf->child), box))
+                        visit(*leaf);
+            return;
+        }
+        for (int y = qy0; y <= qy1; ++y)
+            for (int x = qx0; x <= qx1; ++x) {
+                auto it = cells_.find(Key(x, y));
+                if (it == cells_.end()) continue;
+                for (QueryLeaf* leaf : it->second) {
+                    // Met in the first cell it shares with the query, so once.
+                    if (std::max(leaf->x0, qx0) != x || std::max(leaf->y0, qy0) != y) continue;
+                    if (b2TestOverlap(leaf->fixture->GetAABB(leaf->child), box)) visit(*leaf);
+                }
+            }
+    }
+
+private:
+    static uint64_t Key(int x, int y) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
+    }
+    static int Cell(float v) {
+        float c = std::floor(v / kCell);
+        // Far outside any sea: clamp, the box test still decides.
+        if (!(c >= -1e9f)) return -1000000000;  // NaN too
+        return c > 1e9f ? 1000000000 : static_cast<int>(c);
+    }
+    static void Range(const b2AABB& a, int& x0, int& y0, int& x1, int& y1) {
+        x0 = Cell(a.lowerBound.x), y0 = Cell(a.lowerBound.y);
+        x1 = Cell(a.upperBound.x), y1 = Cell(a.upperBound.y);
+    }
+    void Link(QueryLeaf& leaf) {
+        leaf.big = static_cast<int64_t>(leaf.x1 - leaf.x0 + 1) * (leaf.y1 - leaf.y0 + 1) > kMaxCells;
+        if (leaf.big) {
+            big_.push_back(&leaf);
+            return;
+        }
+        for (int y = leaf.y0; y <= leaf.y1; ++y)
+            for (int x = leaf.x0; x <= leaf.x1; ++x) cells_[Key(x, y)].push_back(&leaf);
+    }
+    void Unlink(QueryLeaf& leaf) {
+        if (leaf.x1 < leaf.x0) return;
+        if (leaf.big) {
+            Erase(big_, &leaf);
+            return;
+        }
+        for (int y = leaf.y0; y <= leaf.y1; ++y)
+            for (int x = leaf.x0; x <= leaf.x1; ++x) {
+                // Emptied cells stay: a swimming fish comes back to them.
+                auto it = cells_.find(Key(x, y));
+                if (it != cells_.end()) Erase(it->second, &leaf);
+            }
+    }
+    static void Erase(std::vector<QueryLeaf*>& v, QueryLeaf* leaf) {
+        for (size_t i = 0; i < v.size(); ++i)
+            if (v[i] == leaf) {
+                v[i] = v.back();
+                v.pop_back();
+                return;
+            }
+    }
+
+    std::unordered_map<uint64_t, std::vector<QueryLeaf*>> cells_;
+    std::vector<QueryLeaf*> big_;
+};
+
+}  // namespace engine
