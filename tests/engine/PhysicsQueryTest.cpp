@@ -272,3 +272,34 @@ TEST_F(PhysicsQueryTest, CircleQueriesFindWhatAPlainScanFinds) {
         }
     }
 }
+
+// A filtered query lists what the unfiltered one lists, less the refused colliders: those
+// still take their places within the limit, and one whose box but not shape the circle
+// reaches takes none.
+TEST_F(PhysicsQueryTest, RefusedCollidersKeepTheirPlacesWithinTheLimit) {
+    // Made first, its box within the circle's reach but its circle clear of it.
+    CircleCollider2D* corner = Dot({3.53f, 1.53f}, 0.3f);
+    corner->gameObject()->SetTag("B");
+    std::vector<CircleCollider2D*> dots;
+    for (int i = 0; i < 5; ++i) {
+        dots.push_back(Dot({float(i), 0}, 0.3f));
+        dots.back()->gameObject()->SetTag(i % 2 ? "B" : "A");
+    }
+    auto keepA = [](const Collider2D& c) { return c.CompareTag("A"); };
+    struct Case {
+        int limit;
+        bool filtered;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {{0, false, {0, 1, 2, 3, 4}}, {3, false, {0, 1, 2}}, {0, true, {0, 2, 4}},
+                          {3, true, {0, 2}},           {1, true, {0}},          {2, true, {0}},
+                          {5, true, {0, 2, 4}},        {9, true, {0, 2, 4}}};
+    std::vector<Collider2D*> out;
+    for (const Case& c : cases) {
+        Physics2D::OverlapCircleNonAlloc({2, 0}, 1.8f, out, c.limit, Physics2D::kAllLayers,
+                                         c.filtered ? Physics2D::ColliderFilter(keepA) : Physics2D::ColliderFilter());
+        std::vector<Collider2D*> expected;
+        for (int i : c.expected) expected.push_back(dots[size_t(i)]);
+        EXPECT_EQ(out, expected) << "limit " << c.limit << (c.filtered ? " filtered" : "");
+    }
+}

@@ -20,8 +20,8 @@ bool Accept(const ColliderProxy* p, int layerMask) {
     return true;
 }
 
-// Collects every overlapping collider with its registration serial; Finish puts them in
-// registration order, so the answer does not depend on how the boxes were found.
+// Gathers the fixtures whose boxes the circle reaches; Finish tests their shapes in the
+// colliders' registration order, so the answer does not depend on how the boxes were found.
 class CircleQuery {
 public:
     CircleQuery(Vector2 c, float r, int mask) : mask_(mask) {
@@ -31,25 +31,34 @@ public:
     }
     void Report(b2Fixture* f) {
         ColliderProxy* p = PhysicsWorld::Impl::ProxyOf(f);
-        if (!Accept(p, mask_)) return;
-        // A collider of one fixture cannot be listed yet.
-        if (p->fixtures.size() != 1 && std::any_of(found_.begin(), found_.end(), [p](const Found& h) { return h.proxy == p; }))
-            return;
-        const b2Transform& bx = f->GetBody()->GetTransform();
-        bool hit = false;
-        if (f->GetShape()->GetType() == b2Shape::e_circle) {
-            hit = CirclesOverlap(*static_cast<const b2CircleShape*>(f->GetShape()), bx);
-        } else {
-            for (int32 child = 0; child < f->GetShape()->GetChildCount() && !hit; ++child)
-                hit = b2TestOverlap(&circle_, 0, f->GetShape(), child, xf_, bx);
-        }
-        if (hit) found_.push_back({p->id, p});
+        if (!Accept(p, mask_) || !NearBox(f->GetAABB(0))) return;
+        found_.push_back({p->id, p, f});
     }
-    // The first `limit` (0: all) in registration order.
-    void Finish(size_t limit, std::vector<Collider2D*>& out) {
-        std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.id < b.id; });
-        size_t n = limit == 0 ? found_.size() : std::min(limit, found_.size());
-        for (size_t i = 0; i < n; ++i) out.push_back(found_[i].proxy->collider);
+    // The colliders met, in registration order, up to `limit` (0: all) of them. Those `keep`
+    // refuses are met and counted but not listed; while every collider found fits within the
+    // limit their shapes need no test.
+    void Finish(size_t limit, const Physics2D::ColliderFilter& keep, std::vector<Collider2D*>& out) {
+        std::stable_sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.id < b.id; });
+        size_t colliders = 0;
+        for (size_t i = 0; i < found_.size(); ++i) colliders += i == 0 || found_[i].id != found_[i - 1].id;
+        const bool fits = limit == 0 || colliders <= limit;
+        size_t met = 0;
+        for (size_t i = 0; i < found_.size();) {
+            size_t j = i;
+            while (j < found_.size() && found_[j].id == found_[i].id) ++j;
+            Collider2D* c = found_[i].proxy->collider;
+            const bool wanted = !keep || keep(*c);
+            if (wanted || !fits) {
+                bool hit = false;
+                for (size_t k = i; k < j && !hit; ++k) hit = Meets(found_[k].fixture);
+                if (hit) {
+                    ++met;
+                    if (wanted) out.push_back(c);
+                    if (limit != 0 && met == limit) break;
+                }
+            }
+            i = j;
+        }
     }
 
 private:
@@ -63,10 +72,30 @@ private:
         return true;
     }
 
+    bool Meets(b2Fixture* f) const {
+        const b2Transform& bx = f->GetBody()->GetTransform();
+        if (f->GetShape()->GetType() == b2Shape::e_circle)
+            return CirclesOverlap(*static_cast<const b2CircleShape*>(f->GetShape()), bx);
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+            if (b2TestOverlap(&circle_, 0, f->GetShape(), child, xf_, bx)) return true;
+        return false;
+    }
+
     struct Found {
         uint64_t id;
         ColliderProxy* proxy;
+        b2Fixture* fixture;
     };
+    // Whether the circle comes within a hair of the shape's exact box: one that stays clear of
+    // the box cannot meet the shape, so the general test is spared.
+    bool NearBox(const b2AABB& box) const {
+        const b2Vec2 c = circle_.m_p;
+        const float dx = std::max({box.lowerBound.x - c.x, 0.0f, c.x - box.upperBound.x});
+        const float dy = std::max({box.lowerBound.y - c.y, 0.0f, c.y - box.upperBound.y});
+        const float reach = circle_.m_radius + 0.01f;
+        return dx * dx + dy * dy <= reach * reach;
+    }
+
     b2CircleShape circle_;
     b2Transform xf_;
     int mask_;
@@ -160,7 +189,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
 }
 
 int Physics2D::OverlapCircleNonAlloc(Vector2 center, float radius, std::vector<Collider2D*>& results, int limit,
-                                     int layerMask) {
+                                     int layerMask, const ColliderFilter& keep) {
     results.clear();
     b2World* w = World();
     if (!w || limit < 0) return 0;
@@ -174,7 +203,7 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 center, float radius, std::vector<C
     box.lowerBound.Set(center.x - reach, center.y - reach);
     box.upperBound.Set(center.x + reach, center.y + reach);
     PhysicsWorld::Instance().impl().grid.Query(box, [&q](const QueryLeaf& leaf) { q.Report(leaf.fixture); });
-    q.Finish(static_cast<size_t>(limit), results);
+    q.Finish(static_cast<size_t>(limit), keep, results);
     return static_cast<int>(results.size());
 }
 
