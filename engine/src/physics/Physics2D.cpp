@@ -24,11 +24,17 @@ bool Accept(const ColliderProxy* p, int layerMask) {
 // colliders' registration order, so the answer does not depend on how the boxes were found.
 class CircleQuery {
 public:
-    CircleQuery(Vector2 c, float r, int mask) : mask_(mask) {
+    CircleQuery(Vector2 c, float r, int mask) : mask_(mask), found_(Lease()) {
         circle_.m_p.Set(c.x, c.y);
         circle_.m_radius = std::max(r, 0.0f);
         xf_.SetIdentity();
     }
+    ~CircleQuery() {
+        found_.clear();
+        if (&found_ != &own_) --depth_;
+    }
+    CircleQuery(const CircleQuery&) = delete;
+    CircleQuery& operator=(const CircleQuery&) = delete;
     void Report(b2Fixture* f) {
         ColliderProxy* p = PhysicsWorld::Impl::ProxyOf(f);
         if (!Accept(p, mask_) || !NearBox(f->GetAABB(0))) return;
@@ -38,7 +44,8 @@ public:
     // refuses are met and counted but not listed; while every collider found fits within the
     // limit their shapes need no test.
     void Finish(size_t limit, const Physics2D::ColliderFilter& keep, std::vector<Collider2D*>& out) {
-        std::stable_sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.id < b.id; });
+        // The pieces of one collider stay together; their order among themselves is of no account.
+        std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.id < b.id; });
         size_t colliders = 0;
         for (size_t i = 0; i < found_.size(); ++i) colliders += i == 0 || found_[i].id != found_[i - 1].id;
         const bool fits = limit == 0 || colliders <= limit;
@@ -99,7 +106,17 @@ private:
     b2CircleShape circle_;
     b2Transform xf_;
     int mask_;
-    std::vector<Found> found_;
+    // A few kept buffers spare each query its allocations; a filter that queries again
+    // within a query takes the next one, or past them its own.
+    std::vector<Found>& Lease() {
+        if (depth_ >= kKept) return own_;
+        return kept_[depth_++];
+    }
+    static constexpr int kKept = 4;
+    static inline std::vector<Found> kept_[kKept];
+    static inline int depth_ = 0;
+    std::vector<Found> own_;
+    std::vector<Found>& found_;
 };
 
 class PointQuery final : public b2QueryCallback {

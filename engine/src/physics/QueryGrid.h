@@ -1,8 +1,8 @@
 #pragma once
 // The fixtures' exact boxes in a uniform grid of square cells, for the overlap queries: a
 // query visits the few cells round its box and tests layers before any shape, instead of
-// walking Box2D's whole tree of fattened boxes. A box that spans many cells is kept in one
-// list that every query visits. Each fixture piece is met once per query, in no set order:
+// walking Box2D's whole tree of fattened boxes. A box that spans a great many cells is kept
+// in one list that every query visits. Each fixture piece is met once per query, in no set order:
 // the queries sort what they find.
 #include <box2d/box2d.h>
 
@@ -26,7 +26,8 @@ struct QueryLeaf {
 class QueryGrid {
 public:
     static constexpr float kCell = 4.0f;
-    static constexpr int kMaxCells = 64;  // larger boxes go to the shared list
+    // Larger boxes (over 256 units a side) go to the shared list; the map's barriers fit.
+    static constexpr int kMaxCells = 4096;
 
     // The leaves of one proxy live in the proxy (a stable vector between Add and Remove).
     void Add(QueryLeaf& leaf) {
@@ -58,8 +59,8 @@ public:
         Range(box, qx0, qy0, qx1, qy1);
         for (QueryLeaf* leaf : big_)
             if (b2TestOverlap(leaf->fixture->GetAABB(leaf->child), box)) visit(*leaf);
-        if (static_cast<int64_t>(qx1 - qx0 + 1) * (qy1 - qy0 + 1) > 4 * kMaxCells) {
-            // A query wider than the sea's cells: every cell once.
+        if (static_cast<int64_t>(qx1 - qx0 + 1) * (qy1 - qy0 + 1) > static_cast<int64_t>(cells_.size())) {
+            // A query over more cells than hold anything: each of those once.
             for (const auto& [key, list] : cells_)
                 for (QueryLeaf* leaf : list)
                     if (Key(std::max(leaf->x0, qx0), std::max(leaf->y0, qy0)) == key &&
