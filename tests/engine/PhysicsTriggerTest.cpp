@@ -326,3 +326,28 @@ TEST_F(PhysicsTest, ContactsFollowTheShapesThroughSwimsTurnsAndJumps) {
         ASSERT_EQ(touching, expected) << "at " << at.x << ", " << at.y;
     }
 }
+
+// A pair whose bodies rest keeps its state from step to step; moving either side, or growing
+// one, settles it afresh.
+TEST_F(PhysicsTest, RestingPairsKeepTheirStateUntilASideMovesOrGrows) {
+    GameObject* wall = Wall("wall", {0, 0}, {2, 2});
+    GameObject* dot = Mover("dot", {1.3f, 0}, 0.5f);
+    dot->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:enter:dot", "dot:enter:wall"}));
+    for (int i = 0; i < 5; ++i) {
+        Step();
+        EXPECT_EQ(Take(), (std::vector<std::string>{"wall:stay:dot", "dot:stay:wall"}));
+    }
+    wall->transform().SetPosition({-0.35f, 0});  // the static side steps back, boxes still close
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:exit:dot", "dot:exit:wall"}));
+    Step();
+    EXPECT_TRUE(Take().empty());
+    dot->GetComponent<CircleCollider2D>()->SetRadius(3.5f);  // grows into it where it rests
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:enter:dot", "dot:enter:wall"}));
+    dot->transform().SetPosition({9, 0});
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:exit:dot", "dot:exit:wall"}));
+}

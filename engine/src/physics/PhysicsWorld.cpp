@@ -39,6 +39,102 @@ struct BodySweep {
 template struct MemberOf<BodyTransform, &b2Body::m_xf>;
 template struct MemberOf<BodySweep, &b2Body::m_sweep>;
 
+// Contacts: the flags word and the update Box2D keeps to its contact manager, and the flag
+// values (protected names, read through a class derived for that alone).
+struct ContactFlagsWord {
+    using type = uint32 b2Contact::*;
+    friend type Access(ContactFlagsWord);
+};
+struct ContactUpdate {
+    using type = void (b2Contact::*)(b2ContactListener*);
+    friend type Access(ContactUpdate);
+};
+template struct MemberOf<ContactFlagsWord, &b2Contact::m_flags>;
+template struct MemberOf<ContactUpdate, &b2Contact::Update>;
+struct ContactFlagBits : b2Contact {
+    static constexpr uint32 kTouching = e_touchingFlag, kEnabled = e_enabledFlag, kFilter = e_filterFlag;
+    // The island flag belongs to the solver, which never runs here: it marks a contact
+    // already updated by an earlier pass.
+    static constexpr uint32 kSettled = e_islandFlag;
+};
+
+// b2TestOverlap of two circles without the general distance routine: the same float steps
+// (centre distance, less both radii, against ten epsilons), so the same answers.
+bool CirclesTouch(const b2CircleShape& a, const b2Transform& xa, const b2CircleShape& b, const b2Transform& xb) {
+    const float d = b2Distance(b2Mul(xa, a.m_p), b2Mul(xb, b.m_p));
+    const float rA = a.m_radius, rB = b.m_radius;
+    if (d > rA + rB && d > b2_epsilon) return d - (rA + rB) < 10.0f * b2_epsilon;
+    return true;
+}
+
+b2FixtureProxy* ProxyOfChild(b2Fixture* f, int32 child) {
+    // GetAABB answers the first member of the child's b2FixtureProxy.
+    return reinterpret_cast<b2FixtureProxy*>(const_cast<b2AABB*>(&f->GetAABB(child)));
+}
+
+bool MovedFor(b2Body* b, uint64_t pass) {
+    const auto* p = reinterpret_cast<const ColliderProxy*>(b->GetUserData().pointer);
+    return !p || p->movedFor == pass;
+}
+
+// b2ContactManager::Collide, with pairs of sensor circles settled by the circle test instead
+// of the general one (every fixture here is a sensor, so a step only tells which pairs touch),
+// and pairs whose bodies both stayed where they were since the last pass left as they were.
+// The world has no joints, so a pair may touch when one of its bodies is dynamic.
+void CollideContacts(b2ContactManager& cm, uint64_t pass) {
+    b2Contact* c = cm.m_contactList;
+    while (c) {
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        const int32 ia = c->GetChildIndexA(), ib = c->GetChildIndexB();
+        b2Body* ba = fa->GetBody();
+        b2Body* bb = fb->GetBody();
+        uint32& flags = c->*Access(ContactFlagsWord{});
+        if (flags & ContactFlagBits::kFilter) {
+            if ((ba->GetType() != b2_dynamicBody && bb->GetType() != b2_dynamicBody) ||
+                (cm.m_contactFilter && !cm.m_contactFilter->ShouldCollide(fa, fb))) {
+                b2Contact* gone = c;
+                c = gone->GetNext();
+                cm.Destroy(gone);
+                continue;
+            }
+            flags &= ~ContactFlagBits::kFilter;
+        }
+        const bool activeA = ba->IsAwake() && ba->GetType() != b2_staticBody;
+        const bool activeB = bb->IsAwake() && bb->GetType() != b2_staticBody;
+        if (!activeA && !activeB) {
+            c = c->GetNext();
+            continue;
+        }
+        if (!cm.m_broadPhase.TestOverlap(ProxyOfChild(fa, ia)->proxyId, ProxyOfChild(fb, ib)->proxyId)) {
+            b2Contact* gone = c;
+            c = gone->GetNext();
+            cm.Destroy(gone);
+            continue;
+        }
+        if ((flags & ContactFlagBits::kSettled) && !MovedFor(ba, pass) && !MovedFor(bb, pass)) {
+            c = c->GetNext();
+            continue;
+        }
+        flags |= ContactFlagBits::kSettled;
+        if (fa->GetType() == b2Shape::e_circle && fb->GetType() == b2Shape::e_circle && (fa->IsSensor() || fb->IsSensor())) {
+            // b2Contact::Update of a sensor pair.
+            flags |= ContactFlagBits::kEnabled;
+            const bool was = (flags & ContactFlagBits::kTouching) != 0;
+            const bool touching = CirclesTouch(*static_cast<const b2CircleShape*>(fa->GetShape()), ba->GetTransform(),
+                                               *static_cast<const b2CircleShape*>(fb->GetShape()), bb->GetTransform());
+            c->GetManifold()->pointCount = 0;
+            if (touching) flags |= ContactFlagBits::kTouching;
+            else flags &= ~ContactFlagBits::kTouching;
+            if (!was && touching && cm.m_contactListener) cm.m_contactListener->BeginContact(c);
+            if (was && !touching && cm.m_contactListener) cm.m_contactListener->EndContact(c);
+        } else {
+            (c->*Access(ContactUpdate{}))(cm.m_contactListener);
+        }
+        c = c->GetNext();
+    }
+}
+
 // A move longer than this in one step is a jump (a respawn, a teleport), not a swim: its box
 // is not stretched along it.
 constexpr float kMaxSweep = 2.0f;
@@ -60,8 +156,7 @@ void PlaceBody(b2BroadPhase& broadPhase, b2Body* body, b2Vec2 position, float an
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
         const b2Shape* shape = f->GetShape();
         for (int32 child = 0; child < shape->GetChildCount(); ++child) {
-            // GetAABB answers the first member of the child's b2FixtureProxy.
-            auto* proxy = reinterpret_cast<b2FixtureProxy*>(const_cast<b2AABB*>(&f->GetAABB(child)));
+            b2FixtureProxy* proxy = ProxyOfChild(f, child);
             b2AABB before;
             shape->ComputeAABB(&before, from, child);
             shape->ComputeAABB(&proxy->aabb, xf, child);
@@ -390,6 +485,7 @@ namespace {
 void RebuildProxy(PhysicsWorld::Impl& im, ColliderProxy* p, bool newBody) {
     for (auto& [key, pair] : im.pairs)
         if (key.first == p->id || key.second == p->id) pair.count = 0;
+    p->movedFor = im.contactPass;
     if (newBody) {
         DestroyBody(im.world.get(), im.grid, p);
         CreateBody(im.world.get(), im.grid, p);
@@ -453,6 +549,7 @@ void PhysicsWorld::SyncTransforms() {
                 p->rot = rot;
                 PlaceBody(broadPhase, p->body, B2(p->pos), rot * kDeg2Rad);
                 GridMove(im.grid, p);
+                p->movedFor = im.contactPass;
             }
         }
         int layer = c->gameObject()->layer();
@@ -461,6 +558,7 @@ void PhysicsWorld::SyncTransforms() {
             for (b2Fixture* f : p->fixtures) f->Refilter();
             p->body->SetTransform(B2(p->pos), p->rot * kDeg2Rad);  // look for new pairs this step
             GridMove(im.grid, p);
+            p->movedFor = im.contactPass;
         }
     }
 }
@@ -485,7 +583,7 @@ void PhysicsWorld::Step(float dt) {
     im.stepping = true;
     auto& contacts = const_cast<b2ContactManager&>(im.world->GetContactManager());
     contacts.FindNewContacts();
-    contacts.Collide();
+    CollideContacts(contacts, im.contactPass++);
     im.stepping = false;
 
     std::vector<ContactEvent> enters, stays, exits;

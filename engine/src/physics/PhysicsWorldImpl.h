@@ -31,6 +31,7 @@ struct ColliderProxy {
     float rot = 0;
     Vector2 scale{1, 1};
     uint64_t transformStamp = 0;  // the transform's change stamp when pos, rot and scale were read
+    uint64_t movedFor = 0;        // the contact pass after which the body last moved (Impl::contactPass)
     int layer = 0;
     // The contact handlers of this collider's side, kept while the world's structure epoch
     // stays the same (see World::structureEpoch).
@@ -61,6 +62,7 @@ struct PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilt
     std::vector<Ref<Rigidbody2D>> bodies;
     std::map<std::pair<uint64_t, uint64_t>, ContactPair> pairs;
     QueryGrid grid;
+    uint64_t contactPass = 1;  // counts the steps' contact passes
     bool stepping = false;
     uint64_t nextSerial = 1;
 
