@@ -35,10 +35,10 @@ public:
     }
     CircleQuery(const CircleQuery&) = delete;
     CircleQuery& operator=(const CircleQuery&) = delete;
-    void Report(b2Fixture* f) {
-        ColliderProxy* p = PhysicsWorld::Impl::ProxyOf(f);
-        if (!Accept(p, mask_) || !NearBox(f->GetAABB(0))) return;
-        found_.push_back({p->id, p, f});
+    void Report(const QueryLeaf& leaf) {
+        ColliderProxy* p = leaf.proxy;
+        if (!NearBox(leaf.box) || !Accept(p, mask_)) return;
+        found_.push_back({p->id, p, leaf.fixture});
     }
     // The colliders met, in registration order, up to `limit` (0: all) of them. Those `keep`
     // refuses are met and counted but not listed; while every collider found fits within the
@@ -219,7 +219,8 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 center, float radius, std::vector<C
     b2AABB box;
     box.lowerBound.Set(center.x - reach, center.y - reach);
     box.upperBound.Set(center.x + reach, center.y + reach);
-    PhysicsWorld::Instance().impl().grid.Query(box, [&q](const QueryLeaf& leaf) { q.Report(leaf.fixture); });
+    PhysicsWorld::Instance().impl().grid.Query(box, static_cast<uint32_t>(layerMask),
+                                               [&q](const QueryLeaf& leaf) { q.Report(leaf); });
     q.Finish(static_cast<size_t>(limit), keep, results);
     return static_cast<int>(results.size());
 }

@@ -171,7 +171,8 @@ void PlaceBody(b2BroadPhase& broadPhase, b2Body* body, b2Vec2 position, float an
 void GridAdd(QueryGrid& grid, ColliderProxy* p) {
     p->leaves.clear();
     p->leaves.reserve(p->fixtures.size());
-    for (b2Fixture* f : p->fixtures) p->leaves.push_back({p, f, 0});
+    const uint32_t layerBit = 1u << (static_cast<uint32_t>(p->layer) & 31u);
+    for (b2Fixture* f : p->fixtures) p->leaves.push_back({p, f, 0, layerBit});
     for (QueryLeaf& leaf : p->leaves) grid.Add(leaf);
 }
 void GridRemove(QueryGrid& grid, ColliderProxy* p) {
@@ -555,6 +556,8 @@ void PhysicsWorld::SyncTransforms() {
         int layer = c->gameObject()->layer();
         if (layer != p->layer) {
             p->layer = layer;
+            GridRemove(im.grid, p);
+            GridAdd(im.grid, p);
             for (b2Fixture* f : p->fixtures) f->Refilter();
             p->body->SetTransform(B2(p->pos), p->rot * kDeg2Rad);  // look for new pairs this step
             GridMove(im.grid, p);
