@@ -351,3 +351,31 @@ TEST_F(PhysicsTest, RestingPairsKeepTheirStateUntilASideMovesOrGrows) {
     Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"wall:exit:dot", "dot:exit:wall"}));
 }
+
+// Bodies switched off and on in numbers, some destroyed: each moves by its velocity exactly
+// while it is enabled, through the sweeps of the body list.
+TEST_F(PhysicsTest, BodiesSwitchedOffAndOnMoveOnlyWhileEnabled) {
+    std::vector<GameObject*> movers;
+    std::vector<float> expected;
+    for (int i = 0; i < 300; ++i) {
+        movers.push_back(Mover("m" + std::to_string(i), {0, float(i)}, 0.1f));
+        movers.back()->GetComponent<Rigidbody2D>()->velocity = {1, 0};
+        expected.push_back(0);
+    }
+    for (int round = 0; round < 12; ++round) {
+        for (size_t i = 0; i < movers.size(); ++i) {
+            if (!movers[i]) continue;
+            if ((i + size_t(round)) % 3 == 0) movers[i]->SetActive(!movers[i]->activeSelf());
+            if (round == 5 && i % 50 == 7) {
+                DestroyImmediate(movers[i]);
+                movers[i] = nullptr;
+            }
+        }
+        Step();
+        for (size_t i = 0; i < movers.size(); ++i) {
+            if (!movers[i]) continue;
+            if (movers[i]->activeSelf()) expected[i] += 0.02f;
+            ASSERT_NEAR(movers[i]->transform().position().x, expected[i], 1e-4f) << "mover " << i << " round " << round;
+        }
+    }
+}

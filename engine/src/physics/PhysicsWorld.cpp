@@ -519,11 +519,20 @@ void PhysicsWorld::RefreshBody(Collider2D* c) {
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody2D* rb, bool add) {
-    auto& v = impl_->bodies;
-    v.erase(std::remove_if(v.begin(), v.end(), [rb](const Ref<Rigidbody2D>& r) { return !r || r.Get() == rb; }),
-            v.end());
-    if (add) v.emplace_back(rb);
+    Impl& im = *impl_;
+    auto& v = im.bodies;
+    // A body leaves its slot empty (the list keeps its order); one that comes back goes last.
+    if (rb->bodySlot_ < v.size() && v[rb->bodySlot_].Get() == rb) {
+        v[rb->bodySlot_] = Ref<Rigidbody2D>();
+        ++im.emptiedBodies;
+    }
+    rb->bodySlot_ = static_cast<size_t>(-1);
+    if (add) {
+        rb->bodySlot_ = v.size();
+        v.emplace_back(rb);
+    }
 }
+
 
 void PhysicsWorld::SyncTransforms() {
     Impl& im = *impl_;
@@ -572,8 +581,21 @@ void PhysicsWorld::Step(float dt) {
     Impl& im = *impl_;
     if (!im.world) return;
     // Velocities move the transforms; the bodies follow the transforms.
-    for (auto& ref : std::vector<Ref<Rigidbody2D>>(im.bodies)) {
-        Rigidbody2D* rb = ref.Get();
+    if (im.emptiedBodies > 64 && im.emptiedBodies * 2 > im.bodies.size()) {
+        // Sweep the emptied slots (and bodies destroyed meanwhile) out of the list, in order.
+        auto& v = im.bodies;
+        size_t out = 0;
+        for (size_t i = 0; i < v.size(); ++i) {
+            Rigidbody2D* rb = v[i].Get();
+            if (!rb) continue;
+            rb->bodySlot_ = out;
+            v[out++] = v[i];
+        }
+        v.resize(out);
+        im.emptiedBodies = 0;
+    }
+    for (size_t i = 0, n = im.bodies.size(); i < n && i < im.bodies.size(); ++i) {
+        Rigidbody2D* rb = im.bodies[i].Get();
         if (!rb || !rb->isActiveAndEnabled() || rb->bodyType() == RigidbodyType2D::Static) continue;
         if (rb->velocity.x != 0 || rb->velocity.y != 0) rb->MovePosition(rb->position() + rb->velocity * dt);
         if (rb->angularVelocity != 0) rb->MoveRotation(rb->rotation() + rb->angularVelocity * dt);
@@ -635,6 +657,7 @@ void PhysicsWorld::Shutdown() {
     im.proxies.clear();
     im.pairs.clear();
     im.bodies.clear();
+    im.emptiedBodies = 0;
     im.grid.Clear();
     im.world.reset();
 }

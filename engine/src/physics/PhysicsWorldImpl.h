@@ -59,7 +59,8 @@ struct ContactEvent {
 struct PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilter {
     std::unique_ptr<b2World> world;
     std::vector<ColliderProxy*> proxies;
-    std::vector<Ref<Rigidbody2D>> bodies;
+    std::vector<Ref<Rigidbody2D>> bodies;  // in registration order; left ones are emptied, then swept
+    size_t emptiedBodies = 0;
     std::map<std::pair<uint64_t, uint64_t>, ContactPair> pairs;
     QueryGrid grid;
     uint64_t contactPass = 1;  // counts the steps' contact passes
