@@ -299,6 +299,7 @@ void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
         p.a = aFirst ? pa->collider : pb->collider;
         p.b = aFirst ? pb->collider : pa->collider;
         it = pairs.emplace(key, p).first;
+        pairsBySecond.insert({key.second, key.first});
     }
     ++it->second.count;
 }
@@ -448,13 +449,11 @@ void PhysicsWorld::Unregister(Collider2D* c) {
     Impl& im = *impl_;
     // Settle every pair of this collider now, while both sides are still alive.
     std::vector<ContactEvent> exits;
-    for (auto it = im.pairs.begin(); it != im.pairs.end();) {
-        if (it->first.first == p->id || it->first.second == p->id) {
-            if (it->second.entered) exits.push_back({ContactEventKind::Exit, it->first, it->second.a, it->second.b});
-            it = im.pairs.erase(it);
-        } else {
-            ++it;
-        }
+    for (const auto& key : im.PairKeysOf(p->id)) {
+        auto it = im.pairs.find(key);
+        if (it == im.pairs.end()) continue;
+        if (it->second.entered) exits.push_back({ContactEventKind::Exit, it->first, it->second.a, it->second.b});
+        im.ErasePair(it);
     }
     if (im.world) DestroyBody(im.world.get(), im.grid, p);
     // Swap-remove from the list.
@@ -484,8 +483,8 @@ namespace {
 // New fixtures for a collider whose pairs stay open: their counts restart from zero and
 // the next step tells which still touch (the rest get their exit then).
 void RebuildProxy(PhysicsWorld::Impl& im, ColliderProxy* p, bool newBody) {
-    for (auto& [key, pair] : im.pairs)
-        if (key.first == p->id || key.second == p->id) pair.count = 0;
+    for (const auto& key : im.PairKeysOf(p->id))
+        if (auto it = im.pairs.find(key); it != im.pairs.end()) it->second.count = 0;
     p->movedFor = im.contactPass;
     if (newBody) {
         DestroyBody(im.world.get(), im.grid, p);
@@ -620,7 +619,7 @@ void PhysicsWorld::Step(float dt) {
             ++it;
         } else {
             if (pr.entered) exits.push_back({ContactEventKind::Exit, it->first, pr.a, pr.b});
-            it = im.pairs.erase(it);
+            im.ErasePair(it);
         }
     }
     auto deliver = [&](const ContactEvent& e) {
@@ -656,6 +655,7 @@ void PhysicsWorld::Shutdown() {
     }
     im.proxies.clear();
     im.pairs.clear();
+    im.pairsBySecond.clear();
     im.bodies.clear();
     im.emptiedBodies = 0;
     im.grid.Clear();

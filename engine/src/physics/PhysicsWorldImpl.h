@@ -4,7 +4,9 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -62,6 +64,23 @@ struct PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilt
     std::vector<Ref<Rigidbody2D>> bodies;  // in registration order; left ones are emptied, then swept
     size_t emptiedBodies = 0;
     std::map<std::pair<uint64_t, uint64_t>, ContactPair> pairs;
+    // The keys of `pairs` turned round (later collider first), so the pairs of one collider
+    // are two ranges, not a walk of every pair.
+    std::set<std::pair<uint64_t, uint64_t>> pairsBySecond;
+
+    // Keys of the pairs of collider `id`, in the order of `pairs`.
+    std::vector<std::pair<uint64_t, uint64_t>> PairKeysOf(uint64_t id) const {
+        std::vector<std::pair<uint64_t, uint64_t>> keys;
+        for (auto it = pairs.lower_bound({id, 0}); it != pairs.end() && it->first.first == id; ++it) keys.push_back(it->first);
+        for (auto it = pairsBySecond.lower_bound({id, 0}); it != pairsBySecond.end() && it->first == id; ++it)
+            keys.push_back({it->second, id});
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+    void ErasePair(std::map<std::pair<uint64_t, uint64_t>, ContactPair>::iterator& it) {
+        pairsBySecond.erase({it->first.second, it->first.first});
+        it = pairs.erase(it);
+    }
     QueryGrid grid;
     uint64_t contactPass = 1;  // counts the steps' contact passes
     bool stepping = false;
