@@ -44,7 +44,7 @@ public:
     // refuses are met and counted but not listed; while every collider found fits within the
     // limit their shapes need no test.
     void Finish(size_t limit, const Physics2D::ColliderFilter& keep, std::vector<Collider2D*>& out) {
-        // The pieces of one collider stay together; their order among themselves is of no account.
+        // The fixtures of one collider stay together; their order among themselves is of no account.
         std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.id < b.id; });
         size_t colliders = 0;
         for (size_t i = 0; i < found_.size(); ++i) colliders += i == 0 || found_[i].id != found_[i - 1].id;

@@ -2,7 +2,7 @@
 // The fixtures' exact boxes in a uniform grid of square cells, for the overlap queries: a
 // query visits the few cells round its box and tests layers before any shape, instead of
 // walking Box2D's whole tree of fattened boxes. A box that spans a great many cells is kept
-// in one list that every query visits. Each fixture piece is met once per query, in no set order:
+// in one list that every query visits. Each fixture is met once per query, in no set order:
 // the queries sort what they find.
 #include <box2d/box2d.h>
 
