@@ -1,6 +1,7 @@
 // Overlap and ray queries, layer masks and polygon paths.
 #include <algorithm>
 
+#include "engine/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -166,5 +167,139 @@ TEST_F(PhysicsQueryTest, CircleQueriesMeetCirclesAtTheirEdge) {
         Physics2D::SyncTransforms();
         EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 5.0f - 0.75f + c.reach) == dot, c.hit) << "reach " << c.reach;
         DestroyImmediate(dot->gameObject());
+    }
+}
+
+// Queries answer in the order the colliders were made, whatever moves reshaped Box2D's tree
+// (callers such as the bots take the first answer).
+TEST_F(PhysicsQueryTest, QueriesAnswerInRegistrationOrderWhateverTheTree) {
+    std::vector<CircleCollider2D*> dots;
+    for (int i = 0; i < 24; ++i) dots.push_back(Dot({float(i % 5), float(i / 5)}, 0.8f));
+    // Reshape the tree: every dot wanders off and back, in a scrambled order.
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < 24; ++i) {
+            int k = (i * 7 + round * 5) % 24;
+            Vector3 p = dots[size_t(k)]->transform().position();
+            dots[size_t(k)]->transform().SetPosition({p.x + float((k + round) % 3) * 20.0f, p.y, 0});
+        }
+        Physics2D::SyncTransforms();
+        for (int i = 0; i < 24; ++i) dots[size_t(i)]->transform().SetPosition({float(i % 5), float(i / 5), 0});
+        Physics2D::SyncTransforms();
+    }
+    std::vector<Collider2D*> all = Physics2D::OverlapCircleAll({2, 2}, 100);
+    ASSERT_EQ(all.size(), dots.size());
+    for (size_t i = 0; i < dots.size(); ++i) EXPECT_EQ(all[i], dots[i]) << i;
+    std::vector<Collider2D*> three = Physics2D::OverlapCircleAll({2, 2}, 100, Physics2D::kAllLayers, 3);
+    EXPECT_EQ(three, std::vector<Collider2D*>(dots.begin(), dots.begin() + 3));
+    // Several under one point: the first made.
+    EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 0.5f}), dots[0]);
+    // A ray through a row meets equal distances in registration order.
+    std::vector<RaycastHit2D> hits;
+    CircleCollider2D* first = Dot({10, -5}, 0.5f);
+    CircleCollider2D* second = Dot({10, -5}, 0.5f);
+    first->transform().SetPosition({40, -5, 0});  // re-inserted after the second
+    Physics2D::SyncTransforms();
+    first->transform().SetPosition({10, -5, 0});
+    Physics2D::SyncTransforms();
+    ASSERT_EQ(Physics2D::RaycastAll({5, -5}, {1, 0}, 20, hits), 2);
+    EXPECT_EQ(hits[0].collider, first);
+    EXPECT_EQ(hits[1].collider, second);
+}
+
+// Circle queries against a plain scan of every collider, through moves, jumps, growth, layer
+// changes and removals; small dots, boxes spanning many cells and a sea-wide box; query
+// circles from a point to wider than the sea. Near misses within a hair are not judged.
+TEST_F(PhysicsQueryTest, CircleQueriesFindWhatAPlainScanFinds) {
+    Random rng(5);
+    struct Body {
+        GameObject* go;
+        float radius;   // a circle, or
+        Vector2 half;   // a box's half size
+    };
+    std::vector<Body> bodies;
+    auto add = [&](bool box, float size) {
+        auto* go = GameObject::Create("b");
+        go->transform().SetPosition({rng.Range(-60.0f, 60.0f), rng.Range(-40.0f, 40.0f)});
+        go->SetLayer(rng.Range(0, 3));
+        if (box) {
+            Vector2 s{size * rng.Range(0.5f, 2.0f), size};
+            go->AddComponent<BoxCollider2D>()->SetSize(s);
+            bodies.push_back({go, 0, s * 0.5f});
+        } else {
+            go->AddComponent<CircleCollider2D>()->SetRadius(size);
+            bodies.push_back({go, size, {}});
+        }
+    };
+    for (int i = 0; i < 150; ++i) add(false, rng.Range(0.2f, 2.0f));
+    for (int i = 0; i < 8; ++i) add(true, rng.Range(10.0f, 50.0f));
+    add(true, 300);
+    auto gap = [](const Body& b, Vector2 c) {  // distance between edges
+        Vector2 p = b.go->transform().position();
+        if (b.radius > 0) return Vector2::Distance(p, c) - b.radius;
+        float dx = std::max(std::fabs(c.x - p.x) - b.half.x, 0.0f), dy = std::max(std::fabs(c.y - p.y) - b.half.y, 0.0f);
+        return std::sqrt(dx * dx + dy * dy);
+    };
+    for (int round = 0; round < 40; ++round) {
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            Body& b = bodies[i];
+            int what = rng.Range(0, 20);
+            Vector3 p = b.go->transform().position();
+            if (what < 12) b.go->transform().SetPosition({p.x + rng.Range(-0.4f, 0.4f), p.y + rng.Range(-0.4f, 0.4f), 0});
+            else if (what == 12) b.go->transform().SetPosition({rng.Range(-60.0f, 60.0f), rng.Range(-40.0f, 40.0f), 0});
+            else if (what == 13 && b.radius > 0) {
+                b.radius *= 1.1f;
+                b.go->GetComponent<CircleCollider2D>()->SetRadius(b.radius);
+            } else if (what == 14) b.go->SetLayer(rng.Range(0, 3));
+        }
+        if (round % 10 == 9) {  // one goes, another comes
+            DestroyImmediate(bodies[size_t(round)].go);
+            bodies.erase(bodies.begin() + round);
+            add(false, 1);
+        }
+        Physics2D::SyncTransforms();
+        for (int q = 0; q < 30; ++q) {
+            Vector2 c{rng.Range(-70.0f, 70.0f), rng.Range(-50.0f, 50.0f)};
+            float r = q == 0 ? 500.0f : q == 1 ? 0.0f : rng.Range(0.1f, 12.0f);
+            int mask = q % 3 == 0 ? Physics2D::kAllLayers : Physics2D::LayerBit(q % 3);
+            std::vector<Collider2D*> found = Physics2D::OverlapCircleAll(c, r, mask);
+            for (const Body& b : bodies) {
+                if (!(mask & Physics2D::LayerBit(b.go->layer()))) continue;
+                float g = gap(b, c) - r;
+                if (std::fabs(g) < 1e-3f) continue;
+                bool listed = std::find(found.begin(), found.end(), b.go->GetComponent<Collider2D>()) != found.end();
+                ASSERT_EQ(listed, g < 0) << "round " << round << " query " << q;
+            }
+        }
+    }
+}
+
+// A filtered query lists what the unfiltered one lists, less the refused colliders: those
+// still take their places within the limit, and one whose box but not shape the circle
+// reaches takes none.
+TEST_F(PhysicsQueryTest, RefusedCollidersKeepTheirPlacesWithinTheLimit) {
+    // Made first, its box within the circle's reach but its circle clear of it.
+    CircleCollider2D* corner = Dot({3.53f, 1.53f}, 0.3f);
+    corner->gameObject()->SetTag("B");
+    std::vector<CircleCollider2D*> dots;
+    for (int i = 0; i < 5; ++i) {
+        dots.push_back(Dot({float(i), 0}, 0.3f));
+        dots.back()->gameObject()->SetTag(i % 2 ? "B" : "A");
+    }
+    auto keepA = [](const Collider2D& c) { return c.CompareTag("A"); };
+    struct Case {
+        int limit;
+        bool filtered;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {{0, false, {0, 1, 2, 3, 4}}, {3, false, {0, 1, 2}}, {0, true, {0, 2, 4}},
+                          {3, true, {0, 2}},           {1, true, {0}},          {2, true, {0}},
+                          {5, true, {0, 2, 4}},        {9, true, {0, 2, 4}}};
+    std::vector<Collider2D*> out;
+    for (const Case& c : cases) {
+        Physics2D::OverlapCircleNonAlloc({2, 0}, 1.8f, out, c.limit, Physics2D::kAllLayers,
+                                         c.filtered ? Physics2D::ColliderFilter(keepA) : Physics2D::ColliderFilter());
+        std::vector<Collider2D*> expected;
+        for (int i : c.expected) expected.push_back(dots[size_t(i)]);
+        EXPECT_EQ(out, expected) << "limit " << c.limit << (c.filtered ? " filtered" : "");
     }
 }

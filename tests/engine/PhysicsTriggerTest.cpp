@@ -1,5 +1,7 @@
 // Trigger and collision callbacks: enter, stay and exit after the step, removal mid-contact,
 // the layer matrix, and fixtures rebuilt when the object grows.
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -290,3 +292,90 @@ INSTANTIATE_TEST_SUITE_P(
                        b->transform().SetParent(&other->transform(), false);
                    }}),
     [](const ::testing::TestParamInfo<FollowCase>& i) { return "case" + std::to_string(i.index); });
+
+// A mover that swims on, turns back and jumps touches exactly the pickups its circle meets at
+// every step: the boxes the tree keeps along its way neither miss a pair nor keep a stale one.
+TEST_F(PhysicsTest, ContactsFollowTheShapesThroughSwimsTurnsAndJumps) {
+    std::vector<GameObject*> dots;
+    for (int i = 0; i < 40; ++i) {
+        auto* go = GameObject::Create("dot" + std::to_string(i));
+        go->transform().SetPosition({float(i) * 0.7f - 14.0f, (i % 3) * 0.9f - 0.9f});
+        go->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+        dots.push_back(go);
+    }
+    auto* fish = Mover("fish", {-15, 0}, 0.6f);
+    std::vector<Vector2> path;
+    for (int i = 0; i < 120; ++i) path.push_back({-15.0f + 0.23f * float(i), 0.3f * std::sin(float(i) * 0.2f)});
+    for (int i = 0; i < 60; ++i) path.push_back({path.back().x - 0.31f, path.back().y + 0.01f});
+    path.push_back({40, 0});    // a jump off the row
+    path.push_back({-2, 0.1f}); // and back into it
+    for (int i = 0; i < 30; ++i) path.push_back({path.back().x + 0.05f, 0.1f});
+    std::set<std::string> touching;
+    for (Vector2 at : path) {
+        fish->transform().SetPosition(at);
+        Step();
+        for (const std::string& e : Take()) {
+            if (e.rfind("fish:enter:", 0) == 0) touching.insert(e.substr(11));
+            if (e.rfind("fish:exit:", 0) == 0) touching.erase(e.substr(10));
+        }
+        std::set<std::string> expected;
+        for (GameObject* d : dots) {
+            Vector2 c = d->transform().position();
+            if (Vector2::Distance(c, at) < 0.6f + 0.25f) expected.insert(d->name());
+        }
+        ASSERT_EQ(touching, expected) << "at " << at.x << ", " << at.y;
+    }
+}
+
+// A pair whose bodies rest keeps its state from step to step; moving either side, or growing
+// one, settles it afresh.
+TEST_F(PhysicsTest, RestingPairsKeepTheirStateUntilASideMovesOrGrows) {
+    GameObject* wall = Wall("wall", {0, 0}, {2, 2});
+    GameObject* dot = Mover("dot", {1.3f, 0}, 0.5f);
+    dot->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:enter:dot", "dot:enter:wall"}));
+    for (int i = 0; i < 5; ++i) {
+        Step();
+        EXPECT_EQ(Take(), (std::vector<std::string>{"wall:stay:dot", "dot:stay:wall"}));
+    }
+    wall->transform().SetPosition({-0.35f, 0});  // the static side steps back, boxes still close
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:exit:dot", "dot:exit:wall"}));
+    Step();
+    EXPECT_TRUE(Take().empty());
+    dot->GetComponent<CircleCollider2D>()->SetRadius(3.5f);  // grows into it where it rests
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:enter:dot", "dot:enter:wall"}));
+    dot->transform().SetPosition({9, 0});
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall:exit:dot", "dot:exit:wall"}));
+}
+
+// Bodies switched off and on in numbers, some destroyed: each moves by its velocity exactly
+// while it is enabled, through the sweeps of the body list.
+TEST_F(PhysicsTest, BodiesSwitchedOffAndOnMoveOnlyWhileEnabled) {
+    std::vector<GameObject*> movers;
+    std::vector<float> expected;
+    for (int i = 0; i < 300; ++i) {
+        movers.push_back(Mover("m" + std::to_string(i), {0, float(i)}, 0.1f));
+        movers.back()->GetComponent<Rigidbody2D>()->velocity = {1, 0};
+        expected.push_back(0);
+    }
+    for (int round = 0; round < 12; ++round) {
+        for (size_t i = 0; i < movers.size(); ++i) {
+            if (!movers[i]) continue;
+            if ((i + size_t(round)) % 3 == 0) movers[i]->SetActive(!movers[i]->activeSelf());
+            if (round == 5 && i % 50 == 7) {
+                DestroyImmediate(movers[i]);
+                movers[i] = nullptr;
+            }
+        }
+        Step();
+        for (size_t i = 0; i < movers.size(); ++i) {
+            if (!movers[i]) continue;
+            if (movers[i]->activeSelf()) expected[i] += 0.02f;
+            ASSERT_NEAR(movers[i]->transform().position().x, expected[i], 1e-4f) << "mover " << i << " round " << round;
+        }
+    }
+}

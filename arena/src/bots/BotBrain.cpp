@@ -40,9 +40,13 @@ FishBehavior* PlayerFish() {
     return nullptr;
 }
 
-const std::vector<engine::Collider2D*>& ScanHits(Vector2 centre, float radius) {
+// The scan's hits that carry one of `tags` (the others still take their places in the limit).
+const std::vector<engine::Collider2D*>& ScanHits(Vector2 centre, float radius, const std::vector<std::string>& tags) {
     static std::vector<engine::Collider2D*> hits;
-    engine::Physics2D::OverlapCircleNonAlloc(centre, radius, hits, BotBrain::kMaxScanHits);
+    engine::Physics2D::OverlapCircleNonAlloc(centre, radius, hits, BotBrain::kMaxScanHits, engine::Physics2D::kAllLayers,
+                                             [&tags](const engine::Collider2D& c) {
+                                                 return std::find(tags.begin(), tags.end(), c.gameObject()->tag()) != tags.end();
+                                             });
     return hits;
 }
 }  // namespace
@@ -183,7 +187,7 @@ void BotBrain::Scan(FishBehavior& fish) {
     std::vector<std::string> tags = TagsFor(BotLevel.TargetFirst, priority);
     bool moving = std::find(tags.begin(), tags.end(), "Moving") != tags.end();
     if (!moving) {
-        const auto& hits = ScanHits(centre, BotLevel.Range);
+        const auto& hits = ScanHits(centre, BotLevel.Range, tags);
         std::vector<engine::Collider2D*> candidates, algae;
         for (engine::Collider2D* c : hits) {
             if (!c || std::find(tags.begin(), tags.end(), c->gameObject()->tag()) == tags.end()) continue;
@@ -320,7 +324,8 @@ void BotBrain::SteerAlongCorners(FishBehavior& fish) {
 bool BotBrain::EvadeHeading(FishBehavior& fish, Vector2& away) const {
     constexpr float kReach = 4.5f;
     Vector2 pos = fish.transform().position();
-    const auto& hits = ScanHits(pos, kReach);
+    static const std::vector<std::string> fishTag{"Fish"};
+    const auto& hits = ScanHits(pos, kReach, fishTag);
     float nearest = kReach;
     bool found = false;
     for (engine::Collider2D* c : hits) {

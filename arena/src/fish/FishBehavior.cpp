@@ -420,7 +420,9 @@ void FishBehavior::CheckCollectable() {
     auto& hits = QueryBuffer();
     // Pickups sit on the default layer; a few more slots than pickups so the fish's own
     // blade and nearby bodies cannot crowd them out.
-    int n = engine::Physics2D::OverlapCircleNonAlloc(pos, 2 * CurScale, hits, 16, 1);
+    int n = engine::Physics2D::OverlapCircleNonAlloc(pos, 2 * CurScale, hits, 16, 1, [](const engine::Collider2D& c) {
+        return c.CompareTag(TagName::Collectable);
+    });
     int taken = 0;
     for (int i = 0; i < n && taken < kMaxPickupsPerFrame; ++i) {
         engine::Collider2D* col = hits[static_cast<size_t>(i)];

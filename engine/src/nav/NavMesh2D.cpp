@@ -68,7 +68,8 @@ struct NavMesh2D::Impl {
         uint32_t x = 0, y = 0;
         dtPolyRef ref = 0;
     };
-    mutable std::array<Hint, 256> hints{};
+    // Room for a crowd of a few hundred fish without two of them sharing a slot often.
+    mutable std::array<Hint, 4096> hints{};
     static uint32_t Bits(float f) {
         uint32_t u;
         std::memcpy(&u, &f, sizeof u);

@@ -20,29 +20,52 @@ bool Accept(const ColliderProxy* p, int layerMask) {
     return true;
 }
 
-class CircleQuery final : public b2QueryCallback {
+// Gathers the fixtures whose boxes the circle reaches; Finish tests their shapes in the
+// colliders' registration order, so the answer does not depend on how the boxes were found.
+class CircleQuery {
 public:
-    CircleQuery(Vector2 c, float r, int mask, size_t limit, std::vector<Collider2D*>& out)
-        : mask_(mask), limit_(limit), out_(out) {
+    CircleQuery(Vector2 c, float r, int mask) : mask_(mask), found_(Lease()) {
         circle_.m_p.Set(c.x, c.y);
         circle_.m_radius = std::max(r, 0.0f);
         xf_.SetIdentity();
     }
-    bool ReportFixture(b2Fixture* f) override {
-        ColliderProxy* p = PhysicsWorld::Impl::ProxyOf(f);
-        if (!Accept(p, mask_)) return true;
-        // A collider of one fixture cannot be listed yet.
-        if (p->fixtures.size() != 1 && std::find(out_.begin(), out_.end(), p->collider) != out_.end()) return true;
-        const b2Transform& bx = f->GetBody()->GetTransform();
-        bool hit = false;
-        if (f->GetShape()->GetType() == b2Shape::e_circle) {
-            hit = CirclesOverlap(*static_cast<const b2CircleShape*>(f->GetShape()), bx);
-        } else {
-            for (int32 child = 0; child < f->GetShape()->GetChildCount() && !hit; ++child)
-                hit = b2TestOverlap(&circle_, 0, f->GetShape(), child, xf_, bx);
+    ~CircleQuery() {
+        found_.clear();
+        if (&found_ != &own_) --depth_;
+    }
+    CircleQuery(const CircleQuery&) = delete;
+    CircleQuery& operator=(const CircleQuery&) = delete;
+    void Report(const QueryLeaf& leaf) {
+        ColliderProxy* p = leaf.proxy;
+        if (!NearBox(leaf.box) || !Accept(p, mask_)) return;
+        found_.push_back({p->id, p, leaf.fixture});
+    }
+    // The colliders met, in registration order, up to `limit` (0: all) of them. Those `keep`
+    // refuses are met and counted but not listed; while every collider found fits within the
+    // limit their shapes need no test.
+    void Finish(size_t limit, const Physics2D::ColliderFilter& keep, std::vector<Collider2D*>& out) {
+        // The fixtures of one collider stay together; their order among themselves is of no account.
+        std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.id < b.id; });
+        size_t colliders = 0;
+        for (size_t i = 0; i < found_.size(); ++i) colliders += i == 0 || found_[i].id != found_[i - 1].id;
+        const bool fits = limit == 0 || colliders <= limit;
+        size_t met = 0;
+        for (size_t i = 0; i < found_.size();) {
+            size_t j = i;
+            while (j < found_.size() && found_[j].id == found_[i].id) ++j;
+            Collider2D* c = found_[i].proxy->collider;
+            const bool wanted = !keep || keep(*c);
+            if (wanted || !fits) {
+                bool hit = false;
+                for (size_t k = i; k < j && !hit; ++k) hit = Meets(found_[k].fixture);
+                if (hit) {
+                    ++met;
+                    if (wanted) out.push_back(c);
+                    if (limit != 0 && met == limit) break;
+                }
+            }
+            i = j;
         }
-        if (hit) out_.push_back(p->collider);
-        return limit_ == 0 || out_.size() < limit_;
     }
 
 private:
@@ -56,23 +79,61 @@ private:
         return true;
     }
 
+    bool Meets(b2Fixture* f) const {
+        const b2Transform& bx = f->GetBody()->GetTransform();
+        if (f->GetShape()->GetType() == b2Shape::e_circle)
+            return CirclesOverlap(*static_cast<const b2CircleShape*>(f->GetShape()), bx);
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+            if (b2TestOverlap(&circle_, 0, f->GetShape(), child, xf_, bx)) return true;
+        return false;
+    }
+
+    struct Found {
+        uint64_t id;
+        ColliderProxy* proxy;
+        b2Fixture* fixture;
+    };
+    // Whether the circle comes within a hair of the shape's exact box: one that stays clear of
+    // the box cannot meet the shape, so the general test is spared.
+    bool NearBox(const b2AABB& box) const {
+        const b2Vec2 c = circle_.m_p;
+        const float dx = std::max({box.lowerBound.x - c.x, 0.0f, c.x - box.upperBound.x});
+        const float dy = std::max({box.lowerBound.y - c.y, 0.0f, c.y - box.upperBound.y});
+        const float reach = circle_.m_radius + 0.01f;
+        return dx * dx + dy * dy <= reach * reach;
+    }
+
     b2CircleShape circle_;
     b2Transform xf_;
     int mask_;
-    size_t limit_;
-    std::vector<Collider2D*>& out_;
+    // A few kept buffers spare each query its allocations; a filter that queries again
+    // within a query takes the next one, or past them its own.
+    std::vector<Found>& Lease() {
+        if (depth_ >= kKept) return own_;
+        return kept_[depth_++];
+    }
+    static constexpr int kKept = 4;
+    static inline std::vector<Found> kept_[kKept];
+    static inline int depth_ = 0;
+    std::vector<Found> own_;
+    std::vector<Found>& found_;
 };
 
 class PointQuery final : public b2QueryCallback {
 public:
     PointQuery(Vector2 p, int mask) : p_(p.x, p.y), mask_(mask) {}
+    // Of several colliders under the point, the first registered.
     bool ReportFixture(b2Fixture* f) override {
         ColliderProxy* p = PhysicsWorld::Impl::ProxyOf(f);
         if (!Accept(p, mask_) || !f->TestPoint(p_)) return true;
-        found = p->collider;
-        return false;
+        if (!found || p->id < foundId) {
+            found = p->collider;
+            foundId = p->id;
+        }
+        return true;
     }
     Collider2D* found = nullptr;
+    uint64_t foundId = 0;
 
 private:
     b2Vec2 p_;
@@ -99,25 +160,36 @@ private:
 
 class RayAllQuery final : public b2RayCastCallback {
 public:
-    RayAllQuery(int mask, std::vector<RaycastHit2D>& out) : mask_(mask), out_(out) {}
+    explicit RayAllQuery(int mask) : mask_(mask) {}
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         ColliderProxy* p = PhysicsWorld::Impl::ProxyOf(f);
         if (!Accept(p, mask_)) return -1;
-        auto same = std::find_if(out_.begin(), out_.end(), [&](const RaycastHit2D& h) { return h.collider == p->collider; });
-        if (same != out_.end() && same->fraction <= fraction) return 1;
+        auto same = std::find_if(hits_.begin(), hits_.end(), [&](const Hit& h) { return h.hit.collider == p->collider; });
+        if (same != hits_.end() && same->hit.fraction <= fraction) return 1;
         RaycastHit2D h;
         h.collider = p->collider;
         h.point = {point.x, point.y};
         h.normal = {normal.x, normal.y};
         h.fraction = fraction;
-        if (same != out_.end()) *same = h;
-        else out_.push_back(h);
+        if (same != hits_.end()) same->hit = h;
+        else hits_.push_back({p->id, h});
         return 1;  // go on to the end of the ray
+    }
+    // Nearest first; equal distances in registration order, whatever order the tree gave.
+    void Finish(std::vector<RaycastHit2D>& out) {
+        std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) {
+            return a.hit.fraction != b.hit.fraction ? a.hit.fraction < b.hit.fraction : a.id < b.id;
+        });
+        for (const Hit& h : hits_) out.push_back(h.hit);
     }
 
 private:
+    struct Hit {
+        uint64_t id;
+        RaycastHit2D hit;
+    };
     int mask_;
-    std::vector<RaycastHit2D>& out_;
+    std::vector<Hit> hits_;
 };
 }  // namespace
 
@@ -134,15 +206,22 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
 }
 
 int Physics2D::OverlapCircleNonAlloc(Vector2 center, float radius, std::vector<Collider2D*>& results, int limit,
-                                     int layerMask) {
+                                     int layerMask, const ColliderFilter& keep) {
     results.clear();
     b2World* w = World();
     if (!w || limit < 0) return 0;
-    CircleQuery q(center, radius, layerMask, static_cast<size_t>(limit), results);
+    // A circle that is not a number meets nothing.
+    if (!std::isfinite(center.x) || !std::isfinite(center.y) || std::isnan(radius)) return 0;
+    CircleQuery q(center, radius, layerMask);
+    // The grid holds exact boxes; the margin keeps the shapes the overlap test's tolerance
+    // lets touch.
+    const float reach = std::max(radius, 0.0f) + 0.01f;
     b2AABB box;
-    box.lowerBound.Set(center.x - radius, center.y - radius);
-    box.upperBound.Set(center.x + radius, center.y + radius);
-    w->QueryAABB(&q, box);
+    box.lowerBound.Set(center.x - reach, center.y - reach);
+    box.upperBound.Set(center.x + reach, center.y + reach);
+    PhysicsWorld::Instance().impl().grid.Query(box, static_cast<uint32_t>(layerMask),
+                                               [&q](const QueryLeaf& leaf) { q.Report(leaf); });
+    q.Finish(static_cast<size_t>(limit), keep, results);
     return static_cast<int>(results.size());
 }
 
@@ -177,11 +256,9 @@ int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, std
     if (!w || dir.SqrMagnitude() == 0 || !(distance > 0)) return 0;
     float d = std::isfinite(distance) ? distance : 1e5f;
     Vector2 end = origin + dir * d;
-    RayAllQuery q(layerMask, results);
+    RayAllQuery q(layerMask);
     w->RayCast(&q, {origin.x, origin.y}, {end.x, end.y});
-    // Box2D reports in tree order; equal distances keep that order.
-    std::stable_sort(results.begin(), results.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    q.Finish(results);
     for (auto& h : results) h.distance = h.fraction * d;
     return static_cast<int>(results.size());
 }

@@ -18,6 +18,171 @@ bool Placeable(Vector2 p, float rot) { return std::isfinite(p.x) && std::isfinit
 
 bool SameScale(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f; }
 
+// Box2D keeps a body's place to itself and its solver. A step here runs no solver, so bodies
+// are placed as the solver places a moving body: the transform set, then each fixture's box
+// moved in the tree with its displacement. The tree keeps a box fattened along the way while
+// the shape stays inside it, instead of re-inserting the fixture at nearly every step as
+// b2Body::SetTransform does (it moves with no displacement). Members are reached through
+// explicit instantiation, which the language exempts from access checks.
+template <class Tag, typename Tag::type Member>
+struct MemberOf {
+    friend typename Tag::type Access(Tag) { return Member; }
+};
+struct BodyTransform {
+    using type = b2Transform b2Body::*;
+    friend type Access(BodyTransform);
+};
+struct BodySweep {
+    using type = b2Sweep b2Body::*;
+    friend type Access(BodySweep);
+};
+template struct MemberOf<BodyTransform, &b2Body::m_xf>;
+template struct MemberOf<BodySweep, &b2Body::m_sweep>;
+
+// Contacts: the flags word and the update Box2D keeps to its contact manager, and the flag
+// values (protected names, read through a class derived for that alone).
+struct ContactFlagsWord {
+    using type = uint32 b2Contact::*;
+    friend type Access(ContactFlagsWord);
+};
+struct ContactUpdate {
+    using type = void (b2Contact::*)(b2ContactListener*);
+    friend type Access(ContactUpdate);
+};
+template struct MemberOf<ContactFlagsWord, &b2Contact::m_flags>;
+template struct MemberOf<ContactUpdate, &b2Contact::Update>;
+struct ContactFlagBits : b2Contact {
+    static constexpr uint32 kTouching = e_touchingFlag, kEnabled = e_enabledFlag, kFilter = e_filterFlag;
+    // The island flag belongs to the solver, which never runs here: it marks a contact
+    // already updated by an earlier pass.
+    static constexpr uint32 kSettled = e_islandFlag;
+};
+
+// b2TestOverlap of two circles without the general distance routine: the same float steps
+// (centre distance, less both radii, against ten epsilons), so the same answers.
+bool CirclesTouch(const b2CircleShape& a, const b2Transform& xa, const b2CircleShape& b, const b2Transform& xb) {
+    const float d = b2Distance(b2Mul(xa, a.m_p), b2Mul(xb, b.m_p));
+    const float rA = a.m_radius, rB = b.m_radius;
+    if (d > rA + rB && d > b2_epsilon) return d - (rA + rB) < 10.0f * b2_epsilon;
+    return true;
+}
+
+b2FixtureProxy* ProxyOfChild(b2Fixture* f, int32 child) {
+    // GetAABB answers the first member of the child's b2FixtureProxy.
+    return reinterpret_cast<b2FixtureProxy*>(const_cast<b2AABB*>(&f->GetAABB(child)));
+}
+
+bool MovedFor(b2Body* b, uint64_t pass) {
+    const auto* p = reinterpret_cast<const ColliderProxy*>(b->GetUserData().pointer);
+    return !p || p->movedFor == pass;
+}
+
+// b2ContactManager::Collide, with pairs of sensor circles settled by the circle test instead
+// of the general one (every fixture here is a sensor, so a step only tells which pairs touch),
+// and pairs whose bodies both stayed where they were since the last pass left as they were.
+// The world has no joints, so a pair may touch when one of its bodies is dynamic.
+void CollideContacts(b2ContactManager& cm, uint64_t pass) {
+    b2Contact* c = cm.m_contactList;
+    while (c) {
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        const int32 ia = c->GetChildIndexA(), ib = c->GetChildIndexB();
+        b2Body* ba = fa->GetBody();
+        b2Body* bb = fb->GetBody();
+        uint32& flags = c->*Access(ContactFlagsWord{});
+        if (flags & ContactFlagBits::kFilter) {
+            if ((ba->GetType() != b2_dynamicBody && bb->GetType() != b2_dynamicBody) ||
+                (cm.m_contactFilter && !cm.m_contactFilter->ShouldCollide(fa, fb))) {
+                b2Contact* gone = c;
+                c = gone->GetNext();
+                cm.Destroy(gone);
+                continue;
+            }
+            flags &= ~ContactFlagBits::kFilter;
+        }
+        const bool activeA = ba->IsAwake() && ba->GetType() != b2_staticBody;
+        const bool activeB = bb->IsAwake() && bb->GetType() != b2_staticBody;
+        if (!activeA && !activeB) {
+            c = c->GetNext();
+            continue;
+        }
+        if (!cm.m_broadPhase.TestOverlap(ProxyOfChild(fa, ia)->proxyId, ProxyOfChild(fb, ib)->proxyId)) {
+            b2Contact* gone = c;
+            c = gone->GetNext();
+            cm.Destroy(gone);
+            continue;
+        }
+        if ((flags & ContactFlagBits::kSettled) && !MovedFor(ba, pass) && !MovedFor(bb, pass)) {
+            c = c->GetNext();
+            continue;
+        }
+        flags |= ContactFlagBits::kSettled;
+        if (fa->GetType() == b2Shape::e_circle && fb->GetType() == b2Shape::e_circle && (fa->IsSensor() || fb->IsSensor())) {
+            // b2Contact::Update of a sensor pair.
+            flags |= ContactFlagBits::kEnabled;
+            const bool was = (flags & ContactFlagBits::kTouching) != 0;
+            const bool touching = CirclesTouch(*static_cast<const b2CircleShape*>(fa->GetShape()), ba->GetTransform(),
+                                               *static_cast<const b2CircleShape*>(fb->GetShape()), bb->GetTransform());
+            c->GetManifold()->pointCount = 0;
+            if (touching) flags |= ContactFlagBits::kTouching;
+            else flags &= ~ContactFlagBits::kTouching;
+            if (!was && touching && cm.m_contactListener) cm.m_contactListener->BeginContact(c);
+            if (was && !touching && cm.m_contactListener) cm.m_contactListener->EndContact(c);
+        } else {
+            (c->*Access(ContactUpdate{}))(cm.m_contactListener);
+        }
+        c = c->GetNext();
+    }
+}
+
+// A move longer than this in one step is a jump (a respawn, a teleport), not a swim: its box
+// is not stretched along it.
+constexpr float kMaxSweep = 2.0f;
+
+void PlaceBody(b2BroadPhase& broadPhase, b2Body* body, b2Vec2 position, float angle) {
+    if (!body->IsEnabled()) {  // no fixture is in the tree
+        body->SetTransform(position, angle);
+        return;
+    }
+    b2Transform& xf = body->*Access(BodyTransform{});
+    b2Sweep& sweep = body->*Access(BodySweep{});
+    const b2Transform from = xf;
+    xf.q.Set(angle);
+    xf.p = position;
+    sweep.c = b2Mul(xf, sweep.localCenter);
+    sweep.a = angle;
+    sweep.c0 = sweep.c;
+    sweep.a0 = angle;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        const b2Shape* shape = f->GetShape();
+        for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+            b2FixtureProxy* proxy = ProxyOfChild(f, child);
+            b2AABB before;
+            shape->ComputeAABB(&before, from, child);
+            shape->ComputeAABB(&proxy->aabb, xf, child);
+            b2Vec2 d = proxy->aabb.GetCenter() - before.GetCenter();
+            if (std::fabs(d.x) > kMaxSweep || std::fabs(d.y) > kMaxSweep) d.SetZero();
+            broadPhase.MoveProxy(proxy->proxyId, proxy->aabb, d);
+        }
+    }
+}
+
+// The proxy's fixtures in the query grid: after they are made, before they go, after a move.
+void GridAdd(QueryGrid& grid, ColliderProxy* p) {
+    p->leaves.clear();
+    p->leaves.reserve(p->fixtures.size());
+    const uint32_t layerBit = 1u << (static_cast<uint32_t>(p->layer) & 31u);
+    for (b2Fixture* f : p->fixtures) p->leaves.push_back({p, f, 0, layerBit});
+    for (QueryLeaf& leaf : p->leaves) grid.Add(leaf);
+}
+void GridRemove(QueryGrid& grid, ColliderProxy* p) {
+    for (QueryLeaf& leaf : p->leaves) grid.Remove(leaf);
+    p->leaves.clear();
+}
+void GridMove(QueryGrid& grid, ColliderProxy* p) {
+    for (QueryLeaf& leaf : p->leaves) grid.Move(leaf);
+}
+
 void ClearFixtureData(ColliderProxy* p) {
     if (!p->body) return;
     for (b2Fixture* f = p->body->GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer = 0;
@@ -134,6 +299,7 @@ void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
         p.a = aFirst ? pa->collider : pb->collider;
         p.b = aFirst ? pb->collider : pa->collider;
         it = pairs.emplace(key, p).first;
+        pairsBySecond.insert({key.second, key.first});
     }
     ++it->second.count;
 }
@@ -221,7 +387,7 @@ void CreateFixtures(ColliderProxy* p) {
     }
 }
 
-void CreateBody(b2World* world, ColliderProxy* p) {
+void CreateBody(b2World* world, QueryGrid& grid, ColliderProxy* p) {
     Collider2D* c = p->collider;
     Transform& t = c->transform();
     Vector3 pos = t.position();
@@ -251,10 +417,12 @@ void CreateBody(b2World* world, ColliderProxy* p) {
     p->body = world->CreateBody(&bd);
     p->fixtures.clear();
     CreateFixtures(p);
+    GridAdd(grid, p);
 }
 
-void DestroyBody(b2World* world, ColliderProxy* p) {
+void DestroyBody(b2World* world, QueryGrid& grid, ColliderProxy* p) {
     if (!p->body) return;
+    GridRemove(grid, p);
     ClearFixtureData(p);  // the ends Box2D reports now are ours to settle
     world->DestroyBody(p->body);
     p->body = nullptr;
@@ -272,7 +440,7 @@ void PhysicsWorld::Register(Collider2D* c) {
     p->index = im.proxies.size();
     im.proxies.push_back(p);
     c->proxy_ = p;
-    CreateBody(world, p);
+    CreateBody(world, im.grid, p);
 }
 
 void PhysicsWorld::Unregister(Collider2D* c) {
@@ -281,15 +449,13 @@ void PhysicsWorld::Unregister(Collider2D* c) {
     Impl& im = *impl_;
     // Settle every pair of this collider now, while both sides are still alive.
     std::vector<ContactEvent> exits;
-    for (auto it = im.pairs.begin(); it != im.pairs.end();) {
-        if (it->first.first == p->id || it->first.second == p->id) {
-            if (it->second.entered) exits.push_back({ContactEventKind::Exit, it->first, it->second.a, it->second.b});
-            it = im.pairs.erase(it);
-        } else {
-            ++it;
-        }
+    for (const auto& key : im.PairKeysOf(p->id)) {
+        auto it = im.pairs.find(key);
+        if (it == im.pairs.end()) continue;
+        if (it->second.entered) exits.push_back({ContactEventKind::Exit, it->first, it->second.a, it->second.b});
+        im.ErasePair(it);
     }
-    if (im.world) DestroyBody(im.world.get(), p);
+    if (im.world) DestroyBody(im.world.get(), im.grid, p);
     // Swap-remove from the list.
     size_t idx = p->index;
     if (idx < im.proxies.size() && im.proxies[idx] == p) {
@@ -317,17 +483,20 @@ namespace {
 // New fixtures for a collider whose pairs stay open: their counts restart from zero and
 // the next step tells which still touch (the rest get their exit then).
 void RebuildProxy(PhysicsWorld::Impl& im, ColliderProxy* p, bool newBody) {
-    for (auto& [key, pair] : im.pairs)
-        if (key.first == p->id || key.second == p->id) pair.count = 0;
+    for (const auto& key : im.PairKeysOf(p->id))
+        if (auto it = im.pairs.find(key); it != im.pairs.end()) it->second.count = 0;
+    p->movedFor = im.contactPass;
     if (newBody) {
-        DestroyBody(im.world.get(), p);
-        CreateBody(im.world.get(), p);
+        DestroyBody(im.world.get(), im.grid, p);
+        CreateBody(im.world.get(), im.grid, p);
         return;
     }
     ClearFixtureData(p);
+    GridRemove(im.grid, p);
     for (b2Fixture* f : p->fixtures) p->body->DestroyFixture(f);
     p->fixtures.clear();
     CreateFixtures(p);
+    GridAdd(im.grid, p);
 }
 }  // namespace
 
@@ -349,11 +518,20 @@ void PhysicsWorld::RefreshBody(Collider2D* c) {
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody2D* rb, bool add) {
-    auto& v = impl_->bodies;
-    v.erase(std::remove_if(v.begin(), v.end(), [rb](const Ref<Rigidbody2D>& r) { return !r || r.Get() == rb; }),
-            v.end());
-    if (add) v.emplace_back(rb);
+    Impl& im = *impl_;
+    auto& v = im.bodies;
+    // A body leaves its slot empty (the list keeps its order); one that comes back goes last.
+    if (rb->bodySlot_ < v.size() && v[rb->bodySlot_].Get() == rb) {
+        v[rb->bodySlot_] = Ref<Rigidbody2D>();
+        ++im.emptiedBodies;
+    }
+    rb->bodySlot_ = static_cast<size_t>(-1);
+    if (add) {
+        rb->bodySlot_ = v.size();
+        v.emplace_back(rb);
+    }
 }
+
 
 void PhysicsWorld::SyncTransforms() {
     Impl& im = *impl_;
@@ -361,6 +539,7 @@ void PhysicsWorld::SyncTransforms() {
     // In registration order, so the tree sees the same moves in the same order every run. Only
     // transforms whose change stamp moved are read; the bodies never get a velocity (the step
     // runs no solver), so nothing else needs resetting.
+    auto& broadPhase = const_cast<b2ContactManager&>(im.world->GetContactManager()).m_broadPhase;
     for (size_t i = 0; i < im.proxies.size(); ++i) {
         ColliderProxy* p = im.proxies[i];
         Collider2D* c = p->collider;
@@ -377,14 +556,20 @@ void PhysicsWorld::SyncTransforms() {
             if ((pos.x != p->pos.x || pos.y != p->pos.y || rot != p->rot) && Placeable({pos.x, pos.y}, rot)) {
                 p->pos = {pos.x, pos.y};
                 p->rot = rot;
-                p->body->SetTransform(B2(p->pos), rot * kDeg2Rad);
+                PlaceBody(broadPhase, p->body, B2(p->pos), rot * kDeg2Rad);
+                GridMove(im.grid, p);
+                p->movedFor = im.contactPass;
             }
         }
         int layer = c->gameObject()->layer();
         if (layer != p->layer) {
             p->layer = layer;
+            GridRemove(im.grid, p);
+            GridAdd(im.grid, p);
             for (b2Fixture* f : p->fixtures) f->Refilter();
             p->body->SetTransform(B2(p->pos), p->rot * kDeg2Rad);  // look for new pairs this step
+            GridMove(im.grid, p);
+            p->movedFor = im.contactPass;
         }
     }
 }
@@ -395,8 +580,21 @@ void PhysicsWorld::Step(float dt) {
     Impl& im = *impl_;
     if (!im.world) return;
     // Velocities move the transforms; the bodies follow the transforms.
-    for (auto& ref : std::vector<Ref<Rigidbody2D>>(im.bodies)) {
-        Rigidbody2D* rb = ref.Get();
+    if (im.emptiedBodies > 64 && im.emptiedBodies * 2 > im.bodies.size()) {
+        // Sweep the emptied slots (and bodies destroyed meanwhile) out of the list, in order.
+        auto& v = im.bodies;
+        size_t out = 0;
+        for (size_t i = 0; i < v.size(); ++i) {
+            Rigidbody2D* rb = v[i].Get();
+            if (!rb) continue;
+            rb->bodySlot_ = out;
+            v[out++] = v[i];
+        }
+        v.resize(out);
+        im.emptiedBodies = 0;
+    }
+    for (size_t i = 0, n = im.bodies.size(); i < n && i < im.bodies.size(); ++i) {
+        Rigidbody2D* rb = im.bodies[i].Get();
         if (!rb || !rb->isActiveAndEnabled() || rb->bodyType() == RigidbodyType2D::Static) continue;
         if (rb->velocity.x != 0 || rb->velocity.y != 0) rb->MovePosition(rb->position() + rb->velocity * dt);
         if (rb->angularVelocity != 0) rb->MoveRotation(rb->rotation() + rb->angularVelocity * dt);
@@ -409,7 +607,7 @@ void PhysicsWorld::Step(float dt) {
     im.stepping = true;
     auto& contacts = const_cast<b2ContactManager&>(im.world->GetContactManager());
     contacts.FindNewContacts();
-    contacts.Collide();
+    CollideContacts(contacts, im.contactPass++);
     im.stepping = false;
 
     std::vector<ContactEvent> enters, stays, exits;
@@ -421,7 +619,7 @@ void PhysicsWorld::Step(float dt) {
             ++it;
         } else {
             if (pr.entered) exits.push_back({ContactEventKind::Exit, it->first, pr.a, pr.b});
-            it = im.pairs.erase(it);
+            im.ErasePair(it);
         }
     }
     auto deliver = [&](const ContactEvent& e) {
@@ -457,7 +655,10 @@ void PhysicsWorld::Shutdown() {
     }
     im.proxies.clear();
     im.pairs.clear();
+    im.pairsBySecond.clear();
     im.bodies.clear();
+    im.emptiedBodies = 0;
+    im.grid.Clear();
     im.world.reset();
 }
 

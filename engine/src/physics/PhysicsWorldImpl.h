@@ -4,7 +4,9 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerHandler2D.h"
+#include "physics/QueryGrid.h"
 
 namespace engine {
 
@@ -23,12 +26,14 @@ struct ColliderProxy {
     size_t index = 0;                // in Impl::proxies
     b2Body* body = nullptr;
     std::vector<b2Fixture*> fixtures;
+    std::vector<QueryLeaf> leaves;  // one a fixture (every shape made here has one child), in the query grid
     Ref<Rigidbody2D> rb;
     bool dynamic = false;
     Vector2 pos;
     float rot = 0;
     Vector2 scale{1, 1};
     uint64_t transformStamp = 0;  // the transform's change stamp when pos, rot and scale were read
+    uint64_t movedFor = 0;        // the contact pass after which the body last moved (Impl::contactPass)
     int layer = 0;
     // The contact handlers of this collider's side, kept while the world's structure epoch
     // stays the same (see World::structureEpoch).
@@ -56,8 +61,28 @@ struct ContactEvent {
 struct PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilter {
     std::unique_ptr<b2World> world;
     std::vector<ColliderProxy*> proxies;
-    std::vector<Ref<Rigidbody2D>> bodies;
+    std::vector<Ref<Rigidbody2D>> bodies;  // in registration order; left ones are emptied, then swept
+    size_t emptiedBodies = 0;
     std::map<std::pair<uint64_t, uint64_t>, ContactPair> pairs;
+    // The keys of `pairs` turned round (later collider first), so the pairs of one collider
+    // are two ranges, not a walk of every pair.
+    std::set<std::pair<uint64_t, uint64_t>> pairsBySecond;
+
+    // Keys of the pairs of collider `id`, in the order of `pairs`.
+    std::vector<std::pair<uint64_t, uint64_t>> PairKeysOf(uint64_t id) const {
+        std::vector<std::pair<uint64_t, uint64_t>> keys;
+        for (auto it = pairs.lower_bound({id, 0}); it != pairs.end() && it->first.first == id; ++it) keys.push_back(it->first);
+        for (auto it = pairsBySecond.lower_bound({id, 0}); it != pairsBySecond.end() && it->first == id; ++it)
+            keys.push_back({it->second, id});
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+    void ErasePair(std::map<std::pair<uint64_t, uint64_t>, ContactPair>::iterator& it) {
+        pairsBySecond.erase({it->first.second, it->first.first});
+        it = pairs.erase(it);
+    }
+    QueryGrid grid;
+    uint64_t contactPass = 1;  // counts the steps' contact passes
     bool stepping = false;
     uint64_t nextSerial = 1;
 

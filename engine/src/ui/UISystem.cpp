@@ -398,7 +398,7 @@ void UISystem::WalkNode(RectTransform* rt, const Rect& parentRect, WalkState st,
         if (parts.fitter && parts.fitter->enabled()) parts.fitter->Fit(*rt);
         rt->LayoutFrom(parentRect);
     }
-    const Rect r = rt->rect();
+    const Rect r = isRoot ? rt->rect() : rt->laidOutRect();
     if (parts.layoutGroup && parts.layoutGroup->enabled()) parts.layoutGroup->Arrange(*rt);
     if (parts.group && parts.group->enabled()) {
         if (parts.group->ignoreParentGroups) {

@@ -53,15 +53,16 @@ void EnvirElement::Wrap(std::vector<engine::Ref<engine::GameObject>>& elements, 
         engine::GameObject* e = ref.Get();
         if (!e) continue;
         Vector3 p = e->transform().position();
+        const bool behind = dirX > 0 && p.x + L / 2 < cx - w;
+        if (!behind && !(p.x - L / 2 > cx + w)) continue;
+        // Only an element that wraps needs the row's ends.
         float maxX = -std::numeric_limits<float>::infinity(), minX = std::numeric_limits<float>::infinity();
         for (auto& o : elements)
             if (o) {
                 maxX = std::max(maxX, o->transform().position().x);
                 minX = std::min(minX, o->transform().position().x);
             }
-        if (dirX > 0 && p.x + L / 2 < cx - w) p.x = maxX + L / 2;
-        else if (p.x - L / 2 > cx + w) p.x = minX - L / 2;
-        else continue;
+        p.x = behind ? maxX + L / 2 : minX - L / 2;
         e->transform().SetPosition(p);
     }
 }

@@ -2,6 +2,7 @@
 // Queries against the physics world and the layer collision matrix. Queries see the
 // colliders where the last step (or SyncTransforms) placed them.
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -30,12 +31,17 @@ public:
 
     // First collider overlapping the circle, or nothing.
     static Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = kAllLayers);
-    // Every collider overlapping the circle, at most `limit` of them (0: no limit).
+    // Every collider overlapping the circle, at most `limit` of them (0: no limit), in the
+    // order they were made.
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, int layerMask = kAllLayers,
                                                      int limit = 0);
-    // Fills `results` (cleared first) up to its capacity limit; answers the count.
+    // Fills `results` (cleared first) with the first `limit` (0: all) colliders met, in the
+    // order they were made; answers the count listed. Colliders `keep` refuses still count
+    // toward the limit but are not listed: the answer is the unfiltered one without them
+    // (and cheaper, since shapes that cannot change it go untested).
+    using ColliderFilter = std::function<bool(const Collider2D&)>;
     static int OverlapCircleNonAlloc(Vector2 center, float radius, std::vector<Collider2D*>& results, int limit,
-                                     int layerMask = kAllLayers);
+                                     int layerMask = kAllLayers, const ColliderFilter& keep = {});
     // Every collider the ray meets, nearest first, into `results` (cleared first); a collider
     // with several pieces is listed once, at its nearest hit. Answers the count.
     static int RaycastAll(Vector2 origin, Vector2 direction, float distance, std::vector<RaycastHit2D>& results,

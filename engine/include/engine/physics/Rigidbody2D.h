@@ -2,6 +2,8 @@
 // Gives the colliders of its object and children a moving body. Every kind but Static is
 // held as a zero-gravity dynamic body placed from the transform each step, so triggers fire
 // against static colliders too. Velocity, when set, moves the transform each fixed step.
+#include <cstddef>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -30,6 +32,7 @@ private:
     friend class PhysicsWorld;
     void RefreshColliders();
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
+    size_t bodySlot_ = static_cast<size_t>(-1);  // in the physics world's list while enabled
 };
 
 }  // namespace engine

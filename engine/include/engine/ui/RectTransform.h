@@ -74,6 +74,9 @@ public:
 
     // Laid out from the parent's rect; normally done by the UI system each frame.
     void LayoutFrom(const Rect& parentRect);
+    // The rect the last layout gave, without looking anything up (what rect() answers right
+    // after LayoutFrom).
+    const Rect& laidOutRect() const { return rect_; }
     // Parent rect transform, or nothing (a canvas root or an element outside UI).
     RectTransform* parentRect() const;
     Canvas* rootCanvas() const;
