@@ -490,10 +490,17 @@ TEST_F(ShopScreenshotTest, EveryTabInEnglishAndChinese) {
                 << tabs[tab] << " shows its cards";
             EXPECT_TRUE(ShootScreen("shop_" + std::string(tabs[tab])));
         }
-        // The receipt of a pack: its fish, blade and trail each on a card of its own.
+        // The receipt of a bought pack: its fish, blade and trail each on a card of its own,
+        // owned, with no price left on them.
         ShopScreen* shop = gui->GetGUI<ShopScreen>(kShop);
+        if (lang == "en") IAPManager::Instance()->BuyProduct("com.kelvane.thefirstrare", nullptr);
         shop->OnUnlockPackageID("com.kelvane.thefirstrare");
         Frames(10);
+        // A first purchase also brings the thank-you gift; the picture is of the receipt under it.
+        if (gui->IsShowed(GUIName::GUI_FirstDiamondGiftHandler)) {
+            gui->HideGUIQueue(GUIName::GUI_FirstDiamondGiftHandler);
+            Frames(30);
+        }
         engine::GameObject* grid = shop->ItemParentGrid.Get();
         ASSERT_NE(grid, nullptr);
         ASSERT_TRUE(grid->activeInHierarchy()) << "the receipt is open";
@@ -505,6 +512,8 @@ TEST_F(ShopScreenshotTest, EveryTabInEnglishAndChinese) {
         for (engine::Transform* c : grid->transform().children()) {
             if (!c->gameObject()->activeSelf()) continue;
             ++cards;
+            if (auto* card = c->gameObject()->GetComponent<GUI_ItemCard>())
+                EXPECT_EQ(card->ShownPanel(), GUI_ItemCard::Selectable) << c->gameObject()->name() << " is owned";
             const engine::Rect r = engine::ui::RectTransform::Of(c)->GetScreenRect();
             EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.x && r.y + r.height <= screen.y)
                 << c->gameObject()->name() << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
