@@ -8,11 +8,14 @@
 
 #include "data/config/GameConfigManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "data/player/UserDataService.h"
 #include "game/flow/RandomNationalityData.h"
 #include "meta/home/FishPreview.h"
 #include "online/OnlineFixture.h"
 #include "online/screens/LobbyScreen.h"
+#include "online/screens/RandomPlayerChild.h"
 #include "online/screens/WaitingToPlayPopup.h"
 #include "support/ScreenTexts.h"
 
@@ -87,6 +90,19 @@ TEST_P(OnlineScreenshotTest, LobbyRoomAndMatchingPopupsAreDrawnAndSaved) {
     Run(60);
     AddNames(bots.botNames);
     EXPECT_TRUE(Shown(GUIName::GUI_RandomNationalityHandler));
+    // Every bot's slot lies inside the popup's panel.
+    engine::ui::UISystem::Instance().UpdateLayout();
+    engine::GameObject* panel = Element(GUIName::GUI_RandomNationalityHandler, "Panel");
+    ASSERT_NE(panel, nullptr);
+    const engine::Rect box = engine::ui::RectTransform::Of(panel)->GetScreenRect();
+    int slots = 0;
+    for (RandomPlayerChild* slot : panel->GetComponentsInChildren<RandomPlayerChild>(false)) {
+        const engine::Rect r = engine::ui::RectTransform::Of(slot->gameObject())->GetScreenRect();
+        EXPECT_TRUE(r.x >= box.x && r.y >= box.y && r.x + r.width <= box.x + box.width && r.y + r.height <= box.y + box.height)
+            << "slot " << slots << " runs out of the panel";
+        ++slots;
+    }
+    EXPECT_EQ(slots, static_cast<int>(bots.botNames.size()));
     EXPECT_TRUE(ShootScreen("online_matching", names));
 }
 
