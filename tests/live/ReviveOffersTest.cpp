@@ -277,6 +277,12 @@ TEST_F(ReviveOffersShotTest, TheOfferScreensAreDrawnInEnglishChineseAndJapanese)
             auto* title = engine::ui::TemplateRefs::FindByName(view->gameObject(), "txtTitle");
             ASSERT_NE(title, nullptr);
             EXPECT_EQ(title->GetComponent<engine::ui::Text>()->language, tag);
+            if (s.id == kTryOffer) {
+                // The fish fits its stage.
+                EXPECT_EQ(ImagesOutside(engine::ui::TemplateRefs::FindByName(view->gameObject(), "fishRender"),
+                                        engine::ui::TemplateRefs::FindByName(view->gameObject(), "Stage")),
+                          "");
+            }
             EXPECT_TRUE(ShootScreen(s.name));
             mgr->HideGUI(s.id);
             Frames(30);

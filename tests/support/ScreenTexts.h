@@ -167,6 +167,23 @@ inline int VisibleTextCount(const engine::GameObject* root) {
     return n;
 }
 
+// Pictures under root that reach out of frame's rect (a drawing bigger than its stage), by
+// name; a pixel of slack.
+inline std::string ImagesOutside(const engine::GameObject* root, const engine::GameObject* frame) {
+    std::string found;
+    if (!root || !frame) return "no picture or frame\n";
+    engine::ui::UISystem::Instance().UpdateLayout();
+    const engine::Rect box = engine::ui::RectTransform::Of(frame)->GetScreenRect();
+    for (engine::ui::Image* img : root->GetComponentsInChildren<engine::ui::Image>(false)) {
+        if (!img->isActiveAndEnabled() || img->EffectiveColor().a <= 0.01f) continue;
+        const engine::Rect r = engine::ui::RectTransform::Of(img->gameObject())->GetScreenRect();
+        if (r.x < box.x - 1 || r.y < box.y - 1 || r.x + r.width > box.x + box.width + 1 ||
+            r.y + r.height > box.y + box.height + 1)
+            found += img->gameObject()->name() + "\n";
+    }
+    return found;
+}
+
 // Whether any visible text holds the given string (a caption the screen must show).
 inline bool ShowsText(const std::string& part) {
     for (const ShownText& t : VisibleTexts())
