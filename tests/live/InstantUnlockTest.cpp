@@ -31,6 +31,7 @@
 #include "sdk/grants/IAPManager.h"
 #include "support/HomeBoot.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenTexts.h"
 #include "support/EngineFixture.h"
 #include "support/Managers.h"
 
@@ -185,17 +186,20 @@ TEST_F(LiveOffersTest, TheItemPictureFitsTheWidgetsCard) {
 TEST_F(LiveOffersTest, WidgetAndLegendOfferDrawnInEnglishAndChinese) {
     for (std::string lang : {"en", "cn"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
-        const std::string tag = lang == "en" ? "EN" : "CN";
         InstantUnlock* w = Widget({{"narwhal", "fish"}, {"demon", "blade"}});
         Frames(10);
-        ASSERT_TRUE(SaveTestScreenshot("instant_unlock_" + tag, 20000));
+        EXPECT_TRUE(w->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(ShootScreen("instant_unlock"));
         engine::Destroy(w->gameObject());
         mgr->ShowGUI(kOffer);
         Frames(30);
-        ASSERT_TRUE(SaveTestScreenshot("legend_offer_" + tag));
-        mgr->GetGUI<OfferLegendWeapon>(kOffer)->OnClickPlay();
+        auto* offer = mgr->GetGUI<OfferLegendWeapon>(kOffer);
+        EXPECT_TRUE(offer->mermaid->activeSelf()) << "the mermaid's message first";
+        EXPECT_TRUE(ShootScreen("legend_offer"));
+        offer->OnClickPlay();
         Frames(5);
-        ASSERT_TRUE(SaveTestScreenshot("legend_offer_blades_" + tag));
+        EXPECT_TRUE(offer->chooseBlade->activeSelf()) << "then the three blades";
+        EXPECT_TRUE(ShootScreen("legend_offer_blades"));
         mgr->HideGUI(kOffer);
         Frames(30);
     }

@@ -29,6 +29,7 @@
 #include "support/EngineFixture.h"
 #include "support/FakePorts.h"
 #include "support/Managers.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 
@@ -263,19 +264,16 @@ protected:
     }
 };
 
-TEST_F(OfferProgressionRenderTest, TheItemOfferInEnglishAndJapanese) {
-    auto out = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(out);
+TEST_F(OfferProgressionRenderTest, TheItemOfferInEnglishChineseAndJapanese) {
     User().isPayUser = true;
-    for (std::string lang : {"en", "ja"}) {
+    for (std::string lang : {"en", "cn", "ja"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
         OfferProgressionPopup* p = Open("fish", "puffer");
         ASSERT_NE(p, nullptr);
         EXPECT_NE(p->txtUnlocked->text, "ID_GUI_PROGESSION_FISH_UNLOCKED");
         EXPECT_NE(p->txtDescription->text, "ID_FISH_DESC_puffer");
-        auto file = out / ("offer_progression_" + lang + ".png");
-        ASSERT_TRUE(engine::Platform::SaveScreenshot(file)) << file;
-        EXPECT_GT(std::filesystem::file_size(file), 1000u);
+        EXPECT_TRUE(p->txtDescription->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(ShootScreen("offer_progression", {}, 1000));
         gui->HideGUIQueue(kOffer);
         Frames(5);
     }
@@ -283,7 +281,7 @@ TEST_F(OfferProgressionRenderTest, TheItemOfferInEnglishAndJapanese) {
     User().isPayUser = false;
     ASSERT_TRUE(LocalizationSettings::SelectLocale("en"));
     ASSERT_NE(Open("blade", "demon"), nullptr);
-    ASSERT_TRUE(engine::Platform::SaveScreenshot(out / "offer_progression_video_en.png"));
+    EXPECT_TRUE(ShootScreen("offer_progression_video", {}, 1000));
 }
 
 }  // namespace

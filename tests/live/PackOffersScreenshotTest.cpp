@@ -21,6 +21,7 @@
 #include "ChinaNewbieView.h"
 #include "support/BootFixture.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
@@ -51,7 +52,9 @@ protected:
         ASSERT_TRUE(Gui()->IsShowed(screen)) << name;
         EXPECT_NE(Gui()->GetGUI<GUIBase>(screen), nullptr) << name;
         EXPECT_FALSE(cap.Contains("template '")) << name;
-        EXPECT_TRUE(SaveTestScreenshot(name, 20000));
+        // A title and a price or button caption at least.
+        EXPECT_GE(VisibleTextCount(Gui()->GetGUI<GUIBase>(screen)->gameObject()), 2) << name;
+        EXPECT_TRUE(ShootScreen(name));
         Gui()->HideGUI(screen);
         Frames(2);
     }
@@ -85,12 +88,11 @@ TEST_P(PackOffersScreenshotTest, EveryPackPopupAndTheReceipt) {
     Frames(2);
     const std::string lang = GetParam();
     ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
-    const std::string suffix = lang == "en" ? "_EN" : "_JA";
-    for (const auto& [screen, name] : popups) Shoot(screen, {}, std::string("pack_") + name + suffix);
-    Shoot(GUIName::GUI_BuyIAPSuccessPopupHandler, {pack}, "receipt_pack" + suffix);
-    Shoot(GUIName::GUI_BuyIAPSuccessPopupHandler, {fish}, "receipt_item" + suffix);
-    Shoot(GUIName::GUI_WellcomeNewbiePopupHandler, {}, "pack_qmnewbie" + suffix);
+    for (const auto& [screen, name] : popups) Shoot(screen, {}, std::string("pack_") + name);
+    Shoot(GUIName::GUI_BuyIAPSuccessPopupHandler, {pack}, "receipt_pack");
+    Shoot(GUIName::GUI_BuyIAPSuccessPopupHandler, {fish}, "receipt_item");
+    Shoot(GUIName::GUI_WellcomeNewbiePopupHandler, {}, "pack_qmnewbie");
 }
 
-INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, PackOffersScreenshotTest, ::testing::Values("en", "ja"));
+INSTANTIATE_TEST_SUITE_P(EnglishChineseAndJapanese, PackOffersScreenshotTest, ::testing::Values("en", "cn", "ja"));
 }  // namespace

@@ -29,6 +29,7 @@
 #include "support/FakePorts.h"
 #include "support/Managers.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 
@@ -246,13 +247,13 @@ TEST_F(ReviveOffersTest, TheWelfareGiftShowsItsFreeButtonAfterTwoRealSecondsAndP
     EXPECT_FALSE(mgr->IsShowed(kWelfare));
 }
 
-TEST_F(ReviveOffersShotTest, TheOfferScreensAreDrawnInEnglishAndJapanese) {
+TEST_F(ReviveOffersShotTest, TheOfferScreensAreDrawnInEnglishChineseAndJapanese) {
     auto& cfg = GameConfigManager::Instance()->GamePlayConfig;
     cfg.TimeoutRevive = 5;
     cfg.TimetoSkipRevive = 2;
-    for (const std::string lang : {"en", "ja"}) {
+    for (const std::string lang : {"en", "cn", "ja"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
-        const std::string tag = lang == "en" ? "EN" : "JA";
+        const std::string tag = ShotTag();
         struct Shot {
             int id;
             GUIParams params;
@@ -276,7 +277,13 @@ TEST_F(ReviveOffersShotTest, TheOfferScreensAreDrawnInEnglishAndJapanese) {
             auto* title = engine::ui::TemplateRefs::FindByName(view->gameObject(), "txtTitle");
             ASSERT_NE(title, nullptr);
             EXPECT_EQ(title->GetComponent<engine::ui::Text>()->language, tag);
-            EXPECT_TRUE(SaveTestScreenshot(std::string(s.name) + "_" + tag, 20000));
+            if (s.id == kTryOffer) {
+                // The fish fits its stage.
+                EXPECT_EQ(ImagesOutside(engine::ui::TemplateRefs::FindByName(view->gameObject(), "fishRender"),
+                                        engine::ui::TemplateRefs::FindByName(view->gameObject(), "Stage")),
+                          "");
+            }
+            EXPECT_TRUE(ShootScreen(s.name));
             mgr->HideGUI(s.id);
             Frames(30);
         }

@@ -1,6 +1,6 @@
 // The Mid-Autumn pass, its ticket popup in its three looks, the welcome card and the end
 // gift; the older Christmas grid, its two offers and the energy offer: drawn offscreen in
-// English and Vietnamese and saved under build/screenshots.
+// English, Chinese and Vietnamese and saved under build/screenshots.
 #include <string>
 
 #include "live/events/EventRewardKit.h"
@@ -11,16 +11,19 @@
 #include "live/xmas/ChristmasEvent.h"
 #include "SeasonalFixture.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 
 class SeasonalScreenshotTest : public SeasonalTest {
 protected:
     SeasonalScreenshotTest() : SeasonalTest(engine::PlatformMode::Offscreen) {}
-    void Shot(int id, const std::string& name, const std::string& lang) {
+    // The screen open with a title and a caption at least, saved as <name>_<LANG>.png.
+    void Shot(int id, const std::string& name, const std::string&) {
         Frames(40);
         ASSERT_TRUE(gui->IsShowed(id)) << name;
-        EXPECT_TRUE(SaveTestScreenshot(name + "_" + lang));
+        EXPECT_GE(VisibleTextCount(gui->GetGUI<GUIBase>(id)->gameObject()), 2) << name;
+        EXPECT_TRUE(ShootScreen(name, {}, 5000));
     }
     void Hide(int id) {
         gui->HideGUI(id);
@@ -28,9 +31,9 @@ protected:
     }
 };
 
-TEST_F(SeasonalScreenshotTest, TheMidAutumnScreensInEnglishAndVietnamese) {
+TEST_F(SeasonalScreenshotTest, TheMidAutumnScreensInEnglishChineseAndVietnamese) {
     User().midAutumn.curLevel = 0;
-    for (std::string lang : {"en", "vi"}) {
+    for (std::string lang : {"en", "cn", "vi"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
         gui->ShowGUI(GUIName::GUI_MidAutumnEventHandler);
         ASSERT_NO_FATAL_FAILURE(Shot(GUIName::GUI_MidAutumnEventHandler, "midautumn_pass", lang));
@@ -39,7 +42,9 @@ TEST_F(SeasonalScreenshotTest, TheMidAutumnScreensInEnglishAndVietnamese) {
         ASSERT_NO_FATAL_FAILURE(Shot(GUIName::GUI_MidAutumnTicketPopupHandler, "midautumn_ticket_offer", lang));
         auto* popup = gui->GetGUI<MidAutumnTicketPopup>(GUIName::GUI_MidAutumnTicketPopupHandler);
         ASSERT_NE(popup, nullptr);
-        popup->ShowReward(false, EventRewardKit::ItemArt(ItemType::Fish, "puffer"), "Puffer");
+        // The reward card names the fish as the pass row does, in the player's language.
+        popup->ShowReward(false, EventRewardKit::ItemArt(ItemType::Fish, "puffer"),
+                          LocalizationSettings::GetLocalizedString("Localizatiion", "ID_FISH_NAME_puffer"));
         ASSERT_NO_FATAL_FAILURE(Shot(GUIName::GUI_MidAutumnTicketPopupHandler, "midautumn_ticket_reward", lang));
         popup->owner->SetActive(true);
         popup->reward->SetActive(false);
@@ -61,11 +66,11 @@ TEST_F(SeasonalScreenshotTest, TheMidAutumnScreensInEnglishAndVietnamese) {
     }
 }
 
-TEST_F(SeasonalScreenshotTest, TheOlderChristmasScreensInEnglishAndVietnamese) {
+TEST_F(SeasonalScreenshotTest, TheOlderChristmasScreensInEnglishChineseAndVietnamese) {
     User().CurrentLvChrismasEventProgression = 4;
     User().CurrentHeadChrismasProgression = 12;
     User().CurrentEnergy = 0;
-    for (std::string lang : {"en", "vi"}) {
+    for (std::string lang : {"en", "cn", "vi"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
         gui->ShowGUI(GUIName::GUI_ChristmasEventHandler);
         Frames(40);

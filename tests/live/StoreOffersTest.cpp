@@ -47,6 +47,7 @@
 #include "support/HomeBoot.h"
 #include "support/Managers.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 
@@ -321,7 +322,7 @@ TEST_F(StoreOffersTest, TheHomeShowsTheSharkBannerOnceItsOfferWasSeenAndTheBonus
     pack->ListFishIDItem = listed;
 }
 
-TEST_F(StoreOffersTest, EveryOfferDrawnInEnglishAndJapanese) {
+TEST_F(StoreOffersTest, EveryOfferDrawnInEnglishChineseAndJapanese) {
     struct Shot {
         int screen;
         const char* name;
@@ -338,9 +339,8 @@ TEST_F(StoreOffersTest, EveryOfferDrawnInEnglishAndJapanese) {
     const auto listed = pack->ListFishIDItem;
     pack->ListFishIDItem = {"puffer"};
     User().DiamondBalance = 60;
-    for (std::string lang : {"en", "ja"}) {
+    for (std::string lang : {"en", "cn", "ja"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
-        const std::string tag = lang == "en" ? "EN" : "JA";
         for (const Shot& s : shots) {
             SCOPED_TRACE(s.name);
             gui->ShowGUI(s.screen);
@@ -352,7 +352,9 @@ TEST_F(StoreOffersTest, EveryOfferDrawnInEnglishAndJapanese) {
                 coins->OnClickPlusDiamond();
                 Frames(2);
             }
-            ASSERT_TRUE(SaveTestScreenshot(s.name + std::string("_") + tag, 20000));
+            // A title or message and a price or button caption at least.
+            EXPECT_GE(VisibleTextCount(gui->GetGUI<GUIBase>(s.screen)->gameObject()), 2);
+            EXPECT_TRUE(ShootScreen(s.name));
             gui->HideGUI(s.screen);
             Frames(30);
         }
@@ -360,7 +362,8 @@ TEST_F(StoreOffersTest, EveryOfferDrawnInEnglishAndJapanese) {
         discount.IsDiscount = true;
         gui->ShowGUI(GUIName::GUI_WellcomeNewbiePopupHandler, {discount});
         Frames(30);
-        ASSERT_TRUE(SaveTestScreenshot("newbie_offer_discount_" + tag, 20000));
+        EXPECT_GE(VisibleTextCount(gui->GetGUI<GUIBase>(GUIName::GUI_WellcomeNewbiePopupHandler)->gameObject()), 2);
+        EXPECT_TRUE(ShootScreen("newbie_offer_discount"));
         gui->HideGUI(GUIName::GUI_WellcomeNewbiePopupHandler);
         Frames(30);
     }
@@ -395,10 +398,11 @@ TEST_F(QmDiamondTest, ThreeVideosADayEachGiveFiftyDiamondsAndANewDayStartsAgain)
     EXPECT_EQ(Shown(p->adCountTxt), "0/3");
     EXPECT_FALSE(p->mask->activeSelf());
     EXPECT_TRUE(p->btnAd->interactable());
-    for (std::string lang : {"en", "ja"}) {
+    for (std::string lang : {"en", "cn", "ja"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
         Frames(5);
-        ASSERT_TRUE(SaveTestScreenshot("qm_diamond_offer_" + std::string(lang == "en" ? "EN" : "JA"), 20000));
+        EXPECT_EQ(Shown(p->adCountTxt), "0/3");
+        EXPECT_TRUE(ShootScreen("qm_diamond_offer"));
     }
 }
 

@@ -33,6 +33,7 @@
 #include "support/FakePorts.h"
 #include "support/Managers.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ protected:
         return nullptr;
     }
     static std::string TrackText(XmasEventBase* s) { return s->fragmentTrackProgression->text; }
-    static void Shoot(const std::string& name) { EXPECT_TRUE(SaveTestScreenshot(name, 20000)); }
+    // Saves the frame as <stem>_<LANG>.png after the language checks.
+    static void Shoot(const std::string& stem) { EXPECT_TRUE(ShootScreen(stem)); }
 
     std::filesystem::path dir;
     GUIManagerBase* gui = nullptr;
@@ -310,7 +312,7 @@ protected:
     XmasShotTest() : XmasPassScreenTest(engine::PlatformMode::Offscreen) {}
 };
 
-TEST_F(XmasShotTest, ThePassScreenAndEachTicketModeInEnglishAndVietnamese) {
+TEST_F(XmasShotTest, ThePassScreenAndEachTicketModeInEnglishChineseAndVietnamese) {
     Start();
     X().isFirstOfferSuperVip = true;
     X().isBuyTicket = false;
@@ -326,17 +328,21 @@ TEST_F(XmasShotTest, ThePassScreenAndEachTicketModeInEnglishAndVietnamese) {
         {XmasTicket::Mode::Offer, "offer"},    {XmasTicket::Mode::OfferVIP, "offer_vip"},
         {XmasTicket::Mode::Owner, "owner"},    {XmasTicket::Mode::OwnerVIP, "owner_vip"},
         {XmasTicket::Mode::Reward, "reward"}};
-    for (std::string lang : {"en", "vi"}) {
+    for (std::string lang : {"en", "cn", "vi"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
         Frames(5);
-        Shoot("xmas_pass_" + lang);
+        // The track with its level rows, free and premium.
+        EXPECT_GE(VisibleTextCount(pass->gameObject()), 6);
+        EXPECT_TRUE(pass->curSlider->gameObject()->activeInHierarchy());
+        Shoot("xmas_pass");
         for (const auto& [mode, name] : modes) {
             gui->ShowGUI(kTicket);
             popup = gui->GetGUI<XmasTicket>(kTicket);
             popup->SetMode(mode);
-            if (mode == XmasTicket::Mode::Reward) popup->ShowReward(xmas_pass::RowArt("snowqueen", xmas_pass::FindRow("snowqueen")->requireUnlock), false, "Snow Queen");
+            if (mode == XmasTicket::Mode::Reward) popup->ShowReward(xmas_pass::RowArt("snowqueen", xmas_pass::FindRow("snowqueen")->requireUnlock), false, LocalizationSettings::GetLocalizedString("Localizatiion", "ID_FISH_NAME_snowqueen"));
             Frames(40);
-            Shoot("xmas_ticket_" + name + "_" + lang);
+            EXPECT_GE(VisibleTextCount(popup->gameObject()), 1) << name;
+            Shoot("xmas_ticket_" + name);
             gui->HideGUI(kTicket);
             Frames(5);
         }
@@ -381,17 +387,17 @@ TEST_F(XmasShotTest, OnTheOppoChannelPremiumRowsOpenByVideos) {
     ASSERT_NE(reward, nullptr);
     ASSERT_TRUE(reward->data.has_value());
     EXPECT_EQ(reward->data->Id, "winterfrost");
-    for (std::string lang : {"en", "vi"}) {
+    for (std::string lang : {"en", "cn", "vi"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
         Frames(5);
-        Shoot("xmas_qm_reward_" + lang);
+        Shoot("xmas_qm_reward");
     }
     gui->HideGUI(kTicket);
     Frames(20);
-    for (std::string lang : {"en", "vi"}) {
+    for (std::string lang : {"en", "cn", "vi"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
         Frames(5);
-        Shoot("xmas_qm_pass_" + lang);
+        Shoot("xmas_qm_pass");
     }
 }
 

@@ -1,7 +1,8 @@
-// The home screen and the revive popup drawn offscreen in English and Japanese, and the home
+// The home screen and the revive popup drawn offscreen in English, Chinese and Japanese, and the home
 // screen's Play pressed in a booted game starting a match.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Boot.h"
 #include "data/config/GameConfigManager.h"
@@ -9,7 +10,10 @@
 #include "data/player/UserDataService.h"
 #include "engine/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateRefs.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Text.h"
 #include "framework/events/QmEventMgr.h"
 #include "framework/gui/GUIManagerBase.h"
@@ -27,6 +31,7 @@
 #include "support/BootFixture.h"
 #include "support/EngineFixture.h"
 #include "support/Managers.h"
+#include "support/ScreenTexts.h"
 
 using namespace engine;
 
@@ -64,11 +69,6 @@ protected:
         EngineTest::TearDown();
         Platform::Shutdown();
     }
-    static std::filesystem::path Shot(const std::string& name) {
-        auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
-        return dir / name;
-    }
     GUIManagerBase* mgr = nullptr;
 };
 
@@ -87,10 +87,10 @@ protected:
 };
 }  // namespace
 
-TEST_F(HomeScreenshotTest, HomeAndRevivePopupInEnglishAndJapanese) {
-    for (std::string lang : {"en", "ja"}) {
+TEST_F(HomeScreenshotTest, HomeAndRevivePopupInEnglishChineseAndJapanese) {
+    for (std::string lang : {"en", "cn", "ja"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
-        std::string tag = lang == "en" ? "EN" : "JA";
+        const std::string tag = ShotTag();
         mgr->ShowGUI(kHome);
         Frames(20);
         auto* home = mgr->GetGUI<ChoseFish>(kHome);
@@ -101,9 +101,25 @@ TEST_F(HomeScreenshotTest, HomeAndRevivePopupInEnglishAndJapanese) {
         auto* play = ui::TemplateRefs::FindByName(home->gameObject(), "txtPlay")->GetComponent<ui::Text>();
         EXPECT_EQ(play->language, tag);
         EXPECT_NE(play->text, "ID_GUI_HOME_PLAY");
-        auto homePng = Shot("home_" + tag + ".png");
-        ASSERT_TRUE(Platform::SaveScreenshot(homePng));
-        EXPECT_GT(std::filesystem::file_size(homePng), 20000u);
+        EXPECT_TRUE(ShowsText("Skewer")) << "the player's name";
+        // No door's caption runs under the door below it (CJK captions sit lower).
+        ui::UISystem::Instance().UpdateLayout();
+        std::vector<ui::Button*> doors = home->gameObject()->GetComponentsInChildren<ui::Button>(false);
+        for (ui::Text* label : home->gameObject()->GetComponentsInChildren<ui::Text>(false)) {
+            if (label->gameObject()->name() != "Label" || label->text.empty()) continue;
+            const Rect box = ui::RectTransform::Of(label->gameObject())->GetScreenRect();
+            const float drawn = label->Measure(label->ResolvedSize(ui::RectTransform::Of(label->gameObject())->size()), 0).y *
+                                box.height / ui::RectTransform::Of(label->gameObject())->size().y;
+            const Rect ink{box.x, box.y + (box.height - drawn) / 2, box.width, drawn};
+            for (ui::Button* door : doors) {
+                if (label->transform().parent() == &door->transform()) continue;
+                const Rect r = ui::RectTransform::Of(door->gameObject())->GetScreenRect();
+                const bool covered = ink.x < r.x + r.width && r.x < ink.x + ink.width && ink.y < r.y + r.height &&
+                                     r.y < ink.y + ink.height;
+                EXPECT_FALSE(covered) << label->text << " under " << door->gameObject()->name();
+            }
+        }
+        EXPECT_TRUE(ShootScreen("home", {"Skewer"}));
 
         RevivePopup::Data d;
         d.NumberOfReviveLeft = 2;
@@ -114,9 +130,8 @@ TEST_F(HomeScreenshotTest, HomeAndRevivePopupInEnglishAndJapanese) {
         ASSERT_NE(revive, nullptr);
         EXPECT_EQ(revive->ReviveText->language, tag);
         EXPECT_EQ(revive->txtCountdown->text, "5");
-        auto revivePng = Shot("revive_" + tag + ".png");
-        ASSERT_TRUE(Platform::SaveScreenshot(revivePng));
-        EXPECT_GT(std::filesystem::file_size(revivePng), 20000u);
+        EXPECT_TRUE(revive->ReviveText->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(ShootScreen("revive", {"Skewer"}));
         mgr->HideGUI(kRevive);
         Frames(30);
     }

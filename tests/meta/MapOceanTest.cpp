@@ -27,6 +27,7 @@
 #include "meta/home/OceanTutorial.h"
 #include "support/HomeBoot.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenTexts.h"
 #include "support/EngineFixture.h"
 #include "support/Managers.h"
 
@@ -200,13 +201,23 @@ TEST_F(MapOceanTest, MapOceanDrawnInEnglishAndChinese) {
     MapOcean::SetIsFinishTutorial(1);
     for (std::string lang : {"en", "cn"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang)) << lang;
-        const std::string tag = lang == "en" ? "EN" : "CN";
         MapOcean* ocean = Open();
-        ASSERT_TRUE(SaveTestScreenshot("map_ocean_list_" + tag, 20000));
+        // The chooser: a door for every map of the catalogue.
+        int doors = 0;
+        for (auto& child : ocean->OceanChilds) doors += child && child->gameObject()->activeInHierarchy() ? 1 : 0;
+        EXPECT_GE(doors, 5);
+        EXPECT_TRUE(ShootScreen("map_ocean_list"));
+        // The popup: the map's title and its boss drawn on the stage.
         ocean->OnOceanChildClicked(ocean->FindChild("atlantic"));
         Frames(10);
-        EXPECT_NE(ocean->CurChoseMapPopup()->titleText->text, "ID_MAP_TITLE_ATLANTIC");
-        ASSERT_TRUE(SaveTestScreenshot("map_ocean_" + tag, 20000));
+        ChoseOceanPopup* popup = ocean->CurChoseMapPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_NE(popup->titleText->text, "ID_MAP_TITLE_ATLANTIC");
+        engine::GameObject* boss = popup->bossGo.Get();
+        ASSERT_TRUE(boss && boss->activeInHierarchy()) << "the boss preview";
+        EXPECT_GT(boss->transform().children().size(), 3u) << "the boss is drawn";
+        EXPECT_TRUE(popup->playButton->activeInHierarchy());
+        EXPECT_TRUE(ShootScreen("map_ocean"));
         mgr->HideGUI(kOcean);
         Frames(10);
     }

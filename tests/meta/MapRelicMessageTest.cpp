@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/TemplateRefs.h"
 #include "engine/ui/Text.h"
 #include "framework/events/QmEventMgr.h"
 #include "framework/gui/GUIManagerBase.h"
@@ -25,6 +26,7 @@
 #include "sdk/grants/IAPManager.h"
 #include "support/HomeBoot.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenTexts.h"
 #include "support/EngineFixture.h"
 #include "support/Managers.h"
 
@@ -130,8 +132,17 @@ TEST_F(MapRelicTest, DrawnInEnglishAndChinese) {
     u->listBladeUnlocked.push_back("cinder");
     for (std::string lang : {"en", "cn"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
-        Open();
-        ASSERT_TRUE(SaveTestScreenshot("relic_entry_" + std::string(lang == "en" ? "EN" : "CN"), 20000));
+        MapRelicMessage* p = Open();
+        // A row for each legend blade, the owned one first.
+        EXPECT_EQ(p->rows.size(), 6u);
+        EXPECT_EQ(p->rows[0]->id, "cinder");
+        // Each row draws its own blade, not one sword for all.
+        for (const auto& row : p->rows) {
+            engine::GameObject* picture = engine::ui::TemplateRefs::FindByName(row->gameObject(), row->id);
+            ASSERT_NE(picture, nullptr) << row->id;
+            EXPECT_NE(engine::ui::TemplateRefs::FindByName(picture, "BladeArt"), nullptr) << row->id;
+        }
+        EXPECT_TRUE(ShootScreen("relic_entry"));
         mgr->HideGUI(kRelic);
         Frames(20);
     }

@@ -1,4 +1,4 @@
-// Every small popup drawn offscreen in English and Korean, its texts in that language.
+// Every small popup drawn offscreen in English, Chinese and Korean, its texts in that language.
 #include <string>
 
 #include "data/config/GameConfigManager.h"
@@ -15,6 +15,7 @@
 #include "meta/tutorials/NpcTutorial.h"
 #include "support/Managers.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenTexts.h"
 
 using namespace engine;
 
@@ -37,7 +38,7 @@ struct Screen {
 };
 }  // namespace
 
-TEST_F(PopupsScreenshotTest, EveryPopupInEnglishAndKorean) {
+TEST_F(PopupsScreenshotTest, EveryPopupInEnglishChineseAndKorean) {
     const Screen screens[] = {
         {GUIName::GUI_SettingHandler, "settings", "txtTitle"},
         {GUIName::GUI_PauseGameHandler, "pause", "txtTitle"},
@@ -50,9 +51,9 @@ TEST_F(PopupsScreenshotTest, EveryPopupInEnglishAndKorean) {
         {GUIName::GUI_TutorialCoinHandler, "coin_tutorial", "txtStep1"},
         {GUIName::GUI_NpcTutorialHandler, "npc_tutorial", "txtStep1"},
     };
-    for (const char* lang : {"en", "ko"}) {
+    for (const char* lang : {"en", "cn", "ko"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
-        const std::string tag = std::string(lang) == "en" ? "EN" : "KO";
+        const std::string tag = ShotTag();
         for (const Screen& s : screens) {
             SCOPED_TRACE(s.file);
             GUIParams params;
@@ -68,7 +69,7 @@ TEST_F(PopupsScreenshotTest, EveryPopupInEnglishAndKorean) {
             auto* text = go->GetComponent<ui::Text>();
             EXPECT_EQ(text->language, tag);
             EXPECT_EQ(text->text.find("ID_"), std::string::npos) << text->text;
-            EXPECT_TRUE(SaveTestScreenshot(std::string("popup_") + s.file + "_" + tag, 10000));
+            EXPECT_TRUE(ShootScreen(std::string("popup_") + s.file, {}, 10000));
             mgr->HideGUI(s.id);
             Frames(30);
         }

@@ -1,5 +1,5 @@
-// The result screens drawn offscreen after real match ends, in English and Japanese, saved
-// as PNG files under build/screenshots.
+// The result screens drawn offscreen after real match ends, in English, Chinese and Japanese,
+// saved as PNG files under build/screenshots.
 #include <filesystem>
 #include <string>
 
@@ -13,6 +13,7 @@
 #include "meta/progression/GUI_ContentProgression.h"
 #include "meta/results/EndGameEndless.h"
 #include "meta/results/EndGameV2.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 
@@ -42,18 +43,14 @@ protected:
         GUI_ContentProgression* panel = screen->ContentProgression.Get();
         ASSERT_TRUE(FramesUntil([panel, screen] { return panel->isHeadAnimDone && screen->isFinishAnimEndgame; }, 900));
         Frames(30);
-        auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
         std::string english;
-        for (std::string lang : {"en", "ja"}) {
+        for (std::string lang : {"en", "cn", "ja"}) {
             ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
             Frames(5);
             if (lang == "en") english = localised->text;
             else EXPECT_NE(localised->text, english) << "the caption follows the language";
-            auto file = dir / (stem + "_" + lang + ".png");
-            std::filesystem::remove(file);
-            ASSERT_TRUE(engine::Platform::SaveScreenshot(file)) << file;
-            EXPECT_GT(std::filesystem::file_size(file), 20000u) << file;
+            EXPECT_TRUE(localised->gameObject()->activeInHierarchy());
+            EXPECT_TRUE(ShootScreen(stem, {"me"}));
         }
     }
     void EndNormalMatch(bool win) {
@@ -121,17 +118,17 @@ TEST_F(ResultScreenshotTest, TheTutorialResultCentresThePlayerCard) {
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(FramesUntil([screen] { return screen->isFinishAnimEndgame; }, 900));
     Frames(30);
-    auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    for (std::string lang : {"en", "cn"}) {
-        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
-        Frames(5);
-        ASSERT_TRUE(engine::Platform::SaveScreenshot(dir / ("result_tutorial_" + lang + ".png")));
-    }
     GUI_ContentProgression* panel = screen->ContentProgression.Get();
     ASSERT_FALSE(panel->FishHeadContent->activeSelf());
     engine::GameObject* card = engine::ui::TemplateRefs::FindByName(panel->gameObject(), "PlayerCard");
     ASSERT_NE(card, nullptr);
     const engine::Rect r = engine::ui::RectTransform::Of(card)->GetScreenRect();
     EXPECT_NEAR(r.x + r.width / 2, engine::ui::Canvas::ScreenSize().x / 2, 4) << "the player card is centred";
+    for (std::string lang : {"en", "cn"}) {
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+        Frames(5);
+        EXPECT_TRUE(card->activeInHierarchy());
+        EXPECT_TRUE(screen->retryTxt->gameObject()->activeInHierarchy()) << "Retry";
+        EXPECT_TRUE(ShootScreen("result_tutorial", {"me"}));
+    }
 }

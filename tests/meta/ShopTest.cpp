@@ -37,6 +37,7 @@
 #include "meta/tutorials/TutorialCoin.h"
 #include "sdk/grants/IAPManager.h"
 #include "support/BootFixture.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 constexpr int kShop = GUIName::GUI_ShopHandler;
@@ -108,27 +109,6 @@ protected:
     engine::GameObject* parent = nullptr;
 };
 
-namespace {
-// Texts on screen that hold a Chinese, Japanese or Korean character, with where they are.
-std::string CjkTexts(const std::string& except) {
-    std::string found;
-    for (engine::ui::Canvas* c : engine::ui::Canvas::All()) {
-        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
-        for (engine::ui::Text* t : c->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
-            const std::string& s = t->text;
-            if (s == except) continue;
-            for (size_t i = 0; i < s.size();) {
-                const char32_t cp = engine::ui::utf8::Next(s, i);
-                if ((cp >= 0x3000 && cp <= 0x9fff) || (cp >= 0xac00 && cp <= 0xd7af) || (cp >= 0xff00 && cp <= 0xffef)) {
-                    found += t->gameObject()->name() + ": " + s + "\n";
-                    break;
-                }
-            }
-        }
-    }
-    return found;
-}
-}  // namespace
 
 // An English game shows no Chinese: home, every shop tab and Settings, with the default
 // player name (a name the player typed is theirs to write as they like).
@@ -141,7 +121,7 @@ TEST_F(ShopTest, AnEnglishGameShowsNoChineseOnHomeShopOrSettings) {
     Frames(5);
     gui->ShowGUI(kHome);
     Frames(10);
-    EXPECT_EQ(CjkTexts(""), "") << "home";
+    EXPECT_EQ(CjkTexts(), "") << "home";
     for (int tab = 0; tab < 4; ++tab) {
         if (gui->IsShowed(kShop)) {
             gui->HideGUI(kShop);
@@ -151,11 +131,11 @@ TEST_F(ShopTest, AnEnglishGameShowsNoChineseOnHomeShopOrSettings) {
         }
         ASSERT_NE(OpenShop(tab), nullptr);
         Frames(10);
-        EXPECT_EQ(CjkTexts(""), "") << "shop tab " << tab;
+        EXPECT_EQ(CjkTexts(), "") << "shop tab " << tab;
     }
     gui->ShowGUI(GUIName::GUI_SettingHandler);
     Frames(20);
-    EXPECT_EQ(CjkTexts(""), "") << "settings";
+    EXPECT_EQ(CjkTexts(), "") << "settings";
     // A name the player chose is theirs, in any script.
     UserDataService::Instance()->UserData()->PlayerName = "小鱼";
     EXPECT_EQ(UserData::ShownPlayerName("小鱼"), "小鱼");
@@ -482,31 +462,57 @@ TEST_F(ShopScreenshotTest, EveryTabInEnglishAndChinese) {
     BootToHome();
     Record().CoinBalance = 1250;
     Record().DiamondBalance = 40;
-    auto dir = std::filesystem::path(SKEWERSEA_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
+    GUIManagerBase* gui = GUIManagerBase::instance();
     const char* tabs[] = {"fish", "blades", "packs", "trails"};
     for (std::string lang : {"en", "cn"}) {
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
         for (int tab = 0; tab < 4; ++tab) {
-            if (GUIManagerBase::instance()->IsShowed(kShop)) {
-                GUIManagerBase::instance()->HideGUI(kShop);
+            if (gui->IsShowed(kShop)) {
+                gui->HideGUI(kShop);
                 Frames(5);
-                GUIManagerBase::instance()->ShowGUI(kHome);
+                gui->ShowGUI(kHome);
                 Frames(5);
             }
             ShopScreen* shop = OpenShop(tab);
             ASSERT_NE(shop, nullptr);
             Frames(20);
-            EXPECT_EQ(shop->listShop[tab]->gameObject()->activeSelf(), true);
-            auto png = dir / ("shop_" + std::string(tabs[tab]) + "_" + (lang == "en" ? "EN" : "CN") + ".png");
-            ASSERT_TRUE(engine::Platform::SaveScreenshot(png));
-            EXPECT_GT(std::filesystem::file_size(png), 20000u);
+            // The tab's own list, with its cards, and no other.
+            for (int other = 0; other < 4; ++other)
+                EXPECT_EQ(shop->listShop[other]->gameObject()->activeSelf(), other == tab) << tabs[tab];
+            EXPECT_GT(shop->listShop[tab]->gameObject()->GetComponentsInChildren<engine::ui::Text>(false).size(), 3u)
+                << tabs[tab] << " shows its cards";
+            EXPECT_TRUE(ShootScreen("shop_" + std::string(tabs[tab])));
         }
-        ShopScreen* shop = GUIManagerBase::instance()->GetGUI<ShopScreen>(kShop);
+        // The receipt of a bought pack: its fish, blade and trail each on a card of its own,
+        // owned, with no price left on them.
+        ShopScreen* shop = gui->GetGUI<ShopScreen>(kShop);
+        if (lang == "en") IAPManager::Instance()->BuyProduct("com.kelvane.thefirstrare", nullptr);
         shop->OnUnlockPackageID("com.kelvane.thefirstrare");
         Frames(10);
-        auto png = dir / (std::string("shop_receipt_") + (lang == "en" ? "EN" : "CN") + ".png");
-        ASSERT_TRUE(engine::Platform::SaveScreenshot(png));
+        // A first purchase also brings the thank-you gift; the picture is of the receipt under it.
+        if (gui->IsShowed(GUIName::GUI_FirstDiamondGiftHandler)) {
+            gui->HideGUIQueue(GUIName::GUI_FirstDiamondGiftHandler);
+            Frames(30);
+        }
+        engine::GameObject* grid = shop->ItemParentGrid.Get();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(grid->activeInHierarchy()) << "the receipt is open";
+        // Tuna, cutlass and skull (and coins where the edition's packs carry them), each whole
+        // on screen.
+        engine::ui::UISystem::Instance().UpdateLayout();
+        const engine::Vector2 screen = engine::ui::Canvas::ScreenSize();
+        int cards = 0;
+        for (engine::Transform* c : grid->transform().children()) {
+            if (!c->gameObject()->activeSelf()) continue;
+            ++cards;
+            if (auto* card = c->gameObject()->GetComponent<GUI_ItemCard>())
+                EXPECT_EQ(card->ShownPanel(), GUI_ItemCard::Selectable) << c->gameObject()->name() << " is owned";
+            const engine::Rect r = engine::ui::RectTransform::Of(c)->GetScreenRect();
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.x && r.y + r.height <= screen.y)
+                << c->gameObject()->name() << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        }
+        EXPECT_GE(cards, 3) << "tuna, cutlass and skull";
+        EXPECT_TRUE(ShootScreen("shop_receipt"));
     }
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "support/EngineFixture.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenTexts.h"
 #include "engine/Scene.h"
 #include "engine/physics/Physics2D.h"
 #include "framework/gui/GUIName.h"
@@ -173,9 +174,9 @@ TEST_F(MiniGame2DrawnTest, TheFishWearsACatalogueLookAndTheBoardIsSaved) {
     Frames(2);
     engine::Input::InjectMouseMove(Screen(level->StartPosition + engine::Vector3{0, 3, 0}));
     Frames(3);
-    EXPECT_TRUE(SaveTestScreenshot("minigame2_drag"));
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame2_drag", {}, 5000));
     engine::Input::InjectMouseButton(0, false, Screen(level->StartPosition + engine::Vector3{0, 3, 0}));
     ASSERT_TRUE(FramesUntil([&] { return mgr->CurSate == MiniGame2State::EnemyAttack; }, 60 * 5));
     Frames(90);
-    EXPECT_TRUE(SaveTestScreenshot("minigame2_attack"));
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame2_attack", {}, 5000));
 }

@@ -19,6 +19,7 @@
 #include "support/EngineFixture.h"
 #include "support/Managers.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenTexts.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -253,7 +254,7 @@ TEST_F(MiniGame3DrawnTest, TheRoomWithItsBarrierIsSaved) {
     ASSERT_TRUE(FramesUntil([&] { return mgr->CurrentState == Mini3State::FishAttack; }, 60 * 4));
     EXPECT_NE(mgr->Player->bodyRenderer->transform().Find("FishLook"), nullptr);
     Frames(60);
-    EXPECT_TRUE(SaveTestScreenshot("minigame3_attack"));
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame3_attack", {}, 5000));
 }
 
 namespace {

@@ -21,6 +21,7 @@
 #include "MiniGame4Driver.h"
 #include "support/Managers.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenTexts.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -102,13 +103,13 @@ TEST_F(MiniGame4ScreenshotTest, InPlayAndAtTheWinBanner) {
     for (int f = 0; f < 600 && fish->Data.Damage < 40; ++f) drive->HoldAt(drive->NearestEatable()->transform().position());
     drive->Release();
     Frames(30);
-    EXPECT_TRUE(SaveTestScreenshot("minigame4_play"));
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame4_play", {}, 5000));
     // Strong enough at once, so the drawn run stays short.
     fish->Data.Damage = DamageOf(board->Boss.Get());
     ASSERT_TRUE(drive->PlayToTheBoss(60 * 20));
     ASSERT_TRUE(FramesUntil([&] { return gm->UIMinigame4.Get()->WinGo.Get()->activeSelf(); }, 400));
     Frames(20);
-    EXPECT_TRUE(SaveTestScreenshot("minigame4_banner"));
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame4_banner", {}, 5000));
 }
 
 TEST_F(MiniGame4Test, AStrongerFishPushesBackAndEatsAtTheRetryPopup) {

@@ -17,6 +17,7 @@
 #include "minigames/minigame5/MiniGame5.h"
 #include "support/Managers.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenTexts.h"
 
 using engine::GameObject;
 
@@ -129,13 +130,13 @@ TEST_F(MiniGame5Test, LevelTwoCrossesTwoColumnsAndWins) {
     EXPECT_EQ(Strength(), 3);
     EXPECT_TRUE(board->isCanClick);
     Tap(Bot(0));
-    EXPECT_TRUE(SaveTestScreenshot("minigame5_play"));
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame5_play", {}, 5000));
     for (GameObject* go : {Upgrade(0), Bot(1), Bot(2), Upgrade(1), Upgrade(2), Bot(3)}) Tap(go);
     EXPECT_EQ(Strength(), 260);
     Tap(board->Boss.Get(), 60);
     ASSERT_TRUE(FramesUntil([&] { return gm->UIMinigame5.Get()->WinGo.Get()->activeSelf(); }, 900));
     Frames(30);
-    EXPECT_TRUE(SaveTestScreenshot("minigame5_banner"));
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame5_banner", {}, 5000));
     EXPECT_TRUE(EndsAt(GUIName::GUI_OfferMiniGameRewardHandler));
 }
 

@@ -18,6 +18,7 @@
 #include "minigames/minigame8/Mini8.h"
 #include "support/EngineFixture.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenTexts.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -400,7 +401,7 @@ protected:
 
 TEST_F(MiniGame8DrawnTest, TheBubblesInPlayAndTheWinBannerAreSaved) {
     EXPECT_NE(fish->fishBody.Get(), nullptr);
-    EXPECT_TRUE(SaveTestScreenshot("minigame8_play"));
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame8_play", {}, 5000));
     Cut(kStep1Cut[0], kStep1Cut[1]);
     ASSERT_TRUE(SecondStep());
     Frames(100);
@@ -410,12 +411,12 @@ TEST_F(MiniGame8DrawnTest, TheBubblesInPlayAndTheWinBannerAreSaved) {
     engine::Input::InjectMouseMove(Screen(kStep2Cut1[1]));
     Frames(1);
     EXPECT_FALSE(blade->DottedLine->dots.empty());
-    EXPECT_TRUE(SaveTestScreenshot("minigame8_cut"));
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame8_cut", {}, 5000));
     engine::Input::InjectMouseButton(0, false, Screen(kStep2Cut1[1]));
     Frames(30);
     Cut(kStep2Cut2[0], kStep2Cut2[1]);
     ASSERT_TRUE(StateIs(Mini8State::Win, 60 * 30));
     Frames(30);
     EXPECT_TRUE(ui->victoryGo->activeSelf());
-    EXPECT_TRUE(SaveTestScreenshot("minigame8_win"));
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame8_win", {}, 5000));
 }

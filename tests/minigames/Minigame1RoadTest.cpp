@@ -17,6 +17,7 @@
 #include "minigames/common/MiniGameRoad.h"
 #include "minigames/common/OfferPlayMiniGame.h"
 #include "support/ScreenFixture.h"
+#include "support/ScreenTexts.h"
 #include "minigames/minigame1/LevelControler.h"
 #include "minigames/minigame1/Mini1Level.h"
 #include "minigames/minigame1/PointBase.h"
@@ -200,24 +201,24 @@ TEST_F(Minigame1ScreenshotTest, TheBoardInPlayAndThePopups) {
     BootToHome();
     EnterGame();
     Frames(90);
-    EXPECT_TRUE(SaveTestScreenshot("minigame1_play"));
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame1_play", {}, 5000));
 
     OfferPlayMiniGame::Data offer;
     offer.ProgressionInfo.CurrentIDProgression = "Minigame3_1";
     GUIManagerBase::instance()->ShowGUI(GUIName::GUI_OfferPlayMiniGameHandler, {offer});
     Frames(90);
     EXPECT_TRUE(Showed(GUIName::GUI_OfferPlayMiniGameHandler));
-    EXPECT_TRUE(SaveTestScreenshot("minigame_popup41_offer"));
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame_popup41_offer", {}, 5000));
     HideAll();
 
     MiniGameRoad::OpenReward({});
     Frames(90);
-    EXPECT_TRUE(SaveTestScreenshot("minigame_popup42_reward"));
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame_popup42_reward", {}, 5000));
     HideAll();
 
     MiniGameRoad::OpenRetry({});
     Frames(120);
-    EXPECT_TRUE(SaveTestScreenshot("minigame_popup43_retry"));
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame_popup43_retry", {}, 5000));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <functional>
 #include <string>
 #include <thread>
@@ -17,6 +18,7 @@
 
 #include "data/player/PlayerPrefsHelper.h"
 #include "engine/Scene.h"
+#include "engine/platform/Platform.h"
 #include "engine/net/RoomClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TemplateRefs.h"
@@ -30,6 +32,7 @@
 #include "game/match/MatchFish.h"
 #include "game/match/MatchRunOptions.h"
 #include "meta/popups/PauseGame.h"
+#include "meta/progression/GUI_ContentProgression.h"
 #include "meta/results/EndGameV2.h"
 #include "online/flow/RoomMatchLaunch.h"
 #include "online/net/MultiplayerManager.h"
@@ -40,6 +43,7 @@
 #include "online/screens/PingServerUpdate.h"
 #include "support/BootFixture.h"
 #include "support/RoomService.h"
+#include "support/ScreenTexts.h"
 
 using engine::Json;
 using engine::net::ReceiverGroup;
@@ -283,5 +287,52 @@ TEST_F(RoomMatchRoadTest, AConnectionThatDropsDuringTheMatchGoesHome) {
     EXPECT_FALSE(Shown(GUIName::GUI_EndGameV2Handler));
     EXPECT_FALSE(Shown(GUIName::GUI_LobbyHandler));
 }
+
+// A room match and its result, drawn offscreen in English and Chinese.
+class RoomMatchShotTest : public RoomMatchRoadTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        engine::PlatformConfig pc;
+        pc.mode = engine::PlatformMode::Offscreen;
+        ASSERT_TRUE(engine::Platform::Init(pc));
+        RoomMatchRoadTest::SetUp();
+        if (IsSkipped()) return;
+        // The language is chosen at home, before the room.
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(GetParam()));
+    }
+    void TearDown() override {
+        RoomMatchRoadTest::TearDown();
+        engine::Platform::Shutdown();
+        LocalizationSettings::SelectLocale("en");
+    }
+};
+
+TEST_P(RoomMatchShotTest, TheRoomMatchAndItsResultInEnglishAndChinese) {
+    PlayRoomMatch("610020");
+    Await([] { return false; }, 1.0);
+    // The players' names: the game's own, the host's and the bots' (a bot's may be Chinese).
+    std::set<std::string> names{"Guest", "Host"};
+    for (MatchFish* f : Match()->RegisteredFish())
+        if (!f->IsBoss()) names.insert(f->FishName());
+    EXPECT_TRUE(ShowsText("Guest")) << "the player's name over its fish";
+    EXPECT_TRUE(ShootScreen("room_match", names));
+    Match()->SetTimeWin(1);
+    ASSERT_TRUE(Await([] { return Shown(GUIName::GUI_EndGameV2Handler); }, 30));
+    auto* result = Gui()->GetGUI<EndGameV2>(GUIName::GUI_EndGameV2Handler);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(Await([result] { return result->isFinishAnimEndgame; }, 30));
+    Await([] { return false; }, 0.5);
+    // A won match: the win banner, not the game-over one, and the way back.
+    EXPECT_TRUE(result->winGo->activeInHierarchy());
+    EXPECT_FALSE(result->gameoverGo->activeInHierarchy());
+    EXPECT_TRUE(result->retryTxt->gameObject()->activeInHierarchy());
+    // The player's card shows its fish and blade, though the fish left with the room.
+    engine::GameObject* clone = result->ContentProgression->cloneFishBody.Get();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_GE(clone->transform().children().size(), 2u);
+    EXPECT_TRUE(ShootScreen("room_result", names));
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, RoomMatchShotTest, ::testing::Values("en", "cn"));
 
 }  // namespace

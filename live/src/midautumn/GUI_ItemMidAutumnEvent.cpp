@@ -77,7 +77,7 @@ void GUI_ItemMidAutumnEvent::ReloadObject() {
             Kit::Draw(full, picture);
             if (full) {
                 full->transform().SetLocalScale({1, 1, 1});
-                full->transform().SetLocalPosition({itemType == ItemType::Trail ? -13.0f : -3.0f, 37, 0});
+                full->transform().SetLocalPosition({itemType == ItemType::Trail ? -13.0f : -3.0f, 50, 0});
             }
             Kit::ShowName(name, Kit::NameKey(itemType, ID));
             break;

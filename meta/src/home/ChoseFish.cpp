@@ -21,12 +21,14 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/ShopScreenData.h"
 #include "framework/services/AudioController.h"
+#include "framework/services/LocalizationSettings.h"
 #include "framework/services/LocalizedText.h"
 #include "game/flow/GameService.h"
 #include "game/ports/PopupSchedulePort.h"
 #include "game/hud/CoinUpdate.h"
 #include "game/hud/DiamondUpdate.h"
 #include "meta/home/FishPreview.h"
+#include "meta/shop/ItemNames.h"
 #include "data/devpanel/GameConfig.h"
 #include "sdk/bridge/PayManager.h"
 
@@ -61,6 +63,7 @@ void PlayPress() {
 std::string NameOf(const std::optional<FishShopItem>& shop, const std::string& id) {
     return shop && !shop->Name.empty() ? shop->Name : id;
 }
+
 }  // namespace
 
 std::string ChoseFish::LastSelectFishAssetID() {
@@ -163,6 +166,15 @@ bool ChoseFish::Show(const GUIParams& parameters) {
         SetActive(MegaButton, false);
     }
     if (u && u->xmas.curLevel > 0) SetActive(xmasIcon, true);
+    // The default name is shown in the player's language: it follows a change made in Settings.
+    engine::Ref<ChoseFish> self(this);
+    LocalizationSettings::SelectedLocaleChanged().AddUnique(
+        engine::Delegate<void(const Locale&)>::Keyed(this, "ShownPlayerName", [self](const Locale&) {
+            ChoseFish* home = self.Get();
+            engine::ui::InputField* input = home ? home->YourNameInput.Get() : nullptr;
+            UserData* user = User();
+            if (input && user && !input->isFocused()) input->SetTextWithoutNotify(UserData::ShownPlayerName(user->PlayerName));
+        }));
     return GUIBase::Show(parameters);
 }
 
@@ -170,6 +182,8 @@ void ChoseFish::Hide(const GUIParams& parameters) {
     if (MessageBus* bus = MessageBus::TryInstance())
         bus->Unsubscribe(MessageBusType::RequestUpdateShopItem,
                          MessageBus::Listener::Keyed(this, "OnUpdateShopItem", [](const Message&) {}));
+    LocalizationSettings::SelectedLocaleChanged().Remove(
+        engine::Delegate<void(const Locale&)>::Keyed(this, "ShownPlayerName", [](const Locale&) {}));
     GUIBase::Hide(parameters);
 }
 
@@ -242,12 +256,11 @@ void ChoseFish::RefreshPreview() {
     auto name = [](const auto* item, const std::string& id) {
         return item && item->ShopData && !item->ShopData->Name.empty() ? item->ShopData->Name : id;
     };
-    if (engine::ui::Text* t = txtFishName.Get())
-        t->SetText(name(cfg ? cfg->FishDataConfig.GetFishShopById(fish) : nullptr, fish));
-    if (engine::ui::Text* t = txtBladeName.Get())
-        t->SetText(name(cfg ? cfg->FishDataConfig.GetBladeShopById(blade) : nullptr, blade));
-    if (engine::ui::Text* t = txtTrailName.Get())
-        t->SetText(name(cfg ? cfg->FishDataConfig.GetTrailShopById(trail) : nullptr, trail));
+    ShowItemName(txtFishName.Get(), ItemNameKind::Fish, fish, name(cfg ? cfg->FishDataConfig.GetFishShopById(fish) : nullptr, fish));
+    ShowItemName(txtBladeName.Get(), ItemNameKind::Blade, blade,
+                 name(cfg ? cfg->FishDataConfig.GetBladeShopById(blade) : nullptr, blade));
+    ShowItemName(txtTrailName.Get(), ItemNameKind::Trail, trail,
+                 name(cfg ? cfg->FishDataConfig.GetTrailShopById(trail) : nullptr, trail));
     CloseUnlockPopup();
 }
 
@@ -330,12 +343,12 @@ void ChoseFish::RefreshFeaturedCard() {
     if (!fish.empty())
         if (engine::ui::Text* t = txtFishCanUnlock.Get()) {
             const FishData* f = cfg ? cfg->FishDataConfig.GetFishShopById(fish) : nullptr;
-            t->SetText(f ? NameOf(f->ShopData, fish) : fish);
+            ShowItemName(t, ItemNameKind::Fish, fish, f ? NameOf(f->ShopData, fish) : fish);
         }
     if (fish.empty() && !blade.empty())
         if (engine::ui::Text* t = txtBladeCanUnlock.Get()) {
             const BladeData* b = cfg ? cfg->FishDataConfig.GetBladeShopById(blade) : nullptr;
-            t->SetText(b && b->ShopData && !b->ShopData->Name.empty() ? b->ShopData->Name : blade);
+            ShowItemName(t, ItemNameKind::Blade, blade, b && b->ShopData && !b->ShopData->Name.empty() ? b->ShopData->Name : blade);
         }
 }
 

@@ -18,6 +18,8 @@
 #include "framework/services/LocalizedText.h"
 #include "game/flow/GameService.h"
 #include "meta/popups/TextFormat.h"
+#include "meta/progression/UiArt.h"
+#include "meta/shop/ItemNames.h"
 #include "sdk/ads/QmAdsManager.h"
 #include "sdk/grants/IAPManager.h"
 
@@ -101,10 +103,18 @@ void ItemBladeRelic::BindRefs(const std::vector<std::string>& legendBlades) {
         engine::GameObject* go = engine::ui::TemplateLoader::Load("ItemBladeRelicPicture", &pictures->transform());
         if (!go) throw std::runtime_error("ItemBladeRelic: template ItemBladeRelicPicture did not load");
         go->SetName(blade);
+        // The blade's own drawing, slanted across the shine, in place of the plain template sword.
+        if (const BladeAsset* art = cfg ? cfg->FishAssetsConfig.FindBladeAssetById(blade) : nullptr; art && !art->Lv1.empty()) {
+            for (const char* plain : {"Blade", "Hilt"})
+                if (engine::GameObject* g = engine::ui::TemplateRefs::FindByName(go, plain)) g->SetActive(false);
+            engine::GameObject* drawn = ui_art::Make(&go->transform(), "BladeArt", art->Lv1, {0, 20}, {230, 70});
+            drawn->transform().SetLocalRotation(50);
+        }
         if (engine::GameObject* nameGo = engine::ui::TemplateRefs::FindByName(go, "BladeName"))
             if (auto* t = nameGo->GetComponent<engine::ui::Text>()) {
                 const BladeData* b = cfg ? cfg->FishDataConfig.GetBladeShopById(blade) : nullptr;
-                t->SetText(b && b->ShopData && !b->ShopData->Name.empty() ? b->ShopData->Name : blade);
+                ShowItemName(t, ItemNameKind::Blade, blade,
+                             b && b->ShopData && !b->ShopData->Name.empty() ? b->ShopData->Name : blade);
             }
         auto* mark = go->AddComponent<BladeRelicID>();
         mark->id = blade;

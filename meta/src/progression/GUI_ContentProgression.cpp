@@ -186,6 +186,14 @@ void GUI_ContentProgression::Init(std::function<void()> onFinishCollectHead) {
         // A room match's fish went with the room before the result: its rank and kills stay.
         SetText(numberKilled, std::to_string(gm->PlayerKills()));
         SetText(numberCurRanking, std::to_string(gm->PlayerRanking()));
+        // Its card still shows the player's own fish and blade.
+        GameService* gs = GameService::TryInstance();
+        UserData* u = Record();
+        player.fishId = gs && !gs->CurrentSession.FishId.empty() ? gs->CurrentSession.FishId
+                        : u                                       ? u->FishIdSelected
+                                                                  : std::string();
+        player.bladeId = u ? u->BladeIdSelected : std::string();
+        BuildFishClone();
     }
     OnFinishAnimCollectHead = std::move(onFinishCollectHead);
     GameService* gs = GameService::TryInstance();

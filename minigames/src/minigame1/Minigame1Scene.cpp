@@ -12,6 +12,7 @@
 #include "engine/draw/TextMesh.h"
 #include "engine/input/Input.h"
 #include "framework/services/LocalizationSettings.h"
+#include "framework/services/LocalizedTextMesh.h"
 #include "game/flow/GameService.h"
 #include "minigames/common/MiniGameHands.h"
 #include "minigames/common/MiniGameRoad.h"
@@ -29,8 +30,6 @@ using engine::draw::TextMesh;
 
 namespace {
 constexpr float kCameraSize = 32;
-
-std::string Text(const char* key) { return LocalizationSettings::GetLocalizedString("Localizatiion", key); }
 
 // The first-play hint: any tap stores the flag and hides it.
 class UITutorialMinigame1 : public engine::Component {
@@ -71,10 +70,10 @@ TextMesh* Label(GameObject* parent, const char* name, Vector3 local, float size,
     return t;
 }
 
-GameObject* Banner(GameObject* parent, const char* name, const char* text, Color from, Color to) {
+GameObject* Banner(GameObject* parent, const char* name, const char* key, Color from, Color to) {
     GameObject* go = Child(parent, name, {0, 6, 10});
     Sprite(go, Shape::RoundedRectangle({46, 12}, 5, Color::White()).WithLinearGradient(from, to).WithOutline(Color::FromHex("#ffffff"), 0.6f), 60);
-    Label(go, "txt", {0, 0, 0}, 6.5f, Color::White(), 61)->text = text;
+    LocalizedTextMesh::Bind(*Label(go, "txt", {0, 0, 0}, 6.5f, Color::White(), 61), key);
     go->SetActive(false);
     return go;
 }
@@ -205,14 +204,14 @@ void BuildMinigame1Scene(engine::Scene&) {
 
     GameObject* uiGo = Child(camGo, "UIMiniGame1", {0, 0, 10});
     auto* ui = uiGo->AddComponent<UIMiniGame1>();
-    ui->WinGo = Banner(uiGo, "WinGo", Text("ID_GUI_MINIGAME_WIN").c_str(), Color::FromHex("#ffd860"), Color::FromHex("#f08a1c"));
-    ui->LoseGo = Banner(uiGo, "LoseGo", Text("ID_GUI_MINIGAME_LOSE").c_str(), Color::FromHex("#ff8a72"), Color::FromHex("#a02020"));
+    ui->WinGo = Banner(uiGo, "WinGo", "ID_GUI_MINIGAME_WIN", Color::FromHex("#ffd860"), Color::FromHex("#f08a1c"));
+    ui->LoseGo = Banner(uiGo, "LoseGo", "ID_GUI_MINIGAME_LOSE", Color::FromHex("#ff8a72"), Color::FromHex("#a02020"));
     ctrl->UIMinigame1 = ui;
     MiniGameRoad::SetLosePanel("Minigame1", ui->LoseGo);
 
     GameObject* hint = Child(camGo, "UITutorial", {0, -22, 10});
     Sprite(hint, Shape::RoundedRectangle({70, 7}, 3, Color::FromHex("#021a3ccc")), 50);
-    Label(hint, "txt", {0, 0, 0}, 2.6f, Color::White(), 51)->text = Text("ID_GUI_MINIGAME1_TUTORIAL");
+    LocalizedTextMesh::Bind(*Label(hint, "txt", {0, 0, 0}, 2.6f, Color::White(), 51), "ID_GUI_MINIGAME1_TUTORIAL");
     auto* tutorial = hint->AddComponent<UITutorialMinigame1>();
     tutorial->step1 = hint;
     ctrl->UITutorial = hint;

@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "framework/services/LocalizationSettings.h"
+#include "framework/services/LocalizedTextMesh.h"
 #include "minigames/common/MiniGameHands.h"
 #include "minigames/common/MiniGameRoad.h"
 #include "minigames/common/UI_Win_Lose_Controller.h"
@@ -32,8 +33,6 @@ namespace {
 namespace kit = minigames::kit;
 using Json = engine::json::Json;
 const engine::Color kNavy = engine::Color::FromHex("#0a2450");
-
-std::string Text(const char* key) { return LocalizationSettings::GetLocalizedString("Localizatiion", key); }
 
 std::vector<Vector3> Points(const Json& j, const char* key) {
     std::vector<Vector3> out;
@@ -253,11 +252,11 @@ void BuildScene() {
     uiGo->transform().SetLocalPosition({0, 0, 10});
     auto* banners = uiGo->AddComponent<UI_Win_Lose_Controller>();
     auto* win = kit::Label("WinGo", &uiGo->transform(), {0, 3, 0}, 2.2f, engine::Color::FromHex("#ffd23f"));
-    win->text = Text("ID_GUI_MINIGAME_WIN");
+    LocalizedTextMesh::Bind(*win, "ID_GUI_MINIGAME_WIN");
     win->gameObject()->SetActive(false);
     banners->WinGo = win->gameObject();
     auto* over = kit::Label("GameOverGo", &uiGo->transform(), {0, 3, 0}, 2.2f, engine::Color::FromHex("#ff4a4a"));
-    over->text = Text("ID_GUI_MINIGAME_LOSE");
+    LocalizedTextMesh::Bind(*over, "ID_GUI_MINIGAME_LOSE");
     over->gameObject()->SetActive(false);
     banners->GameOverGo = over->gameObject();
     MiniGameRoad::SetLosePanel("Minigame4", banners->GameOverGo);

@@ -16,6 +16,7 @@
 #include "common/SceneKit.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "framework/services/LocalizationSettings.h"
+#include "framework/services/LocalizedTextMesh.h"
 #include "game/match/ChestCollect.h"
 #include "game/match/FishState.h"
 #include "minigames/common/MiniGameHands.h"
@@ -40,7 +41,6 @@ std::vector<Vector3> Slots(const Json& j, const char* key) {
             out.push_back({e[0].get<float>(), e[1].get<float>(), 0});
     return out;
 }
-std::string Text(const char* key) { return LocalizationSettings::GetLocalizedString("Localizatiion", key); }
 
 // The strength number floats above a board object and stays upright while the look turns.
 draw::TextMesh* Number(GameObject* root, float above) {
@@ -100,12 +100,12 @@ void BuildScene() {
     auto* banners = uiGo->AddComponent<UI_Win_Lose_Controller>();
     auto* win = GameObject::Create("WinGo", &uiGo->transform());
     win->transform().SetLocalPosition({0, 1.6f, 0});
-    kit::Label(win, 0.9f, engine::Color::FromHex("#ffd23f"))->text = Text("ID_MINIGAME5_WIN");
+    LocalizedTextMesh::Bind(*kit::Label(win, 0.9f, engine::Color::FromHex("#ffd23f")), "ID_MINIGAME5_WIN");
     win->SetActive(false);
     banners->WinGo = win;
     auto* over = GameObject::Create("GameOverGo", &uiGo->transform());
     over->transform().SetLocalPosition({0, 1.6f, 0});
-    kit::Label(over, 0.9f, engine::Color::FromHex("#ff4a4a"))->text = Text("ID_MINIGAME5_GAMEOVER");
+    LocalizedTextMesh::Bind(*kit::Label(over, 0.9f, engine::Color::FromHex("#ff4a4a")), "ID_MINIGAME5_GAMEOVER");
     over->SetActive(false);
     banners->GameOverGo = over;
 
@@ -120,7 +120,7 @@ void BuildScene() {
                          .WithOutline(kOutline, 0.06f), "UI", -1);
         auto* txt = kit::Label(page, 0.4f, engine::Color::FromHex("#0a2450"));
         txt->outline = engine::Color::FromHex("#fdf6e3");
-        txt->text = Text(pages[i]);
+        LocalizedTextMesh::Bind(*txt, pages[i]);
         page->SetActive(i == 0);
         (i == 0 ? tut->step1 : tut->step2) = page;
     }

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIWidgets.h"
+#include "framework/services/LocalizationSettings.h"
 #include "framework/services/LocalizedText.h"
 #include "framework/services/LocationService.h"
 #include "meta/home/FishPreview.h"
@@ -102,6 +103,14 @@ bool LobbyScreen::Show(const GUIParams& parameter) {
     online::ui::ShowLoadingAds();
     RefreshFishRender();
     if (auto* in = YourNameInput.Get()) in->SetTextWithoutNotify(online::ui::SavedPlayerName());
+    // The default name is shown in the player's language: it follows a change of language.
+    engine::Ref<LobbyScreen> self(this);
+    LocalizationSettings::SelectedLocaleChanged().AddUnique(
+        engine::Delegate<void(const Locale&)>::Keyed(this, "SavedPlayerName", [self](const Locale&) {
+            LobbyScreen* lobby = self.Get();
+            engine::ui::InputField* in = lobby ? lobby->YourNameInput.Get() : nullptr;
+            if (in && !in->isFocused()) in->SetTextWithoutNotify(online::ui::SavedPlayerName());
+        }));
     online::ui::SetPlain(txtRank.Get(), online::ui::RankText());
     if (auto* panel = EnterRoomNameGO.Get()) panel->SetActive(false);
     HideMessage();

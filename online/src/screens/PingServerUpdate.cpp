@@ -6,6 +6,8 @@
 #include "data/devpanel/GameConfig.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
+#include "framework/services/LocalizedManager.h"
+#include "meta/popups/TextFormat.h"
 #include "online/net/MultiplayerManager.h"
 
 namespace {
@@ -22,7 +24,7 @@ engine::Color PingServerUpdate::ColorFor(int ping) {
 }
 
 std::string PingServerUpdate::TextFor(const std::string& prefix, const std::string& region, int ping) {
-    return prefix + region + " - Ping: " + std::to_string(ping) + " ms";
+    return FormatText(LocalizedManager::GetText("ID_GUI_ONLINE_PING"), {prefix, region, std::to_string(ping)});
 }
 
 void PingServerUpdate::OnEnable() {

@@ -1,0 +1,162 @@
+// One real match seen in each language: its start, its last seconds, the revive offer after
+// the player's death and the result screen, each checked for what it must show and saved.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "arena/fish/FishBehavior.h"
+#include "data/player/PlayerPrefsHelper.h"
+#include "data/player/UserDataService.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/draw/DrawSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/gui/GUIName.h"
+#include "framework/services/LocalizationSettings.h"
+#include "game/flow/GameService.h"
+#include "game/hud/UIGamePlay.h"
+#include "game/hud/UIPlayerRanking.h"
+#include "game/hud/UIRanking.h"
+#include "game/match/GamePlayManager.h"
+#include "meta/progression/GUI_ContentProgression.h"
+#include "meta/results/EndGameV2.h"
+#include "support/BootFixture.h"
+#include "support/ScreenTexts.h"
+
+namespace {
+
+constexpr const char* kName = "Skewer";
+
+class MatchScreens : public BootedGameTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    MatchScreens() : BootedGameTest("matchscreens") {}
+    void SetUp() override {
+        BootedGameTest::SetUp();
+        engine::PlatformConfig pc;
+        pc.mode = engine::PlatformMode::Offscreen;
+        pc.width = 1280;
+        pc.height = 720;
+        ASSERT_TRUE(engine::Platform::Init(pc));
+    }
+    void TearDown() override {
+        BootedGameTest::TearDown();
+        engine::Platform::Shutdown();
+        LocalizationSettings::SelectLocale("en");
+    }
+    // The names of the players met so far, the player's own and the bots' (a bot's name may be
+    // Chinese in any language); the board still lists a fish after its death. A boss's name is
+    // the game's own text and stays subject to the checks.
+    std::set<std::string> names{kName};
+    const std::set<std::string>& Names(GamePlayManager* gm) {
+        if (gm)
+            for (MatchFish* f : gm->RegisteredFish())
+                if (!f->IsBoss()) names.insert(f->FishName());
+        return names;
+    }
+    // Names on the board that run past their box into the points beside them.
+    static std::string OverflowingRankingNames() {
+        std::string found;
+        if (auto* ranking = engine::GameObject::FindObjectOfType<UIRanking>())
+            for (auto& row : ranking->listRanking) {
+                engine::ui::Text* t = row ? row->UI_Name.Get() : nullptr;
+                if (!t || !t->isActiveAndEnabled() || t->text.empty()) continue;
+                const engine::Vector2 box = engine::ui::RectTransform::Of(t->gameObject())->size();
+                if (t->Measure(t->ResolvedSize(box), 0).x > box.x + 1) found += t->text + "\n";
+            }
+        return found;
+    }
+    static int RankingRows() {
+        auto* ranking = engine::GameObject::FindObjectOfType<UIRanking>();
+        int rows = 0;
+        if (ranking)
+            for (auto& row : ranking->listRanking)
+                if (row && row->gameObject()->activeInHierarchy()) ++rows;
+        return rows;
+    }
+    // Runs frames undrawn until the predicate holds.
+    bool SkipUntil(engine::Ref<GamePlayManager> gm, const std::function<bool()>& done, int limit) {
+        auto& draw = engine::draw::DrawSystem::Instance();
+        draw.drawEnabled = false;
+        const bool ok = FramesUntil(
+            [&] {
+                Names(gm.Get());
+                return done();
+            },
+            limit);
+        draw.drawEnabled = true;
+        Frames(2);
+        return ok;
+    }
+};
+
+}  // namespace
+
+TEST_P(MatchScreens, TheStartTheLastSecondsTheReviveAndTheResult) {
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+    engine::Random::Global().Seed(7);
+    Boot(BootOptions{true});
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            auto* gs = engine::GameObject::FindObjectOfType<GameService>();
+            return gs && gs->startupFinished;
+        },
+        5000));
+    ASSERT_TRUE(LocalizationSettings::SelectLocale(GetParam()));
+    GameService::Instance()->PlayGame(kName, "sharky", "woodsword", "atlantic");
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            GamePlayManager* gm = GamePlayManager::Live();
+            return gm && gm->CurState() == GameState::Playing;
+        },
+        2000));
+    engine::Ref<GamePlayManager> gm(GamePlayManager::Live());
+    auto* player = dynamic_cast<FishBehavior*>(gm->Player());
+    ASSERT_NE(player, nullptr);
+    // The player lives through the clock until the test ends its match.
+    player->AddSkillEvent(SkillEnum::ImmortalForever, true);
+
+    // The start: the player and the bots at sea, their names over them, the top five.
+    Frames(180);
+    EXPECT_GE(gm->RegisteredFish().size(), 7u) << "the player and six bots";
+    EXPECT_TRUE(ShowsText(kName)) << "the player's name over its fish";
+    EXPECT_EQ(RankingRows(), 5);
+    auto* hud = engine::GameObject::FindObjectOfType<UIGamePlay>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->KillText->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(ShootScreen("match_early", Names(gm.Get())));
+
+    // The last seconds: the clock runs out, the board still lists five.
+    ASSERT_TRUE(SkipUntil(gm, [gm] { return !gm || gm->TimeGamePlay() < 12; }, 60 * 200));
+    ASSERT_TRUE(gm);
+    EXPECT_GT(gm->TimeGamePlay(), 0);
+    EXPECT_EQ(RankingRows(), 5);
+    EXPECT_EQ(OverflowingRankingNames(), "");
+    EXPECT_TRUE(ShootScreen("match_late", Names(gm.Get())));
+
+    // The player's death: the revive offer counts down over the sea.
+    gm->Lose(true);
+    GUIManagerBase* gui = GUIManagerBase::instance();
+    ASSERT_TRUE(FramesUntil([gui] { return gui->IsShowed(GUIName::GUI_ReviveHandler); }, 600));
+    Frames(40);
+    EXPECT_TRUE(ShowsText("5") || ShowsText("4")) << "the countdown";
+    EXPECT_TRUE(ShootScreen("match_revive", Names(gm.Get())));
+
+    // The result: the player's card and the ladder's, with Retry and Home.
+    ASSERT_TRUE(FramesUntil([gui] { return gui->IsShowed(GUIName::GUI_EndGameV2Handler); }, 1200));
+    auto* result = gui->GetGUI<EndGameV2>(GUIName::GUI_EndGameV2Handler);
+    ASSERT_NE(result, nullptr);
+    GUI_ContentProgression* panel = result->ContentProgression.Get();
+    ASSERT_TRUE(FramesUntil([panel, result] { return panel->isHeadAnimDone && result->isFinishAnimEndgame; }, 900));
+    Frames(30);
+    EXPECT_TRUE(result->retryTxt->gameObject()->activeInHierarchy());
+    EXPECT_NE(result->retryTxt->text, "");
+    EXPECT_TRUE(ShootScreen("match_result", names));
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, MatchScreens, ::testing::Values("en", "cn"));
