@@ -505,8 +505,9 @@ TEST_F(ShopScreenshotTest, EveryTabInEnglishAndChinese) {
         for (engine::Transform* c : grid->transform().children()) {
             if (!c->gameObject()->activeSelf()) continue;
             ++cards;
-            if (auto* card = c->gameObject()->GetComponent<GUI_ItemCard>())
+            if (auto* card = c->gameObject()->GetComponent<GUI_ItemCard>()) {
                 EXPECT_EQ(card->ShownPanel(), GUI_ItemCard::Selectable) << c->gameObject()->name() << " is owned";
+            }
             const engine::Rect r = engine::ui::RectTransform::Of(c)->GetScreenRect();
             EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.x && r.y + r.height <= screen.y)
                 << c->gameObject()->name() << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
