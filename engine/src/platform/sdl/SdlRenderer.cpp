@@ -71,18 +71,21 @@ Area Reach(float w, float h, const std::optional<engine::Rect>& clip) {
     return {a.x0 - 1, a.y0 - 1, a.x1 + 1, a.y1 + 1};
 }
 
-// True when every vertex lies beyond one side of `a`.
-bool Outside(const std::vector<draw::Vertex>& v, bool world, const View& view, const Area& a) {
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+// The vertices' bounds, in their own space.
+Area Bounds(const std::vector<draw::Vertex>& v) {
+    Area b{INFINITY, INFINITY, -INFINITY, -INFINITY};
     for (const draw::Vertex& q : v) {
-        Vector2 p = world ? view.WorldToPixel(q.pos) : q.pos;
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
+        const Vector2 p = q.pos;
+        b.x0 = std::min(b.x0, p.x);
+        b.y0 = std::min(b.y0, p.y);
+        b.x1 = std::max(b.x1, p.x);
+        b.y1 = std::max(b.y1, p.y);
     }
-    return x1 < a.x0 || y1 < a.y0 || x0 > a.x1 || y0 > a.y1;
+    return b;
 }
+
+// True when the bounds `b` lie wholly beyond one side of `a`.
+bool Outside(const Area& b, const Area& a) { return b.x1 < a.x0 || b.y1 < a.y0 || b.x0 > a.x1 || b.y0 > a.y1; }
 
 // SDL's software renderer turns textured quads into rectangle copies, and reads the
 // texture wrongly when the quad's shared diagonal runs from bottom-left to top-right.
@@ -143,6 +146,9 @@ SdlRenderer::SdlRenderer(const Options& o) {
     rendererName_ = info.name ? info.name : "?";
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<SdlText>(renderer_);
+    // Only the software renderer fills triangles slowly enough for copies to pay: with
+    // OpenGL the copies cost more time and memory than the triangles they replace.
+    if (info.flags & SDL_RENDERER_SOFTWARE) meshCache_ = std::make_unique<SdlMeshCache>(renderer_);
     UpdateSize();
     log::Info("Drawing {} {}x{} with the {} renderer", window_ ? "in a window" : "offscreen", width_, height_,
               rendererName_);
@@ -150,12 +156,27 @@ SdlRenderer::SdlRenderer(const Options& o) {
 
 SdlRenderer::~SdlRenderer() {
     text_.reset();
+    meshCache_.reset();
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     textures_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+CacheStats SdlRenderer::Caches() const {
+    CacheStats s;
+    if (meshCache_) {
+        SdlMeshCache::Stats m = meshCache_->stats();
+        s.meshes = m.entries;
+        s.meshBytes = m.bytes;
+    }
+    if (text_) {
+        s.texts = text_->cachedTextures();
+        s.textBytes = text_->cachedBytes();
+    }
+    return s;
 }
 
 bool SdlRenderer::SetClipboardText(const std::string& text) {
@@ -184,6 +205,7 @@ void SdlRenderer::UpdateSize() {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    worldBounds_.clear();
     if (!renderer_) return;
     UpdateSize();
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -275,7 +297,22 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
         }
         // Shapes wholly outside the target or their clip draw no pixel: scrolled-away list
         // rows are most of a long list.
-        if (Outside(cmd->vertices, world, view, Reach(areaW, areaH, cmd->clip))) continue;
+        Area bounds;
+        if (world) {
+            // Cameras of one frame share the world list: its bounds are found once, and each
+            // camera maps their corners (the mapping keeps the order along each axis).
+            auto [it, fresh] = worldBounds_.try_emplace(cmd);
+            if (fresh) {
+                Area b = Bounds(cmd->vertices);
+                it->second = {b.x0, b.y0, b.x1, b.y1};
+            }
+            const Vector2 lo = view.WorldToPixel({it->second.x0, it->second.y0});
+            const Vector2 hi = view.WorldToPixel({it->second.x1, it->second.y1});
+            bounds = {lo.x, hi.y, hi.x, lo.y};
+        } else {
+            bounds = Bounds(cmd->vertices);
+        }
+        if (Outside(bounds, Reach(areaW, areaH, cmd->clip))) continue;
         // Solid axis-aligned rectangles fill faster than two triangles.
         if (!tex && cmd->vertices.size() == 6) {
             SDL_FRect r;
@@ -296,7 +333,10 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
                     opaque = false;
                     break;
                 }
-        if (!rects_.empty() || tex != batchTexture_ || opaque != batchOpaque_) {
+        // A large mesh that stays put is copied from its texture once it is kept.
+        const bool keep = !tex && meshCache_ && meshCache_->Worth(bounds.x0, bounds.y0, bounds.x1, bounds.y1,
+                                                                   static_cast<int>(areaW), static_cast<int>(areaH));
+        if (keep || !rects_.empty() || tex != batchTexture_ || opaque != batchOpaque_) {
             Flush();
             batchTexture_ = tex;
             batchOpaque_ = opaque;
@@ -307,6 +347,11 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
         for (const draw::Vertex& v : cmd->vertices) {
             Vector2 p = world ? view.WorldToPixel(v.pos) : v.pos;
             *out++ = SDL_Vertex{{p.x, p.y}, toSdl(v.color), {v.uv.x, v.uv.y}};
+        }
+        if (keep && meshCache_->Draw(batch_.data(), batch_.size(), !opaque, target, static_cast<int>(areaW),
+                                     static_cast<int>(areaH))) {
+            batch_.clear();
+            continue;
         }
         if (tex && cmd->vertices.size() % 6 == 0) FixQuadDiagonals(batch_.data() + at, cmd->vertices.size());
     }
@@ -331,6 +376,8 @@ void SdlRenderer::EndFrame() {
         SDL_RenderFlush(renderer_);
     }
     text_->EndFrame();
+    if (meshCache_) meshCache_->EndFrame();
+    worldBounds_.clear();
 }
 
 bool SdlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {

@@ -1,7 +1,8 @@
 #pragma once
 // SDL2 drawing: a window (hardware renderer when there is one, else software) or an
 // offscreen RGBA surface with the software renderer. Triangles go through
-// SDL_RenderGeometry, batched while texture and clip stay the same.
+// SDL_RenderGeometry, batched while texture and clip stay the same; with the software
+// renderer, large meshes that stay put are copied from textures (SdlMeshCache).
 #include <SDL.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "SdlMeshCache.h"
 #include "SdlText.h"
 #include "engine/platform/Renderer.h"
 
@@ -34,6 +36,7 @@ public:
               std::optional<Color> clear) override;
     void EndFrame() override;
     const draw::TextMeasurer& Measurer() const override { return *text_; }
+    CacheStats Caches() const override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     void SetKeepLastFrame(bool keep) override { keepLastFrame_ = keep; }
 
@@ -65,6 +68,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlText> text_;
+    std::unique_ptr<SdlMeshCache> meshCache_;
     bool videoInit_ = false;
     int width_ = 0, height_ = 0;
     bool fullscreen_ = false;
@@ -80,6 +84,11 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     bool batchOpaque_ = false;
     std::vector<SDL_FRect> rects_;
+    // World bounds of this frame's world commands.
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    std::unordered_map<const draw::Command*, Box> worldBounds_;
     SDL_Color rectColor_{};
 };
 

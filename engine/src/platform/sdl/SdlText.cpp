@@ -16,8 +16,10 @@ constexpr const char* kCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular
 constexpr const char* kCjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 // Face indices inside the Noto CJK collections.
 constexpr long kJp = 0, kKr = 1, kSc = 2, kTc = 3;
-constexpr size_t kMaxEntries = 512;
-constexpr size_t kMaxBytes = 64u << 20;
+// A frame shows a few dozen texts; the rest are kept for screens that come back. With
+// OpenGL every texture is a driver copy on the heap as well.
+constexpr size_t kMaxEntries = 256;
+constexpr size_t kMaxBytes = 16u << 20;
 
 int PixelSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), 4, 400); }
 }  // namespace

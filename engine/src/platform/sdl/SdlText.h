@@ -28,6 +28,7 @@ public:
     void Draw(const draw::TextRun& run, SDL_FRect box, float pixelSize);
     void EndFrame();
     size_t cachedTextures() const { return cache_.size(); }
+    size_t cachedBytes() const { return bytes_; }
 
     enum Face { Latin, LatinBold, Jp, Kr, Sc, Tc, CjkBoldJp, CjkBoldKr, CjkBoldSc, CjkBoldTc, FaceCount };
 

@@ -1,0 +1,165 @@
+// Large meshes that stay put are copied from textures by the offscreen renderer: the copies
+// must look like the triangles they replace, follow the clip, and stay within their bounds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DrawFixture.h"
+
+using namespace engine;
+using namespace engine::draw;
+
+namespace {
+constexpr int kW = 640, kH = 360;
+const Color kBackground{0.1f, 0.2f, 0.4f, 1};
+
+// A fan of `parts` triangles around `c`, each rim vertex of its own colour.
+void Fan(Command& cmd, Vector2 c, float r, int parts, float alpha) {
+    for (int i = 0; i < parts; ++i) {
+        auto rim = [&](int k) {
+            float a = 2 * kPi * static_cast<float>(k) / static_cast<float>(parts);
+            return Vector2{c.x + r * std::cos(a), c.y + r * std::sin(a)};
+        };
+        auto col = [&](int k) {
+            float t = static_cast<float>(k % parts) / static_cast<float>(parts);
+            return Color{t, 1 - t, 0.5f, alpha};
+        };
+        cmd.vertices.push_back({c, Color{1, 1, 1, alpha}, {}});
+        cmd.vertices.push_back({rim(i), col(i), {}});
+        cmd.vertices.push_back({rim(i + 1), col(i + 1), {}});
+    }
+}
+
+// A band over the left half of the fan, so some pixels are blended twice.
+void Band(Command& cmd, Vector2 c, float r, float alpha) {
+    Color a{1, 0.8f, 0, alpha}, b{0, 0.3f, 1, alpha};
+    Vector2 p0{c.x - r, c.y - r / 4}, p1{c.x, c.y - r / 4}, p2{c.x, c.y + r / 4}, p3{c.x - r, c.y + r / 4};
+    cmd.vertices.insert(cmd.vertices.end(), {{p0, a, {}}, {p1, b, {}}, {p2, b, {}}, {p0, a, {}}, {p2, b, {}}, {p3, a, {}}});
+}
+
+class DrawMeshCacheTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Use(PlatformMode::Offscreen, kW, kH);
+    }
+    // One frame of the list's commands, in list order, on the screen.
+    Pixels Draw(const DrawList& list) {
+        auto& r = Platform::renderer();
+        platform::View view;
+        view.pixelWidth = kW;
+        view.pixelHeight = kH;
+        r.BeginFrame(kBackground);
+        r.Draw(list.Sorted(), view, 0, std::nullopt);
+        r.EndFrame();
+        return Grab();
+    }
+    // Pixels not of the background colour.
+    static int Covered(const Pixels& p) {
+        int n = 0;
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x) n += Near(p.At(x, y), kBackground, 0.01f) ? 0 : 1;
+        return n;
+    }
+    // The largest difference of one colour channel, in 1/255 steps.
+    static int MaxDifference(const Pixels& a, const Pixels& b) {
+        int worst = 0;
+        for (size_t i = 0; i < a.px.size(); ++i) worst = std::max(worst, std::abs(a.px[i] - b.px[i]));
+        return worst;
+    }
+};
+}  // namespace
+
+TEST_F(DrawMeshCacheTest, KeptMeshesLookLikeTheirTriangles) {
+    struct Case {
+        const char* name;
+        std::function<void(DrawList&)> build;
+        // 1/255 steps: none for opaque meshes; translucent ones are blended by the copy,
+        // which rounds a little differently from the triangle filler.
+        int tolerance;
+    };
+    const Vector2 c{300, 170};
+    const std::vector<Case> cases = {
+        {"opaque gradient", [&](DrawList& l) { Fan(l.Add(Space::Screen, 0, 0), c, 150, 24, 1); }, 0},
+        {"translucent gradient", [&](DrawList& l) { Fan(l.Add(Space::Screen, 0, 0), c, 150, 24, 0.6f); }, 2},
+        {"translucent, overlapping",
+         [&](DrawList& l) {
+             Command& cmd = l.Add(Space::Screen, 0, 0);
+             Fan(cmd, c, 150, 24, 0.7f);
+             Band(cmd, c, 150, 0.5f);
+         },
+         3},
+        {"partly outside the screen", [&](DrawList& l) { Fan(l.Add(Space::Screen, 0, 0), {20, 20}, 200, 24, 0.8f); }, 2},
+        {"clipped",
+         [&](DrawList& l) {
+             Command& cmd = l.Add(Space::Screen, 0, 0);
+             cmd.clip = engine::Rect{200, 100, 150.5f, 90};
+             Fan(cmd, c, 150, 24, 0.7f);
+         },
+         2},
+        {"over and under other shapes",
+         [&](DrawList& l) {
+             DrawList::Rect(l.Add(Space::Screen, 0, 0), {100, 100, 80, 80}, Color{1, 0, 0, 1});
+             Fan(l.Add(Space::Screen, 0, 1), c, 150, 24, 0.6f);
+             DrawList::Rect(l.Add(Space::Screen, 0, 2), {280, 150, 40, 40}, Color{0, 1, 0, 0.5f});
+         },
+         2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        DrawList list;
+        k.build(list);
+        Pixels direct = Draw(list);  // first sight: drawn as triangles
+        ASSERT_EQ(Platform::renderer().Caches().meshes, 0u);
+        Pixels kept = Draw(list);    // seen again: drawn into a texture and copied
+        EXPECT_EQ(Platform::renderer().Caches().meshes, 1u);
+        Pixels copied = Draw(list);  // from the texture alone
+        EXPECT_LE(MaxDifference(direct, kept), k.tolerance);
+        EXPECT_LE(MaxDifference(direct, copied), k.tolerance);
+        // Something was drawn at all.
+        EXPECT_GT(Covered(direct), kW * kH / 20);
+        // Kept textures of one case are dropped before the next.
+        for (int i = 0; i < 400; ++i) Draw(DrawList{});
+        EXPECT_EQ(Platform::renderer().Caches().meshes, 0u);
+    }
+}
+
+TEST_F(DrawMeshCacheTest, ClippedCopyLeavesTheRestAlone) {
+    DrawList list;
+    Command& cmd = list.Add(Space::Screen, 0, 0);
+    cmd.clip = engine::Rect{200, 100, 100, 80};
+    Fan(cmd, {300, 170}, 150, 24, 1);
+    for (int i = 0; i < 3; ++i) Draw(list);
+    Pixels p = Grab();
+    EXPECT_EQ(Platform::renderer().Caches().meshes, 1u);
+    EXPECT_FALSE(Near(p.At(250, 140), kBackground));
+    for (auto [x, y] : {std::pair{199, 140}, {300, 140}, {250, 99}, {250, 180}, {150, 170}, {400, 170}})
+        EXPECT_TRUE(Near(p.At(x, y), kBackground)) << x << "," << y;
+}
+
+TEST_F(DrawMeshCacheTest, MovingMeshesAreDrawnAndNotKept) {
+    for (int i = 0; i < 20; ++i) {
+        DrawList list;
+        Fan(list.Add(Space::Screen, 0, 0), {200.0f + 5 * static_cast<float>(i), 170}, 100, 24, 1);
+        Pixels p = Draw(list);
+        EXPECT_FALSE(Near(p.At(200 + 5 * i, 170), kBackground));
+    }
+    EXPECT_EQ(Platform::renderer().Caches().meshes, 0u);
+}
+
+TEST_F(DrawMeshCacheTest, KeptTexturesStayWithinTheirMemory) {
+    // Ten different full-screen meshes every frame, more than the cache may hold: some are
+    // kept, the rest drawn as triangles, and the frame looks the same either way.
+    Use(PlatformMode::Offscreen, 1280, 720);
+    DrawList list;
+    for (int i = 0; i < 10; ++i) Fan(list.Add(Space::Screen, 0, i), {640, 360}, 800 + static_cast<float>(i), 12, 1);
+    Pixels direct = Draw(list);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(MaxDifference(direct, Draw(list)), 0);
+    const platform::CacheStats s = Platform::renderer().Caches();
+    EXPECT_GT(s.meshes, 0u);
+    EXPECT_LT(s.meshes, 10u);
+    EXPECT_LE(s.meshBytes, size_t{24} << 20);
+}
