@@ -7,7 +7,7 @@ namespace engine::draw {
 namespace {
 // A buffer this much larger than what it held is let go rather than kept.
 constexpr size_t kSlackFactor = 4;
-constexpr size_t kSlackVertices = 1024;
+constexpr size_t kSlackVertices = 256;
 }  // namespace
 
 void DrawList::Clear() {

@@ -34,12 +34,13 @@ struct View {
     }
 };
 
-// What a back end's drawing caches hold: meshes kept as textures, text textures.
+// What a back end's drawing caches hold: meshes kept as textures, text textures, fonts.
 struct CacheStats {
     size_t meshes = 0;
     size_t meshBytes = 0;
     size_t texts = 0;
     size_t textBytes = 0;
+    size_t fonts = 0;
 };
 
 struct TextureInfo {

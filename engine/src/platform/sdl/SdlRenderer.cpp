@@ -175,6 +175,7 @@ CacheStats SdlRenderer::Caches() const {
     if (text_) {
         s.texts = text_->cachedTextures();
         s.textBytes = text_->cachedBytes();
+        s.fonts = text_->openFonts();
     }
     return s;
 }
