@@ -1,9 +1,11 @@
-// Large meshes that stay put are copied from textures by the offscreen renderer: the copies
+// The software renderer's shortcuts: large meshes that stay put are copied from textures,
+// and textures shown smaller than they are are scaled through a scratch texture. The copies
 // must look like the triangles they replace, follow the clip, and stay within their bounds.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,4 +164,52 @@ TEST_F(DrawMeshCacheTest, KeptTexturesStayWithinTheirMemory) {
     EXPECT_GT(s.meshes, 0u);
     EXPECT_LT(s.meshes, 10u);
     EXPECT_LE(s.meshBytes, size_t{24} << 20);
+}
+
+// A texture shown smaller than it is goes through a scratch texture: it must keep its
+// orientation, blend its translucent texels, and follow the clip; a mirrored one too.
+TEST_F(DrawMeshCacheTest, ShrunkTexturesKeepTheirQuartersAndBlend) {
+    // 64 x 64: red top-left, green top-right, blue bottom-left, half-transparent white bottom-right.
+    std::vector<uint8_t> px(64 * 64 * 4);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint8_t* p = &px[(static_cast<size_t>(y) * 64 + static_cast<size_t>(x)) * 4];
+            const bool right = x >= 32, bottom = y >= 32;
+            const uint8_t c[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 128}};
+            std::copy(c[(bottom ? 2 : 0) + (right ? 1 : 0)], c[(bottom ? 2 : 0) + (right ? 1 : 0)] + 4, p);
+        }
+    const TextureId tex = Platform::renderer().CreateTexture(64, 64, px.data());
+    ASSERT_NE(tex, 0u);
+    struct Case {
+        const char* name;
+        bool mirrored;
+        std::optional<engine::Rect> clip;
+    };
+    for (const Case& k : {Case{"plain", false, {}}, Case{"mirrored", true, {}}, Case{"clipped", false, engine::Rect{100, 100, 20, 40}}}) {
+        SCOPED_TRACE(k.name);
+        DrawList list;
+        Command& cmd = list.Add(Space::Screen, 0, 0);
+        cmd.texture = tex;
+        cmd.clip = k.clip;
+        const float u0 = k.mirrored ? 1.0f : 0.0f, u1 = 1 - u0;
+        DrawList::Quad(cmd, {100, 100}, {140, 100}, {140, 140}, {100, 140}, Color::White(), {u0, 0}, {u1, 0}, {u1, 1},
+                       {u0, 1});
+        Pixels p = Draw(list);
+        const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+        const Color mixed = Color::Lerp(kBackground, Color::White(), 128.0f / 255);
+        const Color tl = k.mirrored ? green : red, tr = k.mirrored ? red : green;
+        const Color bl = k.mirrored ? mixed : blue, br = k.mirrored ? blue : mixed;
+        EXPECT_TRUE(Near(p.At(110, 110), tl));
+        EXPECT_TRUE(Near(p.At(110, 130), bl));
+        if (k.clip) {
+            EXPECT_TRUE(Near(p.At(130, 110), kBackground));
+            EXPECT_TRUE(Near(p.At(130, 130), kBackground));
+        } else {
+            EXPECT_TRUE(Near(p.At(130, 110), tr));
+            EXPECT_TRUE(Near(p.At(130, 130), br));
+        }
+        EXPECT_TRUE(Near(p.At(99, 120), kBackground));
+        EXPECT_TRUE(Near(p.At(141, 120), kBackground));
+    }
+    Platform::renderer().DestroyTexture(tex);
 }

@@ -55,6 +55,29 @@ bool SolidRect(const std::vector<draw::Vertex>& v, bool world, const View& view,
     return true;
 }
 
+// A quad (a, b, c, a, c, d) along the axes in pixels, untinted, showing its whole texture
+// the right way round: top-left texel at the top-left corner.
+bool PlainTexturedRect(const std::vector<draw::Vertex>& v, bool world, const View& view, SDL_FRect& out) {
+    if (!(v[3].pos == v[0].pos) || !(v[4].pos == v[2].pos) || !(v[3].uv == v[0].uv) || !(v[4].uv == v[2].uv))
+        return false;
+    for (const draw::Vertex& q : v)
+        if (!(q.color == Color::White())) return false;
+    const draw::Vertex* corner[4] = {&v[0], &v[1], &v[2], &v[5]};
+    Vector2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = world ? view.WorldToPixel(corner[i]->pos) : corner[i]->pos;
+    const float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    const float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    for (int i = 0; i < 4; ++i) {
+        const bool right = p[i].x == x1, bottom = p[i].y == y1;
+        if (!(right || p[i].x == x0) || !(bottom || p[i].y == y0)) return false;  // not along the axes
+        const Vector2 uv = corner[i]->uv;
+        if (uv.x != (right ? 1.0f : 0.0f) || uv.y != (bottom ? 1.0f : 0.0f)) return false;
+    }
+    if (!(x1 > x0) || !(y1 > y0)) return false;
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
 struct Area {
     float x0, y0, x1, y1;
 };
@@ -157,6 +180,8 @@ SdlRenderer::SdlRenderer(const Options& o) {
 SdlRenderer::~SdlRenderer() {
     text_.reset();
     meshCache_.reset();
+    for (auto& [size, t] : scratch_)
+        if (t) SDL_DestroyTexture(t);
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     textures_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -314,6 +339,17 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
             bounds = Bounds(cmd->vertices);
         }
         if (Outside(bounds, Reach(areaW, areaH, cmd->clip))) continue;
+        // A texture shown smaller than it is (a render texture on a list card): SDL's
+        // software renderer scales and blends in one slow step, so scale into a scratch
+        // texture without blending, then blend that unscaled.
+        if (tex && meshCache_ && cmd->vertices.size() == 6) {
+            SDL_FRect dst;
+            const TextureInfo& info = textures_[cmd->texture].info;
+            if (PlainTexturedRect(cmd->vertices, world, view, dst)) {
+                Flush();
+                if (CopyShrunk(tex, info, dst, targetTex)) continue;
+            }
+        }
         // Solid axis-aligned rectangles fill faster than two triangles.
         if (!tex && cmd->vertices.size() == 6) {
             SDL_FRect r;
@@ -360,6 +396,37 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+bool SdlRenderer::CopyShrunk(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& dst, SDL_Texture* target) {
+    const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    if (w <= 0 || h <= 0 || w > info.width || h > info.height || (w == info.width && h == info.height)) return false;
+    SDL_Texture*& scratch = scratch_[{w, h}];
+    if (!scratch) {
+        if (scratch_.size() > kMaxScratch) {
+            for (auto& [size, t] : scratch_)
+                if (t) SDL_DestroyTexture(t);
+            scratch_.clear();
+            return CopyShrunk(tex, info, dst, target);
+        }
+        scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!scratch) return false;
+        SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &mode);
+    SDL_SetRenderTarget(renderer_, scratch);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    const bool scaled = SDL_RenderCopy(renderer_, tex, nullptr, nullptr) == 0;
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (!scaled) return false;
+    const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+    return SDL_RenderCopyF(renderer_, scratch, nullptr, &at) == 0;
 }
 
 void SdlRenderer::EndFrame() {

@@ -5,6 +5,7 @@
 // renderer, large meshes that stay put are copied from textures (SdlMeshCache).
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -61,6 +62,9 @@ private:
         TextureInfo info;
     };
     void Flush();
+    // Software renderer: `tex` shown at `dst`, smaller than it is, through a scratch texture.
+    // False when it does not apply and the caller draws the quad itself.
+    bool CopyShrunk(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& dst, SDL_Texture* target);
     void UpdateSize();
     draw::TextureId Store(SDL_Texture* t, int w, int h, bool target);
 
@@ -89,6 +93,9 @@ private:
         float x0, y0, x1, y1;
     };
     std::unordered_map<const draw::Command*, Box> worldBounds_;
+    // Scratch textures of CopyShrunk by size; a handful of sizes are shown at once.
+    static constexpr size_t kMaxScratch = 16;
+    std::map<std::pair<int, int>, SDL_Texture*> scratch_;
     SDL_Color rectColor_{};
 };
 
