@@ -213,3 +213,39 @@ TEST_F(DrawMeshCacheTest, ShrunkTexturesKeepTheirQuartersAndBlend) {
     }
     Platform::renderer().DestroyTexture(tex);
 }
+
+// A render texture cleared every frame: whatever moved away must be gone from it, also
+// when only the pixels drawn since the last clear are cleared again.
+TEST_F(DrawMeshCacheTest, RenderTextureForgetsWhatMovedAway) {
+    auto& r = Platform::renderer();
+    const TextureId rt = r.CreateRenderTarget(64, 64);
+    ASSERT_NE(rt, 0u);
+    platform::View screen;
+    screen.pixelWidth = kW;
+    screen.pixelHeight = kH;
+    const Color clear{0, 0, 0, 1}, red{1, 0, 0, 1};
+    Pixels p;
+    for (int frame = 0; frame < 6; ++frame) {
+        // Pixels of the texture: a square in its left half on even frames, its right half on odd ones.
+        DrawList inside;
+        const float x = frame % 2 == 0 ? 4.0f : 36.0f;
+        Fan(inside.Add(Space::Screen, 0, 0), {x + 12, 32}, 12, 8, 1);
+        DrawList::Rect(inside.Add(Space::Screen, 0, 1), {x, 4, 24, 8}, red);
+        platform::View view;
+        view.pixelWidth = view.pixelHeight = 64;
+        r.BeginFrame(kBackground);
+        r.Draw(inside.Sorted(), view, rt, clear);
+        DrawList shown;
+        Command& cmd = shown.Add(Space::Screen, 0, 0);
+        cmd.texture = rt;
+        DrawList::Quad(cmd, {100, 100}, {164, 100}, {164, 164}, {100, 164}, Color::White());
+        r.Draw(shown.Sorted(), screen, 0, std::nullopt);
+        r.EndFrame();
+        p = Grab();
+        const int drawn = frame % 2 == 0 ? 110 : 150, gone = frame % 2 == 0 ? 150 : 110;
+        EXPECT_TRUE(Near(p.At(drawn, 108), red)) << frame;
+        EXPECT_TRUE(Near(p.At(gone, 108), clear)) << frame;
+        EXPECT_TRUE(Near(p.At(gone, 132), clear)) << frame;
+    }
+    r.DestroyTexture(rt);
+}

@@ -266,11 +266,44 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
     }
     SDL_SetRenderTarget(renderer_, targetTex);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Software renderer: a render texture cleared to the same colour as last time needs
+    // only the pixels drawn since then cleared again (a preview draws a fish in a corner
+    // of a large texture, every frame).
+    Touched* touched = nullptr;
+    if (target && meshCache_) touched = &touched_[target];
     if (clear) {
         SDL_Color c = ToSdl(*clear);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderClear(renderer_);
+        if (touched && touched->known && std::memcmp(&touched->clear, &c, sizeof c) == 0) {
+            if (touched->x1 > touched->x0 && touched->y1 > touched->y0) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                const SDL_Rect r{touched->x0, touched->y0, touched->x1 - touched->x0, touched->y1 - touched->y0};
+                SDL_RenderFillRect(renderer_, &r);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            }
+        } else {
+            SDL_RenderClear(renderer_);
+        }
+        if (touched) *touched = {true, c, 0, 0, 0, 0};
     }
+    // Pixels `b` may reach, added to what the next clear must cover.
+    auto touch = [&](float x0, float y0, float x1, float y1) {
+        if (!touched) return;
+        const TextureInfo& ti = textures_[target].info;
+        const int ax0 = std::max(0, static_cast<int>(std::floor(x0)) - 2);
+        const int ay0 = std::max(0, static_cast<int>(std::floor(y0)) - 2);
+        const int ax1 = std::min(ti.width, static_cast<int>(std::ceil(x1)) + 2);
+        const int ay1 = std::min(ti.height, static_cast<int>(std::ceil(y1)) + 2);
+        if (ax1 <= ax0 || ay1 <= ay0) return;
+        if (touched->x1 <= touched->x0 || touched->y1 <= touched->y0) {
+            touched->x0 = ax0, touched->y0 = ay0, touched->x1 = ax1, touched->y1 = ay1;
+            return;
+        }
+        touched->x0 = std::min(touched->x0, ax0);
+        touched->y0 = std::min(touched->y0, ay0);
+        touched->x1 = std::max(touched->x1, ax1);
+        touched->y1 = std::max(touched->y1, ay1);
+    };
     batch_.clear();
     batchTexture_ = nullptr;
     const std::optional<engine::Rect>* batchClip = nullptr;
@@ -301,6 +334,7 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
         }
         if (cmd->text) {
             Flush();
+            touch(0, 0, INFINITY, INFINITY);  // glyphs may overflow their box
             const draw::TextRun& run = *cmd->text;
             SDL_FRect box;
             float px = run.size;
@@ -339,6 +373,7 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
             bounds = Bounds(cmd->vertices);
         }
         if (Outside(bounds, Reach(areaW, areaH, cmd->clip))) continue;
+        touch(bounds.x0, bounds.y0, bounds.x1, bounds.y1);
         // A texture shown smaller than it is (a render texture on a list card): SDL's
         // software renderer scales and blends in one slow step, so scale into a scratch
         // texture without blending, then blend that unscaled.
@@ -518,6 +553,7 @@ void SdlRenderer::DestroyTexture(draw::TextureId id) {
     if (it == textures_.end()) return;
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
+    touched_.erase(id);
 }
 
 std::optional<TextureInfo> SdlRenderer::GetTextureInfo(draw::TextureId id) const {

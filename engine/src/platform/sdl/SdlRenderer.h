@@ -96,6 +96,13 @@ private:
     // Scratch textures of CopyShrunk by size; a handful of sizes are shown at once.
     static constexpr size_t kMaxScratch = 16;
     std::map<std::pair<int, int>, SDL_Texture*> scratch_;
+    // Software renderer: per render texture, its clear colour and the pixels drawn since.
+    struct Touched {
+        bool known = false;
+        SDL_Color clear{};
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    std::unordered_map<draw::TextureId, Touched> touched_;
     SDL_Color rectColor_{};
 };
 
