@@ -4,6 +4,30 @@
 
 namespace engine::draw {
 
+namespace {
+// A buffer this much larger than what it held is let go rather than kept.
+constexpr size_t kSlackFactor = 4;
+constexpr size_t kSlackVertices = 256;
+}  // namespace
+
+void DrawList::Clear() {
+    spare_.clear();
+    for (auto it = commands_.rbegin(); it != commands_.rend(); ++it) {
+        std::vector<Vertex>& v = it->vertices;
+        if (v.capacity() == 0 || v.capacity() > kSlackFactor * v.size() + kSlackVertices) continue;
+        v.clear();
+        spare_.push_back(std::move(v));
+    }
+    commands_.clear();
+    seq_ = 0;
+}
+
+size_t DrawList::spareCapacity() const {
+    size_t n = 0;
+    for (const auto& v : spare_) n += v.capacity();
+    return n;
+}
+
 std::vector<const Command*> DrawList::Sorted() const {
     std::vector<const Command*> out;
     out.reserve(commands_.size());

@@ -113,14 +113,24 @@ void Engine::RunFrames(int count) {
     for (int i = 0; i < count && !quitRequested_; ++i) Frame();
 }
 
+double Engine::NextFrameStart(double start, double now, double beat) {
+    const double next = start + beat;
+    return now > next + beat ? now : next;
+}
+
 void Engine::Run(int maxFrames) {
+    double start = Time::clock().Now();
     for (int n = 0; !quitRequested_ && (maxFrames < 0 || n < maxFrames); ++n) {
-        double start = Time::clock().Now();
         Frame();
-        if (targetFrameRate_ > 0 && !config_.virtualClock) {
-            double budget = 1.0 / targetFrameRate_;
-            double spent = Time::clock().Now() - start;
-            if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+        if (targetFrameRate_ <= 0 || config_.virtualClock) continue;
+        const Clock& clock = Time::clock();
+        start = NextFrameStart(start, clock.Now(), 1.0 / targetFrameRate_);
+        // Sleep to just short of the start, then give the processor away until it comes:
+        // waking from a sleep is often late by a millisecond or more on a busy machine.
+        constexpr double kWakeEarly = 0.0015;
+        for (double left = start - clock.Now(); left > 0; left = start - clock.Now()) {
+            if (left > kWakeEarly) std::this_thread::sleep_for(std::chrono::duration<double>(left - kWakeEarly));
+            else std::this_thread::yield();
         }
     }
 }

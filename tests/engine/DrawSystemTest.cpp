@@ -108,6 +108,32 @@ TEST_F(DrawSystemTest, TheDrawListStaysSmallWhenObjectsGoOnAndOffWithoutDrawing)
     ASSERT_EQ(ds.world().size(), sprites.size());
 }
 
+// One large mesh (a particle burst, a map) among many small ones, at a different place in
+// the list every frame: the buffers kept between frames must not each grow to its size.
+TEST_F(DrawSystemTest, DrawListKeepsBuffersNearWhatAFrameUses) {
+    constexpr int kCommands = 300, kSmall = 6, kLarge = 20000;
+    const size_t frameVertices = static_cast<size_t>(kCommands - 1) * kSmall + kLarge;
+    struct Case {
+        const char* name;
+        int step;  // where the large mesh moves each frame
+    };
+    for (const Case& c : {Case{"in place", 0}, Case{"moving by one", 1}, Case{"jumping", 137}}) {
+        DrawList list;
+        for (int frame = 0; frame < 400; ++frame) {
+            list.Clear();
+            const int large = (frame * c.step) % kCommands;
+            for (int i = 0; i < kCommands; ++i) {
+                Command& cmd = list.Add(Space::World, 0, i);
+                cmd.vertices.resize(i == large ? kLarge : kSmall);
+            }
+        }
+        list.Clear();
+        EXPECT_LE(list.spareCapacity(), 8 * frameVertices) << c.name;
+        // The large buffer is still kept: the next frame need not allocate it again.
+        EXPECT_GE(list.spareCapacity(), static_cast<size_t>(kLarge)) << c.name;
+    }
+}
+
 TEST_F(DrawSystemTest, SpriteVerticesFollowTheWorldMatrix) {
     auto* s = Sprite("s", "Default", 0, {10, 5});
     s->size = {2, 4};

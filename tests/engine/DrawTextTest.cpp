@@ -104,3 +104,73 @@ TEST_F(DrawTextTest, MeasuresWithTheRealFonts) {
     EXPECT_LE(wrapped.x, 150);
     EXPECT_GT(wrapped.y, line.y * 2);
 }
+
+// A score that changes every frame makes a new text texture every frame: the cache keeps
+// its bounds (256 textures, 8 MB), small texts reach the first, large ones the second,
+// and this frame's text is still drawn.
+TEST_F(DrawTextTest, TextTexturesStayWithinTheirBounds) {
+    struct Case {
+        const char* name;
+        float size;
+        bool wrap;
+    };
+    for (const Case& c : {Case{"small", 20, false}, Case{"large", 110, true}}) {
+        SCOPED_TRACE(c.name);
+        auto& ds = DrawSystem::Instance();
+        int frame = 0;
+        int id = ds.AddScreenLayer([&](DrawList& l) {
+            TextRun run;
+            run.utf8 = "Score " + std::to_string(100000 + frame) + " and more words to wrap";
+            run.size = c.size;
+            run.box = {0, 0, 400, 200};
+            run.wrap = c.wrap;
+            l.Add(Space::Screen, 0, 0).text = run;
+        });
+        size_t most = 0, mostBytes = 0;
+        for (; frame < 600; ++frame) {
+            Frame();
+            most = std::max(most, Platform::renderer().Caches().texts);
+            mostBytes = std::max(mostBytes, Platform::renderer().Caches().textBytes);
+        }
+        ds.RemoveScreenLayer(id);
+        EXPECT_GT(most, 8u);  // kept across frames at all
+        EXPECT_LE(most, 256u);
+        EXPECT_LE(mostBytes, size_t{8} << 20);
+        EXPECT_TRUE(most == 256u || mostBytes > (size_t{7} << 20)) << most << " textures, " << mostBytes << " bytes";
+        auto f = Grab();
+        int ink = 0;
+        for (int y = 0; y < f.h; ++y)
+            for (int x = 0; x < f.w; ++x) ink += f.At(x, y).r > 0.5f;
+        EXPECT_GT(ink, 100);
+    }
+}
+
+// A text whose size is tweened passes through a new pixel size every frame: fonts of the
+// sizes left behind are closed, and a face wanted again is opened again.
+TEST_F(DrawTextTest, FontsOfPassingSizesAreClosed) {
+    auto& ds = DrawSystem::Instance();
+    float size = 8;
+    int id = ds.AddScreenLayer([&](DrawList& l) {
+        for (const char* language : {"EN", "JA"}) {
+            TextRun run;
+            run.utf8 = "Go!";
+            run.size = size;
+            run.language = language;
+            run.box = {0, 0, 400, 200};
+            l.Add(Space::Screen, 0, 0).text = run;
+        }
+    });
+    size_t most = 0;
+    for (; size < 160; size += 1) {
+        Frame();
+        most = std::max(most, Platform::renderer().Caches().fonts);
+    }
+    EXPECT_GE(most, 4u);
+    EXPECT_LE(most, 24u);
+    ds.RemoveScreenLayer(id);
+    auto f = Grab();
+    int ink = 0;
+    for (int y = 0; y < f.h; ++y)
+        for (int x = 0; x < f.w; ++x) ink += f.At(x, y).r > 0.5f;
+    EXPECT_GT(ink, 500);
+}

@@ -1,8 +1,9 @@
-// Frame-time percentiles by nearest rank.
+// Frame-time percentiles by nearest rank, and the beat window frames start on.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/FrameStats.h"
 
 using engine::FrameStats;
@@ -38,4 +39,18 @@ TEST(FrameStatsTest, ReportCountsTheRecordedFrames) {
     }
     EXPECT_EQ(stats.frames(), 3);
     EXPECT_EQ(stats.Report().rfind("frame-stats: 3 frames; frame ms p50 ", 0), 0u) << stats.Report();
+}
+
+TEST(FrameStatsTest, FramesStartOnAFixedBeat) {
+    constexpr double kBeat = 1.0 / 60;
+    struct Case {
+        const char* name;
+        double start, now, next;
+    };
+    const Case cases[] = {
+        {"work done early: the next beat", 1.0, 1.005, 1.0 + kBeat},
+        {"work past the beat: the beat still, no wait", 1.0, 1.02, 1.0 + kBeat},
+        {"more than a beat behind: a new beat from now", 1.0, 1.05, 1.05},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(engine::Engine::NextFrameStart(c.start, c.now, kBeat), c.next) << c.name;
 }

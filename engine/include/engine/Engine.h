@@ -46,6 +46,10 @@ public:
     // Until Quit, or at most maxFrames frames when given: frames paced to the target frame
     // rate (window runs; a virtual clock is not paced).
     void Run(int maxFrames = -1);
+    // Frames start on a fixed beat: the start after one that began at `start`, `now` being
+    // the end of its work. A late start shortens the next wait instead of shifting every
+    // later frame; a frame more than a beat behind starts the beat anew.
+    static double NextFrameStart(double start, double now, double beat);
 
     // Quitting raises the pause notification first, then quit, then stops the loop.
     void Quit();

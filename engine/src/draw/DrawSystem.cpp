@@ -1,6 +1,8 @@
 #include "engine/draw/DrawSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_set>
 
 #include "engine/GameObject.h"
 #include "engine/draw/Camera.h"
@@ -96,6 +98,36 @@ void DrawSystem::Collect() {
         if (l.fn) l.fn(screen_);
 }
 
+namespace {
+// Textures this frame's commands may show: any a world command uses (another camera may
+// look at it), and those of screen commands not wholly outside the screen or their clip.
+std::unordered_set<TextureId> ShownTextures(const DrawList& world, const DrawList& screen, Vector2 size) {
+    std::unordered_set<TextureId> shown;
+    for (const Command& c : world.commands())
+        if (c.texture) shown.insert(c.texture);
+    for (const Command& c : screen.commands()) {
+        if (!c.texture || c.vertices.empty() || shown.count(c.texture)) continue;
+        float x0 = 0, y0 = 0, x1 = size.x, y1 = size.y;
+        if (c.clip) {
+            x0 = std::max(x0, c.clip->x);
+            y0 = std::max(y0, c.clip->y);
+            x1 = std::min(x1, c.clip->x + c.clip->width);
+            y1 = std::min(y1, c.clip->y + c.clip->height);
+        }
+        float bx0 = INFINITY, by0 = INFINITY, bx1 = -INFINITY, by1 = -INFINITY;
+        for (const Vertex& v : c.vertices) {
+            bx0 = std::min(bx0, v.pos.x);
+            by0 = std::min(by0, v.pos.y);
+            bx1 = std::max(bx1, v.pos.x);
+            by1 = std::max(by1, v.pos.y);
+        }
+        // A pixel of margin, as the renderer's own culling keeps.
+        if (bx1 >= x0 - 1 && by1 >= y0 - 1 && bx0 <= x1 + 1 && by0 <= y1 + 1) shown.insert(c.texture);
+    }
+    return shown;
+}
+}  // namespace
+
 void DrawSystem::Render() {
     auto& r = Platform::renderer();
     auto cams = cameras();
@@ -113,6 +145,9 @@ void DrawSystem::Render() {
     r.BeginFrame(clear);
     std::vector<const Command*> sortedWorld = world_.Sorted();
     std::vector<const Command*> filtered;
+    // A render texture that nothing on screen shows this frame keeps its last picture: a
+    // list keeps a preview camera for every row, and most rows are scrolled away.
+    const std::unordered_set<TextureId> shown = ShownTextures(world_, screen_, r.ScreenSize());
     const Command* base = world_.commands().empty() ? nullptr : &world_.commands()[0];
     bool firstScreenCamera = true;
     for (auto* c : cams) {
@@ -128,6 +163,7 @@ void DrawSystem::Render() {
         std::optional<Color> bg;
         if (c->clearBackground) bg = c->backgroundColor;
         TextureId target = c->targetTexture ? c->targetTexture->id() : 0;
+        if (target && !shown.count(target)) continue;
         if (!target && firstScreenCamera) {
             firstScreenCamera = false;
             bg.reset();  // BeginFrame cleared it already

@@ -49,16 +49,13 @@ struct Command {
 
 class DrawList {
 public:
-    // Vertex buffers of cleared commands are kept for the next frame's commands.
-    void Clear() {
-        for (auto& c : commands_) {
-            if (c.vertices.capacity() == 0) continue;
-            c.vertices.clear();
-            spare_.push_back(std::move(c.vertices));
-        }
-        commands_.clear();
-        seq_ = 0;
-    }
+    // Vertex buffers of cleared commands are kept for the next frame's commands, in order:
+    // the next frame's first command gets this frame's first buffer, so a frame like the
+    // last finds buffers of the sizes it needs. Buffers this frame did not use, and buffers
+    // far larger than their last use, are let go.
+    void Clear();
+    // Vertices the kept buffers can hold without allocating.
+    size_t spareCapacity() const;
     Command& Add(Space space, int sortingLayer, int order) {
         Command& c = commands_.emplace_back();
         if (!spare_.empty()) {

@@ -34,6 +34,15 @@ struct View {
     }
 };
 
+// What a back end's drawing caches hold: meshes kept as textures, text textures, fonts.
+struct CacheStats {
+    size_t meshes = 0;
+    size_t meshBytes = 0;
+    size_t texts = 0;
+    size_t textBytes = 0;
+    size_t fonts = 0;
+};
+
 struct TextureInfo {
     int width = 0;
     int height = 0;
@@ -58,6 +67,7 @@ public:
     virtual void EndFrame() = 0;
 
     virtual const draw::TextMeasurer& Measurer() const = 0;
+    virtual CacheStats Caches() const { return {}; }
 
     // The last finished frame as RGBA rows, top row first; false when the back end keeps none.
     virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) { return false; }

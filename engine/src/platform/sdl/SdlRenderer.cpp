@@ -55,6 +55,29 @@ bool SolidRect(const std::vector<draw::Vertex>& v, bool world, const View& view,
     return true;
 }
 
+// A quad (a, b, c, a, c, d) along the axes in pixels, untinted, showing its whole texture
+// the right way round: top-left texel at the top-left corner.
+bool PlainTexturedRect(const std::vector<draw::Vertex>& v, bool world, const View& view, SDL_FRect& out) {
+    if (!(v[3].pos == v[0].pos) || !(v[4].pos == v[2].pos) || !(v[3].uv == v[0].uv) || !(v[4].uv == v[2].uv))
+        return false;
+    for (const draw::Vertex& q : v)
+        if (!(q.color == Color::White())) return false;
+    const draw::Vertex* corner[4] = {&v[0], &v[1], &v[2], &v[5]};
+    Vector2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = world ? view.WorldToPixel(corner[i]->pos) : corner[i]->pos;
+    const float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    const float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    for (int i = 0; i < 4; ++i) {
+        const bool right = p[i].x == x1, bottom = p[i].y == y1;
+        if (!(right || p[i].x == x0) || !(bottom || p[i].y == y0)) return false;  // not along the axes
+        const Vector2 uv = corner[i]->uv;
+        if (uv.x != (right ? 1.0f : 0.0f) || uv.y != (bottom ? 1.0f : 0.0f)) return false;
+    }
+    if (!(x1 > x0) || !(y1 > y0)) return false;
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
 struct Area {
     float x0, y0, x1, y1;
 };
@@ -71,18 +94,21 @@ Area Reach(float w, float h, const std::optional<engine::Rect>& clip) {
     return {a.x0 - 1, a.y0 - 1, a.x1 + 1, a.y1 + 1};
 }
 
-// True when every vertex lies beyond one side of `a`.
-bool Outside(const std::vector<draw::Vertex>& v, bool world, const View& view, const Area& a) {
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+// The vertices' bounds, in their own space.
+Area Bounds(const std::vector<draw::Vertex>& v) {
+    Area b{INFINITY, INFINITY, -INFINITY, -INFINITY};
     for (const draw::Vertex& q : v) {
-        Vector2 p = world ? view.WorldToPixel(q.pos) : q.pos;
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
+        const Vector2 p = q.pos;
+        b.x0 = std::min(b.x0, p.x);
+        b.y0 = std::min(b.y0, p.y);
+        b.x1 = std::max(b.x1, p.x);
+        b.y1 = std::max(b.y1, p.y);
     }
-    return x1 < a.x0 || y1 < a.y0 || x0 > a.x1 || y0 > a.y1;
+    return b;
 }
+
+// True when the bounds `b` lie wholly beyond one side of `a`.
+bool Outside(const Area& b, const Area& a) { return b.x1 < a.x0 || b.y1 < a.y0 || b.x0 > a.x1 || b.y0 > a.y1; }
 
 // SDL's software renderer turns textured quads into rectangle copies, and reads the
 // texture wrongly when the quad's shared diagonal runs from bottom-left to top-right.
@@ -143,6 +169,9 @@ SdlRenderer::SdlRenderer(const Options& o) {
     rendererName_ = info.name ? info.name : "?";
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<SdlText>(renderer_);
+    // Only the software renderer fills triangles slowly enough for copies to pay: with
+    // OpenGL the copies cost more time and memory than the triangles they replace.
+    if (info.flags & SDL_RENDERER_SOFTWARE) meshCache_ = std::make_unique<SdlMeshCache>(renderer_);
     UpdateSize();
     log::Info("Drawing {} {}x{} with the {} renderer", window_ ? "in a window" : "offscreen", width_, height_,
               rendererName_);
@@ -150,12 +179,30 @@ SdlRenderer::SdlRenderer(const Options& o) {
 
 SdlRenderer::~SdlRenderer() {
     text_.reset();
+    meshCache_.reset();
+    for (auto& [size, t] : scratch_)
+        if (t) SDL_DestroyTexture(t);
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     textures_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+CacheStats SdlRenderer::Caches() const {
+    CacheStats s;
+    if (meshCache_) {
+        SdlMeshCache::Stats m = meshCache_->stats();
+        s.meshes = m.entries;
+        s.meshBytes = m.bytes;
+    }
+    if (text_) {
+        s.texts = text_->cachedTextures();
+        s.textBytes = text_->cachedBytes();
+        s.fonts = text_->openFonts();
+    }
+    return s;
 }
 
 bool SdlRenderer::SetClipboardText(const std::string& text) {
@@ -184,6 +231,7 @@ void SdlRenderer::UpdateSize() {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    worldBounds_.clear();
     if (!renderer_) return;
     UpdateSize();
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -218,11 +266,44 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
     }
     SDL_SetRenderTarget(renderer_, targetTex);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Software renderer: a render texture cleared to the same colour as last time needs
+    // only the pixels drawn since then cleared again (a preview draws a fish in a corner
+    // of a large texture, every frame).
+    Touched* touched = nullptr;
+    if (target && meshCache_) touched = &touched_[target];
     if (clear) {
         SDL_Color c = ToSdl(*clear);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderClear(renderer_);
+        if (touched && touched->known && std::memcmp(&touched->clear, &c, sizeof c) == 0) {
+            if (touched->x1 > touched->x0 && touched->y1 > touched->y0) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                const SDL_Rect r{touched->x0, touched->y0, touched->x1 - touched->x0, touched->y1 - touched->y0};
+                SDL_RenderFillRect(renderer_, &r);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            }
+        } else {
+            SDL_RenderClear(renderer_);
+        }
+        if (touched) *touched = {true, c, 0, 0, 0, 0};
     }
+    // Pixels `b` may reach, added to what the next clear must cover.
+    auto touch = [&](float x0, float y0, float x1, float y1) {
+        if (!touched) return;
+        const TextureInfo& ti = textures_[target].info;
+        const int ax0 = std::max(0, static_cast<int>(std::floor(x0)) - 2);
+        const int ay0 = std::max(0, static_cast<int>(std::floor(y0)) - 2);
+        const int ax1 = std::min(ti.width, static_cast<int>(std::ceil(x1)) + 2);
+        const int ay1 = std::min(ti.height, static_cast<int>(std::ceil(y1)) + 2);
+        if (ax1 <= ax0 || ay1 <= ay0) return;
+        if (touched->x1 <= touched->x0 || touched->y1 <= touched->y0) {
+            touched->x0 = ax0, touched->y0 = ay0, touched->x1 = ax1, touched->y1 = ay1;
+            return;
+        }
+        touched->x0 = std::min(touched->x0, ax0);
+        touched->y0 = std::min(touched->y0, ay0);
+        touched->x1 = std::max(touched->x1, ax1);
+        touched->y1 = std::max(touched->y1, ay1);
+    };
     batch_.clear();
     batchTexture_ = nullptr;
     const std::optional<engine::Rect>* batchClip = nullptr;
@@ -253,6 +334,7 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
         }
         if (cmd->text) {
             Flush();
+            touch(0, 0, INFINITY, INFINITY);  // glyphs may overflow their box
             const draw::TextRun& run = *cmd->text;
             SDL_FRect box;
             float px = run.size;
@@ -275,7 +357,34 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
         }
         // Shapes wholly outside the target or their clip draw no pixel: scrolled-away list
         // rows are most of a long list.
-        if (Outside(cmd->vertices, world, view, Reach(areaW, areaH, cmd->clip))) continue;
+        Area bounds;
+        if (world) {
+            // Cameras of one frame share the world list: its bounds are found once, and each
+            // camera maps their corners (the mapping keeps the order along each axis).
+            auto [it, fresh] = worldBounds_.try_emplace(cmd);
+            if (fresh) {
+                Area b = Bounds(cmd->vertices);
+                it->second = {b.x0, b.y0, b.x1, b.y1};
+            }
+            const Vector2 lo = view.WorldToPixel({it->second.x0, it->second.y0});
+            const Vector2 hi = view.WorldToPixel({it->second.x1, it->second.y1});
+            bounds = {lo.x, hi.y, hi.x, lo.y};
+        } else {
+            bounds = Bounds(cmd->vertices);
+        }
+        if (Outside(bounds, Reach(areaW, areaH, cmd->clip))) continue;
+        touch(bounds.x0, bounds.y0, bounds.x1, bounds.y1);
+        // A texture shown smaller than it is (a render texture on a list card): SDL's
+        // software renderer scales and blends in one slow step, so scale into a scratch
+        // texture without blending, then blend that unscaled.
+        if (tex && meshCache_ && cmd->vertices.size() == 6) {
+            SDL_FRect dst;
+            const TextureInfo& info = textures_[cmd->texture].info;
+            if (PlainTexturedRect(cmd->vertices, world, view, dst)) {
+                Flush();
+                if (CopyShrunk(tex, info, dst, targetTex)) continue;
+            }
+        }
         // Solid axis-aligned rectangles fill faster than two triangles.
         if (!tex && cmd->vertices.size() == 6) {
             SDL_FRect r;
@@ -296,7 +405,10 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
                     opaque = false;
                     break;
                 }
-        if (!rects_.empty() || tex != batchTexture_ || opaque != batchOpaque_) {
+        // A large mesh that stays put is copied from its texture once it is kept.
+        const bool keep = !tex && meshCache_ && meshCache_->Worth(bounds.x0, bounds.y0, bounds.x1, bounds.y1,
+                                                                   static_cast<int>(areaW), static_cast<int>(areaH));
+        if (keep || !rects_.empty() || tex != batchTexture_ || opaque != batchOpaque_) {
             Flush();
             batchTexture_ = tex;
             batchOpaque_ = opaque;
@@ -308,12 +420,48 @@ void SdlRenderer::Draw(const std::vector<const draw::Command*>& sorted, const Vi
             Vector2 p = world ? view.WorldToPixel(v.pos) : v.pos;
             *out++ = SDL_Vertex{{p.x, p.y}, toSdl(v.color), {v.uv.x, v.uv.y}};
         }
+        if (keep && meshCache_->Draw(batch_.data(), batch_.size(), !opaque, target, static_cast<int>(areaW),
+                                     static_cast<int>(areaH))) {
+            batch_.clear();
+            continue;
+        }
         if (tex && cmd->vertices.size() % 6 == 0) FixQuadDiagonals(batch_.data() + at, cmd->vertices.size());
     }
     Flush();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+bool SdlRenderer::CopyShrunk(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& dst, SDL_Texture* target) {
+    const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    if (w <= 0 || h <= 0 || w > info.width || h > info.height || (w == info.width && h == info.height)) return false;
+    SDL_Texture*& scratch = scratch_[{w, h}];
+    if (!scratch) {
+        if (scratch_.size() > kMaxScratch) {
+            for (auto& [size, t] : scratch_)
+                if (t) SDL_DestroyTexture(t);
+            scratch_.clear();
+            return CopyShrunk(tex, info, dst, target);
+        }
+        scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!scratch) return false;
+        SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &mode);
+    SDL_SetRenderTarget(renderer_, scratch);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    const bool scaled = SDL_RenderCopy(renderer_, tex, nullptr, nullptr) == 0;
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (!scaled) return false;
+    const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+    return SDL_RenderCopyF(renderer_, scratch, nullptr, &at) == 0;
 }
 
 void SdlRenderer::EndFrame() {
@@ -331,6 +479,8 @@ void SdlRenderer::EndFrame() {
         SDL_RenderFlush(renderer_);
     }
     text_->EndFrame();
+    if (meshCache_) meshCache_->EndFrame();
+    worldBounds_.clear();
 }
 
 bool SdlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
@@ -403,6 +553,7 @@ void SdlRenderer::DestroyTexture(draw::TextureId id) {
     if (it == textures_.end()) return;
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
+    touched_.erase(id);
 }
 
 std::optional<TextureInfo> SdlRenderer::GetTextureInfo(draw::TextureId id) const {

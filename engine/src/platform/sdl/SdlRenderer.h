@@ -1,14 +1,17 @@
 #pragma once
 // SDL2 drawing: a window (hardware renderer when there is one, else software) or an
 // offscreen RGBA surface with the software renderer. Triangles go through
-// SDL_RenderGeometry, batched while texture and clip stay the same.
+// SDL_RenderGeometry, batched while texture and clip stay the same; with the software
+// renderer, large meshes that stay put are copied from textures (SdlMeshCache).
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "SdlMeshCache.h"
 #include "SdlText.h"
 #include "engine/platform/Renderer.h"
 
@@ -34,6 +37,7 @@ public:
               std::optional<Color> clear) override;
     void EndFrame() override;
     const draw::TextMeasurer& Measurer() const override { return *text_; }
+    CacheStats Caches() const override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     void SetKeepLastFrame(bool keep) override { keepLastFrame_ = keep; }
 
@@ -58,6 +62,9 @@ private:
         TextureInfo info;
     };
     void Flush();
+    // Software renderer: `tex` shown at `dst`, smaller than it is, through a scratch texture.
+    // False when it does not apply and the caller draws the quad itself.
+    bool CopyShrunk(SDL_Texture* tex, const TextureInfo& info, const SDL_FRect& dst, SDL_Texture* target);
     void UpdateSize();
     draw::TextureId Store(SDL_Texture* t, int w, int h, bool target);
 
@@ -65,6 +72,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlText> text_;
+    std::unique_ptr<SdlMeshCache> meshCache_;
     bool videoInit_ = false;
     int width_ = 0, height_ = 0;
     bool fullscreen_ = false;
@@ -80,6 +88,21 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     bool batchOpaque_ = false;
     std::vector<SDL_FRect> rects_;
+    // World bounds of this frame's world commands.
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    std::unordered_map<const draw::Command*, Box> worldBounds_;
+    // Scratch textures of CopyShrunk by size; a handful of sizes are shown at once.
+    static constexpr size_t kMaxScratch = 16;
+    std::map<std::pair<int, int>, SDL_Texture*> scratch_;
+    // Software renderer: per render texture, its clear colour and the pixels drawn since.
+    struct Touched {
+        bool known = false;
+        SDL_Color clear{};
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    std::unordered_map<draw::TextureId, Touched> touched_;
     SDL_Color rectColor_{};
 };
 

@@ -16,8 +16,12 @@ constexpr const char* kCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular
 constexpr const char* kCjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 // Face indices inside the Noto CJK collections.
 constexpr long kJp = 0, kKr = 1, kSc = 2, kTc = 3;
-constexpr size_t kMaxEntries = 512;
-constexpr size_t kMaxBytes = 64u << 20;
+// A frame shows a few dozen texts; the rest are kept for screens that come back. With
+// OpenGL every texture is a driver copy on the heap as well.
+constexpr size_t kMaxEntries = 256;
+constexpr size_t kMaxBytes = 8u << 20;
+// Each open font holds its face's tables and glyph caches (the CJK ones are large).
+constexpr size_t kMaxFonts = 24;
 
 int PixelSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), 4, 400); }
 }  // namespace
@@ -33,7 +37,7 @@ SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlText::~SdlText() {
     for (auto& [k, e] : cache_) SDL_DestroyTexture(e.texture);
     for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
     if (ok_) TTF_Quit();
 }
 
@@ -60,7 +64,11 @@ SdlText::Face SdlText::Pick(const draw::TextRun& run) const {
 TTF_Font* SdlText::Font(Face face, int px) const {
     auto key = std::make_pair(static_cast<int>(face), px);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) {
+        it->second.lastUsed = frame_;
+        if (it->second.fallback) return face == Latin ? nullptr : Font(Latin, px);
+        return it->second.font;
+    }
     const char* path = kLatin;
     long index = 0;
     switch (face) {
@@ -80,11 +88,11 @@ TTF_Font* SdlText::Font(Face face, int px) const {
     if (!f) {
         if (!warned_[face]) log::Error("Font {} (face {}) could not be opened: {}", path, index, TTF_GetError());
         warned_[face] = true;
-        f = face == Latin ? nullptr : Font(Latin, px);  // fall back on the Latin face
-    } else {
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        fonts_[key] = {nullptr, true, frame_};
+        return face == Latin ? nullptr : Font(Latin, px);  // fall back on the Latin face
     }
-    fonts_[key] = f;
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    fonts_[key] = {f, false, frame_};
     return f;
 }
 
@@ -191,6 +199,18 @@ void SdlText::Draw(const draw::TextRun& run, SDL_FRect box, float pixelSize) {
 
 void SdlText::EndFrame() {
     ++frame_;
+    if (fonts_.size() > kMaxFonts) {
+        // Close the fonts used longest ago (never this frame's) down to three quarters.
+        std::vector<std::pair<long, std::pair<int, int>>> byUse;
+        for (auto& [k, f] : fonts_) byUse.emplace_back(f.lastUsed, k);
+        std::sort(byUse.begin(), byUse.end());
+        for (auto& [used, key] : byUse) {
+            if (fonts_.size() <= kMaxFonts * 3 / 4 || used >= frame_ - 1) break;
+            auto it = fonts_.find(key);
+            if (it->second.font) TTF_CloseFont(it->second.font);
+            fonts_.erase(it);
+        }
+    }
     if (cache_.size() <= kMaxEntries && bytes_ <= kMaxBytes) return;
     // Drop the least recently used textures (never this frame's) down to three quarters.
     std::vector<std::pair<long, std::string>> order;

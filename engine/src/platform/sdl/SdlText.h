@@ -1,7 +1,8 @@
 #pragma once
 // SDL_ttf text: DejaVu Sans for Latin and Vietnamese, Noto Sans CJK (by language) for
 // Chinese, Japanese and Korean. Glyph textures are rendered white and tinted per draw,
-// cached by (text, face, pixel size, wrap, alignment, outline) and evicted when unused.
+// cached by (text, face, pixel size, wrap, alignment, outline) and evicted when unused;
+// fonts of sizes no longer drawn are closed.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -28,6 +29,8 @@ public:
     void Draw(const draw::TextRun& run, SDL_FRect box, float pixelSize);
     void EndFrame();
     size_t cachedTextures() const { return cache_.size(); }
+    size_t cachedBytes() const { return bytes_; }
+    size_t openFonts() const { return fonts_.size(); }
 
     enum Face { Latin, LatinBold, Jp, Kr, Sc, Tc, CjkBoldJp, CjkBoldKr, CjkBoldSc, CjkBoldTc, FaceCount };
 
@@ -47,7 +50,15 @@ private:
     long frame_ = 0;
     size_t bytes_ = 0;
     std::unordered_map<std::string, Entry> cache_;
-    mutable std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    // Open fonts by (face, pixel size). A face that would not open falls back on the Latin
+    // face of that size, looked up again each time, so no font is held under two keys.
+    // Sizes that tweens pass through are closed again when unused (EndFrame).
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        bool fallback = false;
+        long lastUsed = 0;
+    };
+    mutable std::map<std::pair<int, int>, OpenFont> fonts_;
     mutable std::unordered_map<std::string, Vector2> measures_;
     mutable bool warned_[FaceCount] = {};
     EstimatedTextMeasurer estimate_;
