@@ -608,6 +608,19 @@ void AutoplayRoad::Walk() {
             if (shotRequest.empty()) next();
             return;
         }
+        if (walkPressed_ && shownSince_ <= walkPressedAt_ && walkRepresses_ < kWalkRepresses) {
+            engine::GameObject* again = walkPressed_.Get();
+            if (now - walkPressedAt_ < kWalkRepressSeconds) return;
+            if (again && Pressable(again) && Reachable(again) && OnScreen(again)) {
+                engine::log::Info("autoplay: nothing came of pressing {}, pressing again", again->name());
+                Press(again);
+                wait_ = kWalkPressFrames;
+                walkPressedAt_ = now;
+                ++walkRepresses_;
+                return;
+            }
+        }
+        walkPressed_ = nullptr;
         if (AnswerPopups(true)) return;
         // In play the picture waits for nothing over the match.
         if (GamePlayManager::Live() && WalkCloseStray()) return;
@@ -623,6 +636,9 @@ void AutoplayRoad::Walk() {
             if (Pressable(go) && Reachable(go) && OnScreen(go)) {
                 Press(go);
                 wait_ = kWalkPressFrames;
+                walkPressed_ = go;
+                walkPressedAt_ = now;
+                walkRepresses_ = 0;
                 next();
                 return;
             }

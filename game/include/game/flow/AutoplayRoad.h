@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 
 namespace engine {
 class GameObject;
@@ -110,6 +111,13 @@ private:
     void WatchStall();
     int wait_ = 0;
     double walkStepSince_ = -1;
+    // The walk's last press: a picture step after a press that changed no screen presses it
+    // again (a popup still moving in can let a click pass by), at most kWalkRepresses times.
+    static constexpr int kWalkRepresses = 2;
+    static constexpr double kWalkRepressSeconds = 1.5;
+    engine::Ref<engine::GameObject> walkPressed_;
+    double walkPressedAt_ = -1;
+    int walkRepresses_ = 0;
     double endedAt_ = -1;
     double resultShownAt_ = -1;
     double lastMiniGameTap_ = -1e9;
