@@ -103,6 +103,14 @@ TEST_F(MiniGame4ScreenshotTest, InPlayAndAtTheWinBanner) {
     for (int f = 0; f < 600 && fish->Data.Damage < 40; ++f) drive->HoldAt(drive->NearestEatable()->transform().position());
     drive->Release();
     Frames(30);
+    // The skip button at the top right reads its label from the language tables.
+    engine::Transform* skipLabel = gm->btnSkip.Get()->transform().Find("Label");
+    ASSERT_NE(skipLabel, nullptr);
+    auto* skipText = skipLabel->gameObject()->GetComponent<engine::ui::Text>();
+    ASSERT_NE(skipText, nullptr);
+    EXPECT_TRUE(gm->btnSkip.Get()->activeInHierarchy());
+    EXPECT_EQ(screen_texts::TableKey(*skipText), "ID_MINIGAME_SKIP");
+    EXPECT_TRUE(ShowsText("Skip"));
     EXPECT_TRUE(ShootInEnglishAndChinese("minigame4_play", {}, 5000));
     // Strong enough at once, so the drawn run stays short.
     fish->Data.Damage = DamageOf(board->Boss.Get());
