@@ -117,6 +117,14 @@ TEST_F(MiniGame4ScreenshotTest, InPlayAndAtTheWinBanner) {
     ASSERT_TRUE(drive->PlayToTheBoss(60 * 20));
     ASSERT_TRUE(FramesUntil([&] { return gm->UIMinigame4.Get()->WinGo.Get()->activeSelf(); }, 400));
     Frames(20);
+    // The view at the banner ends a little past the sea's swim bound, the fight in its right
+    // part, not in its left half before empty water.
+    auto* cam = board->MainCamera.Get()->GetComponent<engine::draw::Camera>();
+    const float camX = cam->transform().position().x, halfWidth = cam->aspect() * cam->orthographicSize;
+    EXPECT_LE(camX + halfWidth, board->rightbottomPos.x + 2.5f);
+    const float bossX = board->Boss.Get()->transform().position().x;
+    EXPECT_GT(bossX, camX) << "the boss stands right of the view's middle";
+    EXPECT_LT(bossX, camX + halfWidth);
     EXPECT_TRUE(ShootInEnglishAndChinese("minigame4_banner", {}, 5000));
 }
 
