@@ -103,12 +103,28 @@ TEST_F(MiniGame4ScreenshotTest, InPlayAndAtTheWinBanner) {
     for (int f = 0; f < 600 && fish->Data.Damage < 40; ++f) drive->HoldAt(drive->NearestEatable()->transform().position());
     drive->Release();
     Frames(30);
+    // The skip button at the top right reads its label from the language tables.
+    engine::Transform* skipLabel = gm->btnSkip.Get()->transform().Find("Label");
+    ASSERT_NE(skipLabel, nullptr);
+    auto* skipText = skipLabel->gameObject()->GetComponent<engine::ui::Text>();
+    ASSERT_NE(skipText, nullptr);
+    EXPECT_TRUE(gm->btnSkip.Get()->activeInHierarchy());
+    EXPECT_EQ(screen_texts::TableKey(*skipText), "ID_MINIGAME_SKIP");
+    EXPECT_TRUE(ShowsText("Skip"));
     EXPECT_TRUE(ShootInEnglishAndChinese("minigame4_play", {}, 5000));
     // Strong enough at once, so the drawn run stays short.
     fish->Data.Damage = DamageOf(board->Boss.Get());
     ASSERT_TRUE(drive->PlayToTheBoss(60 * 20));
     ASSERT_TRUE(FramesUntil([&] { return gm->UIMinigame4.Get()->WinGo.Get()->activeSelf(); }, 400));
     Frames(20);
+    // The view at the banner ends a little past the sea's swim bound, the fight in its right
+    // part, not in its left half before empty water.
+    auto* cam = board->MainCamera.Get()->GetComponent<engine::draw::Camera>();
+    const float camX = cam->transform().position().x, halfWidth = cam->aspect() * cam->orthographicSize;
+    EXPECT_LE(camX + halfWidth, board->rightbottomPos.x + 2.5f);
+    const float bossX = board->Boss.Get()->transform().position().x;
+    EXPECT_GT(bossX, camX) << "the boss stands right of the view's middle";
+    EXPECT_LT(bossX, camX + halfWidth);
     EXPECT_TRUE(ShootInEnglishAndChinese("minigame4_banner", {}, 5000));
 }
 

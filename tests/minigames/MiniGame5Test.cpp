@@ -126,6 +126,15 @@ TEST_F(MiniGame5Test, LevelTwoCrossesTwoColumnsAndWins) {
     ASSERT_EQ(board->list_Bots.size(), 4u);
     EXPECT_EQ(board->colums, 2);
     EXPECT_EQ(board->Boss.Get()->transform().localScale().x, 2);
+    // Each number's line stays inside its own cell (0.9 tall), clear of the cell above.
+    auto numberInCell = [](GameObject* root, engine::draw::TextMesh* txt) {
+        const float rise = txt->transform().position().y - root->transform().position().y;
+        return rise + txt->fontSize / 2 <= 0.45f && rise - txt->fontSize / 2 >= -0.45f;
+    };
+    EXPECT_TRUE(numberInCell(board->Player.Get(),
+                             board->Player.Get()->GetComponent<PlayerController_Minigame05>()->txt_Damage.Get()));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(numberInCell(Bot(i), Bot(i)->GetComponent<BotController_Minigame05>()->txt_Damage.Get())) << "bot " << i;
     Tap(Bot(2));  // the far column is out of reach: nothing happens, taps stay on
     EXPECT_EQ(Strength(), 3);
     EXPECT_TRUE(board->isCanClick);

@@ -154,6 +154,7 @@ void GameController_Minigame04::Init_All(int level) {
         lefttopPos = cam->LeftTop;
         rightbottomPos = level == 2 ? cam->BottomRight_lv2 : cam->BottomRight;
         if (level == 2) cam->offsets = 5;
+        cam->rightEnd = std::max(lefttopPos.x, rightbottomPos.x) + 2;
     }
     if (level == 2) SetTutorialDone();
     UpdateTextColorAll();
@@ -320,6 +321,12 @@ engine::Rect CameraController_Minigame04::CameraBound() const {
     return {p.x, p.y, PixelScale() * orthographicSize, orthographicSize};
 }
 
+float CameraController_Minigame04::FollowX(float fishX) const {
+    auto* c = mCamera.Get();
+    const float halfWidth = (c ? c->aspect() : 1) * (c ? c->orthographicSize : orthographicSize);
+    return std::min(fishX + offsets, rightEnd - halfWidth);
+}
+
 float CameraController_Minigame04::PixelScale() const {
     auto* c = mCamera.Get();
     return c ? c->aspect() : 1;
@@ -328,7 +335,7 @@ float CameraController_Minigame04::PixelScale() const {
 void CameraController_Minigame04::UpdatePos(Vector3 position, bool isForce) {
     const Vector3 cur = transform().position();
     GameObject* fish = Player.Get();
-    if (SnapWithBoundEnvironment) v = {(fish ? fish->transform().position().x : position.x) + offsets, cur.y, cur.z};
+    if (SnapWithBoundEnvironment) v = {FollowX(fish ? fish->transform().position().x : position.x), cur.y, cur.z};
     else v = {position.x, position.y, v.z};
     if (isForce) {
         transform().SetPosition(v);
@@ -343,7 +350,7 @@ void CameraController_Minigame04::FixedUpdate() {
     if (!isFollow || !fish) return;
     Vector3 p = transform().position();
     const float dt = engine::Time::fixedDeltaTime();
-    p.x = engine::ui::SmoothDamp(p.x, fish->transform().position().x + offsets, velocity.x, smootTime, dt);
+    p.x = engine::ui::SmoothDamp(p.x, FollowX(fish->transform().position().x), velocity.x, smootTime, dt);
     transform().SetPosition(p);
 }
 

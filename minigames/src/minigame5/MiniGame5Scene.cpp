@@ -43,10 +43,16 @@ std::vector<Vector3> Slots(const Json& j, const char* key) {
 }
 
 // The strength number floats above a board object and stays upright while the look turns.
-draw::TextMesh* Number(GameObject* root, float above) {
+draw::TextMesh* Number(GameObject* root, float above, float size = 0.42f) {
     auto* go = GameObject::Create("txt_Damage", &root->transform());
     go->transform().SetLocalPosition({0, above, 0});
-    return kit::Label(go, 0.42f, engine::Color::White());
+    return kit::Label(go, size, engine::Color::White());
+}
+// A fish on the board sits low in its cell (0.9 tall) and keeps its number in the cell's top,
+// clear of the cell above.
+draw::TextMesh* CellNumber(GameObject* root, GameObject* body) {
+    if (body) body->transform().SetLocalPosition({0, -0.1f, 0});
+    return Number(root, 0.28f, 0.32f);
 }
 
 // A plain look for a root whose asset is not in the catalogue.
@@ -241,7 +247,7 @@ void GameController_Minigame05::InitPlayer() {
     GameObject* body = kit::DressLook(root, fishId, u ? u->BladeIdSelected : "", {bodyScale, bodyScale, bodyScale});
     if (!body) body = PlainLook(root, engine::Color::FromHex("#ff8c1a"), 0.8f, false);
     pc->playerBody = body;
-    pc->txt_Damage = Number(root, 0.55f);
+    pc->txt_Damage = CellNumber(root, body);
     Player = root;
 }
 
@@ -261,7 +267,7 @@ void GameController_Minigame05::InitBot(int level) {
         GameObject* body = kit::DressLook(root, look, "katana", {-bodyScale, bodyScale, bodyScale});
         if (!body) body = PlainLook(root, engine::Color::FromHex("#9a6ad6"), 0.8f, true);
         bc->body = body;
-        bc->txt_Damage = Number(root, 0.55f);
+        bc->txt_Damage = CellNumber(root, body);
         list_Bots.push_back(root);
     }
 }

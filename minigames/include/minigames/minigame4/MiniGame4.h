@@ -3,6 +3,7 @@
 // field of numbered fish; touching one whose number is not above its own eats it and adds
 // the number, a bigger one pushes it back and eats it. Magnets pull the fish around them into
 // the player; the boss at the end wins or loses the game.
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -256,8 +257,12 @@ public:
     float orthographicSize = 0;
     float originCameraY = 0;
     engine::Vector3 v{};
+    // The sea's right end for the level being played: the view stops there (with a strip of
+    // sea past the last place the fish can swim) instead of running ahead into empty water.
+    float rightEnd = std::numeric_limits<float>::infinity();
 
     engine::Rect CameraBound() const;
+    float FollowX(float fishX) const;
     float PixelScale() const;
     void UpdatePos(engine::Vector3 position, bool isForce);
 
