@@ -155,6 +155,7 @@ TEST_F(LiveOffersTest, LegendOfferCoversTheHomePlayThenOffersThreeBlades) {
     EXPECT_FALSE(offer->chooseBlade->activeSelf());
     EXPECT_TRUE(offer->btnPlayHome->activeSelf());
     EXPECT_FALSE(offer->btnPlayEndGame->activeSelf());
+    EXPECT_FALSE(offer->btnNext->activeSelf()) << "one green button leads on, not two";
     EXPECT_FALSE(home->btnPlay->activeSelf()) << "the host's Play is hidden";
     const auto own = ui::RectTransform::Of(offer->btnPlayHome.Get())->GetScreenRect().center();
     const auto host = ui::RectTransform::Of(home->btnPlay.Get())->GetScreenRect().center();
@@ -195,6 +196,11 @@ TEST_F(LiveOffersTest, WidgetAndLegendOfferDrawnInEnglishAndChinese) {
         Frames(30);
         auto* offer = mgr->GetGUI<OfferLegendWeapon>(kOffer);
         EXPECT_TRUE(offer->mermaid->activeSelf()) << "the mermaid's message first";
+        EXPECT_EQ(int(offer->btnNext->activeSelf()) + int(offer->btnPlayHome->activeSelf()) +
+                      int(offer->btnPlayEndGame->activeSelf()),
+                  1)
+            << "one green button leads on";
+        EXPECT_GE(offer->mermaid->transform().Find("Mermaid/Face")->children().size(), 4u) << "a face on the mermaid";
         EXPECT_TRUE(ShootScreen("legend_offer"));
         offer->OnClickPlay();
         Frames(5);

@@ -206,6 +206,17 @@ TEST_F(MapOceanTest, MapOceanDrawnInEnglishAndChinese) {
         int doors = 0;
         for (auto& child : ocean->OceanChilds) doors += child && child->gameObject()->activeInHierarchy() ? 1 : 0;
         EXPECT_GE(doors, 5);
+        // A locked door keeps its name bright and shows a padlock of several parts.
+        int locked = 0;
+        for (auto& child : ocean->OceanChilds) {
+            if (!child || !child->LockGo || !child->LockGo->activeInHierarchy()) continue;
+            ++locked;
+            EXPECT_EQ(child->OceanNameText->tint, engine::Color::White()) << child->mapId;
+            engine::Transform* lock = child->LockGo->transform().Find("Lock");
+            ASSERT_NE(lock, nullptr);
+            EXPECT_GE(lock->children().size(), 4u) << "a padlock: shackle, body and keyhole";
+        }
+        EXPECT_GT(locked, 0) << "a fresh player has locked doors";
         EXPECT_TRUE(ShootScreen("map_ocean_list"));
         // The popup: the map's title and its boss drawn on the stage.
         ocean->OnOceanChildClicked(ocean->FindChild("atlantic"));

@@ -18,6 +18,7 @@
 #include "engine/Json.h"
 #include "engine/Port.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -481,6 +482,11 @@ TEST_F(ShopScreenshotTest, EveryTabInEnglishAndChinese) {
                 EXPECT_EQ(shop->listShop[other]->gameObject()->activeSelf(), other == tab) << tabs[tab];
             EXPECT_GT(shop->listShop[tab]->gameObject()->GetComponentsInChildren<engine::ui::Text>(false).size(), 3u)
                 << tabs[tab] << " shows its cards";
+            // Nothing is drawn over a card's picture but the picture itself.
+            for (engine::ui::Button* b : shop->listShop[tab]->gameObject()->GetComponentsInChildren<engine::ui::Button>(false))
+                if (b->gameObject()->name() == "btnLocked") {
+                    EXPECT_TRUE(b->gameObject()->transform().children().empty()) << tabs[tab] << ": a bar above the picture";
+                }
             EXPECT_TRUE(ShootScreen("shop_" + std::string(tabs[tab])));
         }
         // The receipt of a bought pack: its fish, blade and trail each on a card of its own,

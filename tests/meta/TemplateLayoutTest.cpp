@@ -489,3 +489,18 @@ TEST_F(TemplateLayoutTest, TheTutorialGuideLeavesTheJoystickAndThePlayersNameCle
         EXPECT_FALSE(Overlap(box(dialog), player)) << dialog << " covers the player's name";
     engine::DestroyImmediate(root);
 }
+
+// On the endless map the level card and the boss banner can show together: both read.
+TEST_F(TemplateLayoutTest, TheEndlessLevelCardAndTheBossBannerDoNotCoverEachOther) {
+    engine::ui::Canvas::SetScreenSize({1920, 1080});
+    GameObject* root = GUIScreens::LoadTemplate("UIGamePlay", nullptr);
+    ASSERT_NE(root, nullptr);
+    engine::Transform* boss = root->transform().Find("BossAppear");
+    engine::Transform* level = root->transform().Find("EndlessBeginGo");
+    ASSERT_TRUE(boss && level);
+    boss->gameObject()->SetActive(true);
+    level->gameObject()->SetActive(true);
+    engine::ui::UISystem::Instance().UpdateLayout();
+    EXPECT_FALSE(Overlap(ScreenBox(boss->gameObject()), ScreenBox(level->gameObject()), 0));
+    engine::DestroyImmediate(root);
+}

@@ -48,6 +48,7 @@ void OfferLegendWeapon::BindRefs() {
     if (!refs.Check()) throw std::runtime_error(refs.error());
     btnPlayHome = home->gameObject();
     btnPlayEndGame = endGame->gameObject();
+    btnNext = next->gameObject();
     for (engine::ui::Button* b : {home, endGame, next}) b->onClick.Add(ENGINE_DELEGATE(void(), this, OnClickPlay));
     e1->onClick.Add(ENGINE_DELEGATE(void(), this, OnClickEquip1));
     e2->onClick.Add(ENGINE_DELEGATE(void(), this, OnClickEquip2));
@@ -67,8 +68,10 @@ bool OfferLegendWeapon::Show(const GUIParams& parameters) {
         GUITransform::PlaceOnto(own->transform(), host->transform());
         return true;
     };
-    if (!cover(btnPlayHome, HostPlay(GUIName::GUI_ChoseFishHandler)))
-        cover(btnPlayEndGame, HostPlay(GUIName::GUI_EndGameV2Handler));
+    const bool covered = cover(btnPlayHome, HostPlay(GUIName::GUI_ChoseFishHandler)) ||
+                         cover(btnPlayEndGame, HostPlay(GUIName::GUI_EndGameV2Handler));
+    // Over a host's Play the offer's own Play leads on; Next stands in only without one.
+    SetActive(btnNext, !covered);
     return GUIBase::Show(parameters);
 }
 

@@ -85,7 +85,8 @@ void OceanChild::SetUnlock(bool unlocked) {
     SetActive(OceanButton, unlocked);
     const engine::Color tint = unlocked ? engine::Color::White() : engine::Color{0.5f, 0.5f, 0.5f, 1};
     if (engine::ui::Image* i = OceanIconImage.Get()) i->tint = tint;
-    if (engine::ui::Text* t = OceanNameText.Get()) t->tint = tint;
+    // The name sits below the lock's shade and stays readable on a locked door.
+    if (engine::ui::Text* t = OceanNameText.Get()) t->tint = engine::Color::White();
 }
 
 void OceanChild::SetStatus(bool selected) { SetActive(selectedGo, selected); }

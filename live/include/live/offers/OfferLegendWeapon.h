@@ -11,6 +11,7 @@ public:
     engine::Ref<engine::GameObject> chooseBlade;
     engine::Ref<engine::GameObject> btnPlayHome;
     engine::Ref<engine::GameObject> btnPlayEndGame;
+    engine::Ref<engine::GameObject> btnNext;
 
     static void Register();
     void BindRefs();
