@@ -14,11 +14,13 @@
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "engine/Device.h"
+#include "engine/platform/Platform.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "framework/gui/GUIBase.h"
+#include "framework/services/LocalizationSettings.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
@@ -225,4 +227,27 @@ protected:
 
 private:
     MatchRunOptions run;
+};
+
+// A match whose result screens are drawn on the offscreen back end (1280 x 720), with the
+// popups that could stand over them scripted; English again afterwards.
+class OffscreenResultTest : public MatchTest {
+protected:
+    std::vector<int> ScriptedIds() const override {
+        return {GUIName::GUI_ReviveHandler, GUIName::GUI_BonusMiniFishHandler, GUIName::GUI_OfferProgressionHandler,
+                GUIName::GUI_MapOceanHandler, GUIName::GUI_EndlessTutorialHandler};
+    }
+    void SetUp() override {
+        MatchTest::SetUp();
+        engine::PlatformConfig c;
+        c.mode = engine::PlatformMode::Offscreen;
+        c.width = 1280;
+        c.height = 720;
+        ASSERT_TRUE(engine::Platform::Init(c));
+    }
+    void TearDown() override {
+        MatchTest::TearDown();
+        engine::Platform::Shutdown();
+        LocalizationSettings::SelectLocale("en");
+    }
 };

@@ -41,11 +41,7 @@ protected:
     PackOfferLooksTest() : BootedGameTest("offerlooks") {}
     void SetUp() override {
         BootedGameTest::SetUp();
-        engine::PlatformConfig c;
-        c.mode = engine::PlatformMode::Offscreen;
-        c.width = 1280;
-        c.height = 720;
-        ASSERT_TRUE(engine::Platform::Init(c));
+        ASSERT_TRUE(InitOffscreenPlatform());
     }
     void TearDown() override {
         ChoseFish::lastSelectFishId.clear();

@@ -31,11 +31,7 @@ protected:
     PackOffersScreenshotTest() : BootedGameTest("offerpacks_shots") {}
     void SetUp() override {
         BootedGameTest::SetUp();
-        engine::PlatformConfig c;
-        c.mode = engine::PlatformMode::Offscreen;
-        c.width = 1280;
-        c.height = 720;
-        ASSERT_TRUE(engine::Platform::Init(c));
+        ASSERT_TRUE(InitOffscreenPlatform());
     }
     void TearDown() override {
         ChoseFish::lastSelectFishId.clear();

@@ -17,25 +17,7 @@
 
 namespace {
 
-class ResultCardTest : public MatchTest {
-protected:
-    std::vector<int> ScriptedIds() const override {
-        return {GUIName::GUI_ReviveHandler, GUIName::GUI_BonusMiniFishHandler, GUIName::GUI_OfferProgressionHandler,
-                GUIName::GUI_MapOceanHandler, GUIName::GUI_EndlessTutorialHandler};
-    }
-    void SetUp() override {
-        MatchTest::SetUp();
-        engine::PlatformConfig c;
-        c.mode = engine::PlatformMode::Offscreen;
-        c.width = 1280;
-        c.height = 720;
-        ASSERT_TRUE(engine::Platform::Init(c));
-    }
-    void TearDown() override {
-        MatchTest::TearDown();
-        engine::Platform::Shutdown();
-        LocalizationSettings::SelectLocale("en");
-    }
+class ResultCardTest : public OffscreenResultTest {
 };
 
 engine::Rect ScreenRectOf(engine::GameObject* root, const char* name) {

@@ -17,26 +17,8 @@
 
 namespace {
 
-class ResultScreenshotTest : public MatchTest {
+class ResultScreenshotTest : public OffscreenResultTest {
 protected:
-    std::vector<int> ScriptedIds() const override {
-        return {GUIName::GUI_ReviveHandler, GUIName::GUI_BonusMiniFishHandler, GUIName::GUI_OfferProgressionHandler,
-                GUIName::GUI_MapOceanHandler, GUIName::GUI_EndlessTutorialHandler};
-    }
-    void SetUp() override {
-        MatchTest::SetUp();
-        engine::PlatformConfig c;
-        c.mode = engine::PlatformMode::Offscreen;
-        c.width = 1280;
-        c.height = 720;
-        ASSERT_TRUE(engine::Platform::Init(c));
-    }
-    void TearDown() override {
-        MatchTest::TearDown();
-        engine::Platform::Shutdown();
-        LocalizationSettings::SelectLocale("en");
-    }
-
     // Saves the frame in each language once the panel's animations are over.
     void Shoot(const std::string& stem, EndGameBase* screen, engine::ui::Text* localised) {
         ASSERT_NE(screen, nullptr);

@@ -30,6 +30,15 @@ inline ::testing::AssertionResult SaveTestScreenshot(const std::string& name, st
     return ::testing::AssertionSuccess();
 }
 
+// The offscreen back end at 1280 x 720, for fixtures that boot a game themselves.
+inline bool InitOffscreenPlatform() {
+    engine::PlatformConfig c;
+    c.mode = engine::PlatformMode::Offscreen;
+    c.width = 1280;
+    c.height = 720;
+    return engine::Platform::Init(c);
+}
+
 class ScreenTest : public EngineTest {
 protected:
     explicit ScreenTest(engine::PlatformMode mode = engine::PlatformMode::Null) : mode_(mode) {}
