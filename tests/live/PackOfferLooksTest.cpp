@@ -30,28 +30,16 @@
 #include "meta/shop/GUI_IAPItem.h"
 #include "meta/shop/ShopScreen.h"
 #include "ChinaNewbieView.h"
+#include "OfferGameFixture.h"
 #include "support/BootFixture.h"
 #include "support/ScreenFixture.h"
 
 namespace {
 GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
 
-class PackOfferLooksTest : public BootedGameTest {
+class PackOfferLooksTest : public OfferGameTest {
 protected:
-    PackOfferLooksTest() : BootedGameTest("offerlooks") {}
-    void SetUp() override {
-        BootedGameTest::SetUp();
-        ASSERT_TRUE(InitOffscreenPlatform());
-    }
-    void TearDown() override {
-        ChoseFish::lastSelectFishId.clear();
-        ChoseFish::lastSelectBladeId.clear();
-        ChoseFish::lastSelectTrailId.clear();
-        BootedGameTest::TearDown();
-        GUIScreens::ClearRegistrations();  // the next boot registers every screen again
-        engine::Platform::Shutdown();
-        LocalizationSettings::SelectLocale("en");
-    }
+    PackOfferLooksTest() : OfferGameTest("offerlooks", engine::PlatformMode::Offscreen) {}
     void BootToHome() {
         PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
         PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);

@@ -19,6 +19,7 @@
 #include "live/offers/QmWellcomeNewbiePopup.h"
 #include "meta/home/ChoseFish.h"
 #include "ChinaNewbieView.h"
+#include "OfferGameFixture.h"
 #include "support/BootFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/ScreenTexts.h"
@@ -26,21 +27,9 @@
 namespace {
 GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
 
-class PackOffersScreenshotTest : public BootedGameTest, public ::testing::WithParamInterface<const char*> {
+class PackOffersScreenshotTest : public OfferGameTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    PackOffersScreenshotTest() : BootedGameTest("offerpacks_shots") {}
-    void SetUp() override {
-        BootedGameTest::SetUp();
-        ASSERT_TRUE(InitOffscreenPlatform());
-    }
-    void TearDown() override {
-        ChoseFish::lastSelectFishId.clear();
-        ChoseFish::lastSelectBladeId.clear();
-        ChoseFish::lastSelectTrailId.clear();
-        BootedGameTest::TearDown();
-        GUIScreens::ClearRegistrations();  // the next boot registers every screen again
-        engine::Platform::Shutdown();
-    }
+    PackOffersScreenshotTest() : OfferGameTest("offerpacks_shots", engine::PlatformMode::Offscreen) {}
     void Shoot(int screen, const GUIParams& params, const std::string& name) {
         engine::log::Capture cap;
         Gui()->ShowGUI(screen, params);

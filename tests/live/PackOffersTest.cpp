@@ -36,6 +36,7 @@
 #include "sdk/desktop/DesktopSdk.h"
 #include "sdk/desktop/SdkConfig.h"
 #include "ChinaNewbieView.h"
+#include "OfferGameFixture.h"
 #include "support/BootFixture.h"
 
 namespace {
@@ -46,21 +47,9 @@ constexpr const char* kMightyKey = "com.kelvane.mightymarine";
 
 GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
 
-class PackOffersTest : public BootedGameTest {
+class PackOffersTest : public OfferGameTest {
 protected:
-    PackOffersTest() : BootedGameTest("offerpacks") {}
-    void SetUp() override {
-        BootedGameTest::SetUp();
-        ASSERT_TRUE(engine::Platform::Init(engine::PlatformMode::Null));
-    }
-    void TearDown() override {
-        ChoseFish::lastSelectFishId.clear();
-        ChoseFish::lastSelectBladeId.clear();
-        ChoseFish::lastSelectTrailId.clear();
-        BootedGameTest::TearDown();
-        GUIScreens::ClearRegistrations();  // the next boot registers every screen again
-        engine::Platform::Shutdown();
-    }
+    PackOffersTest() : OfferGameTest("offerpacks", engine::PlatformMode::Null) {}
     // The desktop SDK of the next boot: a channel with real (stand-in) ads.
     void AdChannel(const std::string& shopVideo) {
         std::ofstream(dir / "sdk.json") << R"({"channel": "oppo", "ads": {"readySeconds": 0, "showSeconds": 1,

@@ -56,6 +56,20 @@ void RoomClient::Impl::Finish(Request& req, bool ok, std::string error, int code
     if (done) Emit([done = std::move(done), ok, error = std::move(error)] { done(ok, error); });
 }
 
+bool RoomClient::Impl::TakeReservation(const HttpResult& r, Request& req, Reservation& res) {
+    if (!r.ok) {
+        int code;
+        std::string text;
+        ReadRefusal(r, code, text);
+        Finish(req, false, text, code);
+        return false;
+    }
+    std::string error;
+    if (ReadReservation(r.body, res, error)) return true;
+    Finish(req, false, error, kErrorUnreachable);
+    return false;
+}
+
 void RoomClient::Impl::Refuse(Done done, std::string error, int code) {
     lastError = code;
     if (done) Emit([done = std::move(done), error = std::move(error)] { done(false, error); });

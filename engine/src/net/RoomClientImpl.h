@@ -227,6 +227,8 @@ struct RoomClient::Impl {
     // ---- helpers (RoomClient.cpp) ----
     void Emit(std::function<void()> f) { due.push_back(std::move(f)); }
     void Finish(Request& req, bool ok, std::string error, int code = 0);
+    // The seat a matchmaking answer reserves; a refusal or a bad answer finishes the request.
+    bool TakeReservation(const HttpResult& r, Request& req, room::Reservation& res);
     void Refuse(Done done, std::string error, int code);
     uint64_t Post(const std::string& path, const Json& body);
     void SendRoom(std::string_view type, const Json& payload);

@@ -8,15 +8,8 @@ namespace engine::net {
 using namespace room;
 
 void RoomClient::Impl::OnLobbyReply(const HttpResult& r) {
-    if (!r.ok) {
-        int code;
-        std::string text;
-        ReadRefusal(r, code, text);
-        return Finish(lobbyReq, false, text, code);
-    }
     Reservation res;
-    std::string error;
-    if (!ReadReservation(r.body, res, error)) return Finish(lobbyReq, false, error, kErrorUnreachable);
+    if (!TakeReservation(r, lobbyReq, res)) return;
     lobby.link = links.Open(SocketUrl(res), static_cast<int>(requestTimeout * 1000));
     lobbyReq.step = Step::Opening;
 }

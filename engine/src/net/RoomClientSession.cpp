@@ -82,15 +82,8 @@ std::string RoomClient::Impl::SocketUrl(const Reservation& r) const {
 }
 
 void RoomClient::Impl::OnRoomReply(const HttpResult& r) {
-    if (!r.ok) {
-        int code;
-        std::string text;
-        ReadRefusal(r, code, text);
-        return Finish(roomReq, false, text, code);
-    }
     Reservation res;
-    std::string error;
-    if (!ReadReservation(r.body, res, error)) return Finish(roomReq, false, error, kErrorUnreachable);
+    if (!TakeReservation(r, roomReq, res)) return;
     session = Session{};
     session.roomId = res.roomId;
     session.sessionId = res.sessionId;
