@@ -121,6 +121,9 @@ void RunMatches(benchmark::State& state, const MatchPick& pick) {
         state.counters["bodies"] = bodies / samples;
     }
     std::filesystem::remove_all(dir);
+    // Benchmarks after this one draw and play by hand.
+    draw::DrawSystem::Instance().drawEnabled = true;
+    MatchRunOptions::Current() = MatchRunOptions{};
 }
 void BM_AutoplayMatch120s(benchmark::State& state) { RunMatches(state, {"sharky", "woodsword", "atlantic"}); }
 BENCHMARK(BM_AutoplayMatch120s)->Unit(benchmark::kMillisecond)->Iterations(3);

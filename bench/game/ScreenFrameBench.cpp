@@ -12,6 +12,7 @@
 #include "data/player/UserDataService.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "engine/draw/DrawSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -47,6 +48,7 @@ struct BootedOffscreen {
         PlatformConfig pc;
         pc.mode = PlatformMode::Offscreen;
         if (!Platform::Init(pc)) return false;
+        draw::DrawSystem::Instance().drawEnabled = true;  // a headless benchmark before may have turned it off
         Device::SetDataFolder(dir);
         auto& s = Settings::Instance();
         if (s.IsOpen()) s.Close();
