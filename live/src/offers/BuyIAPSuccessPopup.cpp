@@ -14,6 +14,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/services/AudioController.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/TextCase.h"
 #include "game/match/GamePlayManager.h"
 #include "live/offers/StoreOffer.h"
 #include "meta/popups/TextFormat.h"
@@ -26,10 +27,7 @@ void ShowText(const engine::Ref<engine::ui::Text>& text, bool on) {
     if (engine::ui::Text* t = text.Get()) t->gameObject()->SetActive(on);
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+using fw::Lower;
 
 // Points the text at a table entry (with its arguments), kept through language changes.
 void Entry(const engine::Ref<engine::ui::Text>& text, const std::string& key, std::vector<std::string> args = {}) {

@@ -15,6 +15,7 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/TextCase.h"
 #include "game/flow/GameService.h"
 #include "meta/home/ChoseFish.h"
 #include "meta/home/FishPreview.h"
@@ -28,10 +29,7 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (engine::GameObject* g = go.Get()) g->SetActive(on);
 }
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+using fw::Lower;
 
 const FishDataConfig* Catalogue() {
     const GameConfigManager* cfg = GameConfigManager::TryInstance();

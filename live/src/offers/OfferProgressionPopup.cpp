@@ -22,6 +22,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/TextCase.h"
 #include "meta/home/ChoseFish.h"
 #include "meta/popups/TextFormat.h"
 #include "meta/progression/UiArt.h"
@@ -39,10 +40,7 @@ UserDataService* Service() {
 
 GameConfigManager* Config() { return GameConfigManager::TryInstance(); }
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+using fw::Lower;
 
 void PointAt(engine::ui::Text* text, const std::string& key) {
     if (!text) return;

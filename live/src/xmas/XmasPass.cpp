@@ -15,15 +15,13 @@
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
 #include "framework/util/SoundName.h"
+#include "framework/util/TextCase.h"
 #include "meta/home/ChoseFish.h"
 #include "sdk/bridge/YtManager.h"
 
 namespace xmas_pass {
 namespace {
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+using fw::Lower;
 bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 const FishAssetsConfig* Art() {

@@ -21,6 +21,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizedManager.h"
+#include "framework/util/TextCase.h"
 #include "game/flow/GameService.h"
 #include "meta/home/MapOcean.h"
 #include "meta/popups/TextFormat.h"
@@ -36,10 +37,7 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (engine::GameObject* g = go.Get()) g->SetActive(on);
 }
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+using fw::Lower;
 
 // A named element of a shown screen's template; nothing when the screen is not built.
 engine::GameObject* ScreenElement(int screen, const std::string& name) {

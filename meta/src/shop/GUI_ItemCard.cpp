@@ -19,6 +19,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/TextCase.h"
 #include "game/flow/GameService.h"
 #include "meta/home/ChoseFish.h"
 #include "meta/home/FishPreview.h"
@@ -32,14 +33,8 @@ UserDataService* Service() {
     UserDataService* d = UserDataService::TryInstance();
     return d && d->UserData() ? d : nullptr;
 }
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
+using fw::Lower;
+using fw::Upper;
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (engine::GameObject* g = go.Get()) g->SetActive(on);
 }

@@ -24,6 +24,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIWidgets.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/TextCase.h"
 #include "game/flow/GameService.h"
 #include "game/hud/CoinUpdate.h"
 #include "game/hud/DiamondUpdate.h"
@@ -50,10 +51,7 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
 void SetShown(const engine::Ref<engine::ui::Text>& t, bool on) {
     if (engine::ui::Text* text = t.Get()) text->gameObject()->SetActive(on);
 }
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+using fw::Lower;
 void PlayPress() {
     if (GameService* gs = GameService::TryInstance()) gs->PlayBtnPress();
 }

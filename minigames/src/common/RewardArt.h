@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "framework/util/TextCase.h"
 
 namespace engine::ui {
 class Text;
@@ -15,7 +16,7 @@ class Text;
 
 namespace reward_art {
 
-std::string Lower(std::string s);
+using fw::Lower;
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on);
 // Points the text at an entry of "Localizatiion".
 void PointAt(engine::ui::Text* text, const std::string& key);
