@@ -10,7 +10,7 @@
 namespace online::ui {
 
 namespace {
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 }  // namespace
 
 void Show(int id, const GUIParams& parameters) {

@@ -6,6 +6,7 @@
 #include "data/config/FirebaseConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "framework/gui/GUIManagerBase.h"
 #include "game/flow/GameMode.h"
 #include "game/match/GameState.h"
 #include "game/match/MatchSetup.h"
@@ -13,7 +14,6 @@
 class UserDataService;
 struct UserData;
 class GameService;
-class GUIManagerBase;
 
 namespace match {
 // The live manager of a type, or null, for reads to which it is optional.
@@ -27,7 +27,7 @@ UserDataService* Data();
 UserData* User();
 GameService* Flow();
 const FirebaseConfig& Remote();
-GUIManagerBase* Gui();
+using fw::Gui;
 void Sound(const std::string& clip);
 void StopLoopingSound();
 void Music(const std::string& clip);

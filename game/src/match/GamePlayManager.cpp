@@ -88,8 +88,6 @@ const FirebaseConfig& Remote() {
     return gs && gs->FirebaseRemoteConfig ? *gs->FirebaseRemoteConfig : defaults;
 }
 
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
-
 void Sound(const std::string& clip) {
     if (auto* audio = Existing<AudioController>()) audio->PlaySFX(clip);
 }

@@ -40,7 +40,7 @@ void PlayPress() {
     if (GameService* gs = GameService::TryInstance()) gs->PlayBtnPress();
 }
 
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 }  // namespace
 
 InstantUnlock* InstantUnlock::Create(engine::Transform* parent) {

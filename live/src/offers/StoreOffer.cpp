@@ -19,8 +19,6 @@
 
 namespace store_offer {
 
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
-
 UserDataService* Service() {
     UserDataService* s = UserDataService::TryInstance();
     return s && s->UserData() ? s : nullptr;

@@ -36,7 +36,7 @@ UserData* User() {
     UserDataService* d = Service();
     return d ? d->UserData() : nullptr;
 }
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (engine::GameObject* g = go.Get()) g->SetActive(on);

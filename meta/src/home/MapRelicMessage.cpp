@@ -33,7 +33,7 @@ UserData* User() {
     UserDataService* d = Service();
     return d ? d->UserData() : nullptr;
 }
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 MapRelicData* Relic() {
     UserData* u = User();
     return u ? &u->Relic : nullptr;

@@ -31,7 +31,7 @@ UserData* User() {
     UserDataService* d = UserDataService::TryInstance();
     return d ? d->UserData() : nullptr;
 }
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (engine::GameObject* g = go.Get()) g->SetActive(on);

@@ -44,7 +44,7 @@ constexpr float kHeadSpacing = 46;
 // Fragment icons by step kind: 0 fish and mini-game, 1 blade, 2 trail.
 const char* const kFragmentIcons[] = {"head_fish_round:#FFB13B:#C76A12", "icon_blade:#C9D6E8", "icon_trail:#9BE7FF"};
 
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 UserDataService* DataService() { return UserDataService::TryInstance(); }
 UserData* Record() {
     UserDataService* s = DataService();

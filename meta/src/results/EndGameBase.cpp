@@ -27,7 +27,7 @@ using engine::GameObject;
 namespace ui = engine::ui;
 
 namespace {
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 void Open(int id, const GUIParams& p = {}) {
     if (GUIManagerBase* gui = Gui()) gui->ShowGUI(id, p);
 }

@@ -44,7 +44,7 @@ UserDataService* Service() {
     UserDataService* d = UserDataService::TryInstance();
     return d && d->UserData() ? d : nullptr;
 }
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (engine::GameObject* g = go.Get()) g->SetActive(on);
 }

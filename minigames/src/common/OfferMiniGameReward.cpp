@@ -56,7 +56,7 @@ UserDataService* Service() {
     return s && s->UserData() ? s : nullptr;
 }
 
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 }  // namespace
 
 std::string OfferMiniGameReward::PackOf(const std::string& rewardId) {

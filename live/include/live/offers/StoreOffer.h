@@ -7,9 +7,9 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "framework/gui/GUIManagerBase.h"
 #include "sdk/grants/IAPManager.h"
 
-class GUIManagerBase;
 class UserData;
 class UserDataService;
 namespace engine {
@@ -31,7 +31,7 @@ inline void Run(const Action& action) {
     if (action) action();
 }
 
-GUIManagerBase* Gui();
+using fw::Gui;
 // The data service with its record loaded, or none.
 UserDataService* Service();
 UserData* Record();
