@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "framework/gui/GUIManagerBase.h"
+#include "framework/util/RefSetters.h"
 #include "game/flow/GameMode.h"
 #include "game/match/GameState.h"
 #include "game/match/MatchSetup.h"
@@ -32,7 +33,7 @@ void Sound(const std::string& clip);
 void StopLoopingSound();
 void Music(const std::string& clip);
 void StopMusic();
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on);
+using fw::SetActive;
 bool IsFinishTutorialNow(const MatchSetup& setup);
 
 // Opens a screen with its Data record; false without a screen manager.

@@ -104,10 +104,6 @@ void StopMusic() {
     if (auto* audio = Existing<AudioController>()) audio->StopBgMusic();
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (auto* g = go.Get()) g->SetActive(on);
-}
-
 bool IsFinishTutorialNow(const MatchSetup& setup) {
     GameService* gs = Flow();
     return gs ? gs->IsFinishTutorial() : setup.isFinishTutorial;

@@ -14,6 +14,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/services/AudioController.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
 #include "framework/util/TextCase.h"
 #include "game/match/GamePlayManager.h"
 #include "live/offers/StoreOffer.h"
@@ -21,7 +22,7 @@
 #include "meta/progression/UiArt.h"
 
 namespace {
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) { store_offer::SetActive(go.Get(), on); }
+using fw::SetActive;
 
 void ShowText(const engine::Ref<engine::ui::Text>& text, bool on) {
     if (engine::ui::Text* t = text.Get()) t->gameObject()->SetActive(on);

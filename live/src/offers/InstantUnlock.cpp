@@ -15,6 +15,7 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
 #include "framework/util/TextCase.h"
 #include "game/flow/GameService.h"
 #include "meta/home/ChoseFish.h"
@@ -25,9 +26,7 @@
 namespace {
 UserDataService* Service() { return UserDataService::TryInstance(); }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 
 using fw::Lower;
 

@@ -12,14 +12,13 @@
 #include "framework/gui/GUITransform.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
 #include "game/flow/GameService.h"
 
 namespace {
 using fw::Gui;
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 
 // The host screen's own Play button, when that screen is shown.
 engine::GameObject* HostPlay(int screen) {

@@ -23,6 +23,7 @@
 #include "framework/services/AudioController.h"
 #include "framework/services/LocalizationSettings.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
 #include "game/flow/GameService.h"
 #include "game/ports/PopupSchedulePort.h"
 #include "game/hud/CoinUpdate.h"
@@ -40,9 +41,7 @@ UserData* User() {
 }
 using fw::Gui;
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 
 bool Bought(const UserData& u, const std::string& product) {
     return std::find(u.listIAPPurchared.begin(), u.listIAPPurchared.end(), product) != u.listIAPPurchared.end();

@@ -19,6 +19,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/ShopScreenData.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
 #include "game/flow/GameService.h"
 #include "meta/home/FishPreview.h"
 #include "meta/home/OceanTutorial.h"
@@ -38,9 +39,7 @@ UserData* User() {
 }
 using fw::Gui;
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 
 MapData* FindMap(const std::string& id) {
     GameConfigManager* cfg = GameConfigManager::TryInstance();

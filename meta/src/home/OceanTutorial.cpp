@@ -21,6 +21,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizedManager.h"
+#include "framework/util/RefSetters.h"
 #include "framework/util/TextCase.h"
 #include "game/flow/GameService.h"
 #include "meta/home/MapOcean.h"
@@ -33,9 +34,7 @@ UserData* User() {
 }
 using fw::Gui;
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 
 using fw::Lower;
 

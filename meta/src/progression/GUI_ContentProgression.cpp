@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "LadderCalls.h"
+#include "framework/util/RefSetters.h"
 #include "meta/progression/UiArt.h"
 #include "arena/fish/PlayerController.h"
 #include "data/config/GameConfigManager.h"
@@ -52,9 +53,7 @@ UserData* Record() {
 }
 GameConfigManager* Configs() { return GameConfigManager::TryInstance(); }
 
-void SetActive(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 void SetText(const engine::Ref<ui::Text>& t, const std::string& s) {
     if (ui::Text* text = t.Get()) text->SetText(s);
 }

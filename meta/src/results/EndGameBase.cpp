@@ -17,6 +17,7 @@
 #include "framework/gui/MessagePopupData.h"
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
 #include "game/flow/GameService.h"
 #include "meta/progression/GUI_ContentProgression.h"
 #include "meta/progression/ProgressionScreenData.h"
@@ -35,9 +36,7 @@ UserData* Record() {
     UserDataService* s = UserDataService::TryInstance();
     return s ? s->userData.get() : nullptr;
 }
-void SetActive(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 // Level shown before the instant-unlock widget appears (its remote default).
 constexpr int kInstantUnlockLevelShow = 3;
 }  // namespace

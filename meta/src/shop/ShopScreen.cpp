@@ -24,6 +24,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIWidgets.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
 #include "framework/util/TextCase.h"
 #include "game/flow/GameService.h"
 #include "game/hud/CoinUpdate.h"
@@ -45,9 +46,7 @@ UserDataService* Service() {
     return d && d->UserData() ? d : nullptr;
 }
 using fw::Gui;
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 void SetShown(const engine::Ref<engine::ui::Text>& t, bool on) {
     if (engine::ui::Text* text = t.Get()) text->gameObject()->SetActive(on);
 }

@@ -13,10 +13,6 @@
 
 namespace reward_art {
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-
 void PointAt(engine::ui::Text* text, const std::string& key) {
     if (text) SetLocalizedText(*text, key, {});
 }

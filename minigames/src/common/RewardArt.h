@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "framework/util/RefSetters.h"
 #include "framework/util/TextCase.h"
 
 namespace engine::ui {
@@ -17,7 +18,7 @@ class Text;
 namespace reward_art {
 
 using fw::Lower;
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on);
+using fw::SetActive;
 // Points the text at an entry of "Localizatiion".
 void PointAt(engine::ui::Text* text, const std::string& key);
 // Replaces holder's pictures with the item's art (a fish shows its body, a blade its level-1
