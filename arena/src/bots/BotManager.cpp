@@ -8,6 +8,7 @@
 #include "arena/golden/GoldenFishController.h"
 #include "arena/visuals/FishRenderer.h"
 #include "data/config/GameConfigManager.h"
+#include "data/player/UserRecord.h"
 #include "data/ports/LadderPort.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
@@ -47,10 +48,7 @@ const BotNameConfig& BotNames() {
     return g ? g->BotNameConfig : empty;
 }
 
-UserData* User() {
-    if (!UserDataService::IsInstanceValid()) return nullptr;
-    return UserDataService::Instance()->UserData();
-}
+using user_record::cached::User;
 
 int RandomIndex(size_t size) { return engine::Random::Global().Range(0, static_cast<int>(size)); }
 

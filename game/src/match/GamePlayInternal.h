@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/config/FirebaseConfig.h"
+#include "data/player/UserRecord.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "framework/gui/GUIManagerBase.h"
@@ -12,8 +13,6 @@
 #include "game/match/GameState.h"
 #include "game/match/MatchSetup.h"
 
-class UserDataService;
-struct UserData;
 class GameService;
 
 namespace match {
@@ -24,8 +23,8 @@ T* Existing() {
 }
 const char* StateName(GameState s);
 const char* ModeName(GameMode m);
-UserDataService* Data();
-UserData* User();
+using user_record::Data;
+using user_record::User;
 GameService* Flow();
 const FirebaseConfig& Remote();
 using fw::Gui;

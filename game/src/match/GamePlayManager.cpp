@@ -73,12 +73,7 @@ const char* ModeName(GameMode m) {
     return "Unknown";
 }
 
-UserDataService* Data() { return Existing<UserDataService>(); }
 
-UserData* User() {
-    UserDataService* d = Data();
-    return d ? d->UserData() : nullptr;
-}
 
 GameService* Flow() { return Existing<GameService>(); }
 

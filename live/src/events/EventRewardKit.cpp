@@ -26,11 +26,6 @@ std::string AssetIdOf(const Rec* rec, const std::string& id) {
 }
 }  // namespace
 
-UserDataService* EventRewardKit::Data() {
-    auto* s = UserDataService::TryInstance();
-    return s && s->userData ? s : nullptr;
-}
-
 bool EventRewardKit::Contains(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }

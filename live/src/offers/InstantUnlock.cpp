@@ -6,6 +6,7 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ui/Button.h"
@@ -24,7 +25,7 @@
 #include "sdk/grants/IAPManager.h"
 
 namespace {
-UserDataService* Service() { return UserDataService::TryInstance(); }
+using user_record::Service;
 
 using fw::SetActive;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "game/flow/GameService.h"
@@ -11,11 +12,8 @@
 #include "meta/popups/PopupKit.h"
 
 namespace {
-UserDataService* Data() { return UserDataService::TryInstance(); }
-UserData* User() {
-    UserDataService* d = Data();
-    return d ? d->UserData() : nullptr;
-}
+using user_record::Data;
+using user_record::User;
 int Step() {
     const UserData* u = User();
     return u ? u->CurrentIndexProgression : 0;

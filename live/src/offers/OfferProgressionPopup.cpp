@@ -8,6 +8,7 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -33,10 +34,7 @@ namespace {
 constexpr const char* kVideoPlacement = "pass_mfzs";
 constexpr float kFinishAnimDelay = 0.3f;
 
-UserDataService* Service() {
-    auto* s = UserDataService::TryInstance();
-    return s && s->userData ? s : nullptr;
-}
+using user_record::loaded::Service;
 
 GameConfigManager* Config() { return GameConfigManager::TryInstance(); }
 

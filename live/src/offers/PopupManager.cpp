@@ -4,6 +4,7 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
@@ -21,11 +22,8 @@
 namespace {
 constexpr const char* kServicesObject = "GameServices";
 
-UserDataService* Data() { return UserDataService::TryInstance(); }
-UserData* User() {
-    UserDataService* d = Data();
-    return d ? d->UserData() : nullptr;
-}
+using user_record::Data;
+using user_record::User;
 bool EnoughFragment() {
     UserDataService* d = Data();
     return d && d->isEnoughFragment;

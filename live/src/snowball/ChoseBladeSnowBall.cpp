@@ -5,6 +5,7 @@
 #include "Shown.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TemplateRefs.h"
@@ -22,10 +23,7 @@ constexpr const char* kTicket = "christmasticket";
 constexpr const char* kDiscountTicket = "discountxmasticket";
 constexpr const char* kSuperTicket = "superxmasticket";
 
-UserData* User() {
-    UserDataService* d = UserDataService::TryInstance();
-    return d ? d->UserData() : nullptr;
-}
+using user_record::User;
 
 
 void Announce(MessageBusType type) {

@@ -6,6 +6,7 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "framework/events/MessageBus.h"
@@ -43,11 +44,6 @@ void PlayCoinSound() {
     if (AudioController* a = AudioController::TryInstance()) a->PlaySFX(SoundName::increaseCoin);
 }
 }  // namespace
-
-UserDataService* Service() {
-    UserDataService* s = UserDataService::TryInstance();
-    return s && s->userData ? s : nullptr;
-}
 
 XmasEventInfo* Pass() {
     UserDataService* s = Service();

@@ -10,6 +10,7 @@
 #include "data/player/PlayerPrefKeys.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
 #include "engine/ui/Button.h"
@@ -34,11 +35,8 @@
 #include "sdk/bridge/PayManager.h"
 
 namespace {
-UserDataService* Service() { return UserDataService::TryInstance(); }
-UserData* User() {
-    UserDataService* d = Service();
-    return d ? d->UserData() : nullptr;
-}
+using user_record::Service;
+using user_record::User;
 using fw::Gui;
 
 using fw::SetActive;

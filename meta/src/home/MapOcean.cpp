@@ -7,6 +7,7 @@
 #include "data/devpanel/GameConfig.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/ui/Button.h"
@@ -32,11 +33,8 @@ namespace {
 constexpr const char* kTutorialKey = "MapOceanTutorialFinished_";
 constexpr const char* kTutorialEventKey = "MapOceanTutorialFinished_event_";
 
-UserDataService* Service() { return UserDataService::TryInstance(); }
-UserData* User() {
-    UserDataService* d = Service();
-    return d ? d->UserData() : nullptr;
-}
+using user_record::Service;
+using user_record::User;
 using fw::Gui;
 
 using fw::SetActive;

@@ -6,6 +6,7 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ui/Button.h"
@@ -29,11 +30,8 @@ constexpr int kTrialMatches = 3;
 constexpr size_t kRows = 10;
 constexpr const char* kVideo = "shop_mfzs";
 
-UserDataService* Service() { return UserDataService::TryInstance(); }
-UserData* User() {
-    UserDataService* d = Service();
-    return d ? d->UserData() : nullptr;
-}
+using user_record::Service;
+using user_record::User;
 using fw::Gui;
 MapRelicData* Relic() {
     UserData* u = User();

@@ -6,6 +6,7 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -28,10 +29,7 @@
 #include "meta/popups/TextFormat.h"
 
 namespace {
-UserData* User() {
-    UserDataService* d = UserDataService::TryInstance();
-    return d ? d->UserData() : nullptr;
-}
+using user_record::User;
 using fw::Gui;
 
 using fw::SetActive;

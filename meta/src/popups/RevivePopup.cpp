@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TemplateRefs.h"
@@ -16,10 +17,7 @@
 #include "meta/popups/TextFormat.h"
 
 namespace {
-UserData* User() {
-    UserDataService* d = UserDataService::TryInstance();
-    return d ? d->UserData() : nullptr;
-}
+using user_record::User;
 
 bool IsPayUser() {
     UserData* u = User();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "LadderCalls.h"
+#include "data/player/UserRecord.h"
 #include "framework/util/RefSetters.h"
 #include "meta/progression/UiArt.h"
 #include "arena/fish/PlayerController.h"
@@ -47,10 +48,7 @@ const char* const kFragmentIcons[] = {"head_fish_round:#FFB13B:#C76A12", "icon_b
 
 using fw::Gui;
 UserDataService* DataService() { return UserDataService::TryInstance(); }
-UserData* Record() {
-    UserDataService* s = DataService();
-    return s ? s->userData.get() : nullptr;
-}
+using user_record::Record;
 GameConfigManager* Configs() { return GameConfigManager::TryInstance(); }
 
 using fw::SetActive;

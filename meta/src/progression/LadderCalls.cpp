@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "data/ports/LadderPort.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
@@ -12,10 +13,7 @@
 
 namespace ladder_calls {
 namespace {
-UserData* Record() {
-    UserDataService* s = UserDataService::TryInstance();
-    return s ? s->userData.get() : nullptr;
-}
+using user_record::Record;
 }  // namespace
 
 bool IsFinished(MapEvent mapEvent) {

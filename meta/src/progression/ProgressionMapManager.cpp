@@ -6,6 +6,7 @@
 #include "data/config/GameConfigManager.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
 #include "progression/LadderRecord.h"
@@ -16,10 +17,7 @@ namespace {
 
 constexpr const char* kAtlanticOffer = "com.kelvane.offer1000gold";
 
-UserData* User() {
-    auto* service = UserDataService::TryInstance();
-    return service ? service->userData.get() : nullptr;
-}
+using user_record::User;
 
 ProgressionMapEventManager* Events() { return ProgressionMapEventManager::TryInstance(); }
 

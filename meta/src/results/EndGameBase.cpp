@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/ui/Animation.h"
@@ -32,10 +33,7 @@ using fw::Gui;
 void Open(int id, const GUIParams& p = {}) {
     if (GUIManagerBase* gui = Gui()) gui->ShowGUI(id, p);
 }
-UserData* Record() {
-    UserDataService* s = UserDataService::TryInstance();
-    return s ? s->userData.get() : nullptr;
-}
+using user_record::Record;
 using fw::SetActive;
 // Level shown before the instant-unlock widget appears (its remote default).
 constexpr int kInstantUnlockLevelShow = 3;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/player/UserRecord.h"
 #include "data/ports/InstantUnlockPort.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
@@ -25,10 +26,7 @@ using engine::GameObject;
 namespace ui = engine::ui;
 
 namespace {
-UserData* Record() {
-    UserDataService* s = UserDataService::TryInstance();
-    return s ? s->userData.get() : nullptr;
-}
+using user_record::Record;
 int TutorialSession() {
     GameService* gs = GameService::TryInstance();
     return gs ? gs->TutorialSession() : -1;

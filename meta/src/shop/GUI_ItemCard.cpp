@@ -8,6 +8,7 @@
 #include "data/config/GameConfigManager.h"
 #include "data/config/RemoteConfig.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,10 +31,7 @@
 #include "sdk/ads/QmAdsManager.h"
 
 namespace {
-UserDataService* Service() {
-    UserDataService* d = UserDataService::TryInstance();
-    return d && d->UserData() ? d : nullptr;
-}
+using user_record::loaded::Service;
 using fw::Lower;
 using fw::Upper;
 using fw::SetActive;

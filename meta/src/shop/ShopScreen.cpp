@@ -8,6 +8,7 @@
 #include "data/config/GameConfigManager.h"
 #include "data/config/RemoteConfig.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -41,10 +42,7 @@
 namespace {
 using PackageUpdateMsg = QMClient::QMMessage::PackageUpdate;
 
-UserDataService* Service() {
-    UserDataService* d = UserDataService::TryInstance();
-    return d && d->UserData() ? d : nullptr;
-}
+using user_record::loaded::Service;
 using fw::Gui;
 using fw::SetActive;
 void SetShown(const engine::Ref<engine::ui::Text>& t, bool on) {

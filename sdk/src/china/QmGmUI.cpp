@@ -3,6 +3,7 @@
 #include "data/player/UserDataService.h"
 #include <stdexcept>
 
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -27,7 +28,7 @@ std::optional<int> Number(const engine::Ref<engine::ui::InputField>& field) {
     auto* f = field.Get();
     return f ? sdktext::ParseInt(f->text()) : std::nullopt;
 }
-UserDataService* Service() { return UserDataService::Instance(); }
+using user_record::required::Service;
 }  // namespace
 
 bool QmGmUI::Bind(engine::GameObject* root) {
