@@ -224,7 +224,7 @@ BotController* BotManager::CreateBot(int id, bool addHead) {
     UserData* user = User();
     bool showcase = false;
     if (user && user->isNeedSpawnMartBot && user->WinMatch >= 2 && user->CurrentIndexProgression >= 24)
-        showcase = !UserDataService::Instance()->CheckPackagePurchared("com.kelvane.newlegendary");
+        showcase = !user_record::required::Service()->CheckPackagePurchared("com.kelvane.newlegendary");
 
     const auto& levels = BotLevels().BotLevels;
     int n = static_cast<int>(levels.size());
@@ -290,7 +290,7 @@ BotController* BotManager::CreateBot(int id, bool addHead) {
     }
     if (user && user->isNeedSpawnMartBot) {
         user->isNeedSpawnMartBot = false;
-        UserDataService::Instance()->Save(false);
+        user_record::required::Service()->Save(false);
     }
     return bot;
 }

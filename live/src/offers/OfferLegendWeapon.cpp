@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -81,7 +82,7 @@ void OfferLegendWeapon::OnClickPlay() {
 
 void OfferLegendWeapon::Equip(const char* bladeId) {
     if (GUIManagerBase* gui = Gui()) gui->HideGUIQueue(GUIName::GUI_OfferLegendWeaponHandler);
-    UserDataService* d = UserDataService::TryInstance();
+    UserDataService* d = user_record::Service();
     UserData* u = d ? d->UserData() : nullptr;
     GameService* gs = GameService::TryInstance();
     if (!u || !gs) {

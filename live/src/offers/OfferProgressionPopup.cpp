@@ -297,7 +297,7 @@ void OfferProgressionPopup::OnClickDiamondUnlock() {
     UserDataService* service = Service();
     if (!service) return;
     if (service->userData->DiamondBalance < diamondNeedToUnlock) {
-        if (auto* gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_DiamondPackOfferHandler);
+        if (auto* gui = fw::Gui()) gui->ShowGUI(GUIName::GUI_DiamondPackOfferHandler);
         return;
     }
     service->MinusDiamondBalance(diamondNeedToUnlock);
@@ -312,7 +312,7 @@ void OfferProgressionPopup::OnClickCoinUnlock() {
     UserDataService* service = Service();
     if (!service) return;
     if (service->userData->CoinBalance < coinNeedToUnlock) {
-        if (auto* gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_CoinPackOfferHandler);
+        if (auto* gui = fw::Gui()) gui->ShowGUI(GUIName::GUI_CoinPackOfferHandler);
         return;
     }
     service->MinusCoinBalance(coinNeedToUnlock);
@@ -342,7 +342,7 @@ void OfferProgressionPopup::OnClickClose() {
         data->ActionClose = nullptr;
         RunSafely(action, "OnClickClose");
     }
-    if (auto* gui = GUIManagerBase::instance()) gui->HideGUIQueue(GUIName::GUI_OfferProgressionHandler);
+    if (auto* gui = fw::Gui()) gui->HideGUIQueue(GUIName::GUI_OfferProgressionHandler);
 }
 
 void OfferProgressionPopup::FinishWatchVideo() {
@@ -350,7 +350,7 @@ void OfferProgressionPopup::FinishWatchVideo() {
 }
 
 void OfferProgressionPopup::HideSelf() {
-    if (auto* gui = GUIManagerBase::instance()) gui->HideGUIQueue(GUIName::GUI_OfferProgressionHandler);
+    if (auto* gui = fw::Gui()) gui->HideGUIQueue(GUIName::GUI_OfferProgressionHandler);
 }
 
 void OfferProgressionPopup::UnlockItem() {

@@ -29,11 +29,11 @@ bool EnoughFragment() {
     return d && d->isEnoughFragment;
 }
 void Queue(int id) {
-    if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->ShowGUIQueue(id);
+    if (GUIManagerBase* gui = fw::Gui()) gui->ShowGUIQueue(id);
 }
 // Up or waiting in the screen queue.
 bool Queued(int id) {
-    GUIManagerBase* gui = GUIManagerBase::instance();
+    GUIManagerBase* gui = fw::Gui();
     if (!gui) return false;
     const auto& up = gui->popupQueueShowed;
     return std::find(up.begin(), up.end(), id) != up.end() ||
@@ -41,7 +41,7 @@ bool Queued(int id) {
                        [id](const GUIManagerBase::PopupQueueData& q) { return q.Index == id; });
 }
 bool Showing(int id) {
-    GUIManagerBase* gui = GUIManagerBase::instance();
+    GUIManagerBase* gui = fw::Gui();
     return gui && gui->IsShowed(id);
 }
 }  // namespace

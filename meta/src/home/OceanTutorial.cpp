@@ -384,7 +384,7 @@ void OceanTutorial::PlayGameRelic() {
 }
 
 void ButtonRelicControl::onClickChoseBlade() {
-    if (UserDataService* d = UserDataService::TryInstance())
+    if (UserDataService* d = user_record::Service())
         if (UserData* u = d->UserData()) {
             u->Relic.IDBladeTryInTutorial = id;
             u->Relic.SessionTutorialCount = 2;

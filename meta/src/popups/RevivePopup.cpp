@@ -80,7 +80,7 @@ void RevivePopup::UpdateSkipButton() {
     const int balance = DiamondBalance();
     if ((curCountdown > CountdownSkip && balance >= diamondForRevive) || balance < diamondForRevive) {
         skip->SetActive(true);
-        UserDataService* d = UserDataService::TryInstance();
+        UserDataService* d = user_record::Service();
         const std::string mapId = d ? d->GetMapIdSelected() : std::string();
         if (mapId != "endless")
             if (engine::ui::Text* t = txtSkip.Get()) SetLocalizedText(*t, "ID_GUI_MINIGAME_SKIP", {});
@@ -95,7 +95,7 @@ void RevivePopup::OnClickReviveForPayUser() {
     }
     PauseCountdown();
     RunRevive();
-    if (UserDataService* d = UserDataService::TryInstance()) {
+    if (UserDataService* d = user_record::Service()) {
         d->MinusDiamondBalance(diamondForRevive);
         d->Save(true);
     }

@@ -67,14 +67,14 @@ int CurrentCoinBonus() {
 }
 
 void AddFragments(MapEvent mapEvent, int count) {
-    UserDataService* s = UserDataService::TryInstance();
+    UserDataService* s = user_record::Service();
     if (!s) return;
     if (mapEvent != MapEvent::Default) s->AddFragmentToProgress(count, mapEvent);
     else s->AddFragmentToProgress(count);
 }
 
 void AddBonusFragments(MapEvent mapEvent, int count) {
-    if (UserDataService* s = UserDataService::TryInstance()) s->AddBonusFragmentToProgress(count, mapEvent);
+    if (UserDataService* s = user_record::Service()) s->AddBonusFragmentToProgress(count, mapEvent);
 }
 
 }  // namespace ladder_calls

@@ -106,7 +106,7 @@ void EndGameBase::BindCommon() {
 // ---------------------------------------------------------------- showing
 
 void EndGameBase::ShowNewbieButtonEffect(bool tutorialTest) {
-    UserDataService* data = UserDataService::TryInstance();
+    UserDataService* data = user_record::Service();
     GameService* gs = GameService::TryInstance();
     bool on = !(data && data->CheckPackagePurchared("com.kelvane.welcomenewbie"));
     if (tutorialTest) on = on && gs && gs->TutorialSession() <= 0;
@@ -258,7 +258,7 @@ void EndGameBase::OnCompletedReviveAds(bool isSuccess, const std::string&) {
 
 void EndGameBase::ShowReviveCharmButton() {
     UserData* u = Record();
-    UserDataService* data = UserDataService::TryInstance();
+    UserDataService* data = user_record::Service();
     if (!u || !data) return;
     if (u->isShowTrialReviveCharm || u->CurrentIndexProgression + 1 >= 4)
         SetActive(reviveButton, !data->CheckPackagePurchared("com.kelvane.revivecharm"));

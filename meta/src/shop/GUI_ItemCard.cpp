@@ -42,12 +42,12 @@ void PlayPress() {
     if (GameService* gs = GameService::TryInstance()) gs->PlayBtnPress();
 }
 ShopScreen* ShownShop() {
-    GUIManagerBase* gui = GUIManagerBase::instance();
+    GUIManagerBase* gui = fw::Gui();
     if (!gui || !gui->IsShowed(GUIName::GUI_ShopHandler)) return nullptr;
     return gui->GetGUI<ShopScreen>(GUIName::GUI_ShopHandler);
 }
 void Open(int id) {
-    if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->ShowGUI(id);
+    if (GUIManagerBase* gui = fw::Gui()) gui->ShowGUI(id);
 }
 CardUnlock FromFish(FishUnlockType t) {
     int v = static_cast<int>(t);
@@ -413,7 +413,7 @@ bool GUI_ItemCard::OnClickCoinUnlock() {
     d->Save(true);
     MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
     OnClickSelected();
-    GUIManagerBase* gui = GUIManagerBase::instance();
+    GUIManagerBase* gui = fw::Gui();
     if (kind == ItemKind::Fish && Id == TutorialCoin::kFishId && gui && gui->IsShowed(GUIName::GUI_TutorialCoinHandler))
         if (auto* tutorial = gui->GetGUI<TutorialCoin>(GUIName::GUI_TutorialCoinHandler)) tutorial->Step3();
     if (kind == ItemKind::Trail)

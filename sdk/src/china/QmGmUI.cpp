@@ -92,7 +92,7 @@ bool QmGmUI::Show(const GUIParams& parameter) {
     RefreshTexts();
     if (auto* d = dropdownUIList.Get()) {
         d->options.clear();
-        if (auto* gui = GUIManagerBase::instance())
+        if (auto* gui = fw::Gui())
             for (auto& h : gui->listHandler)
                 if (auto* handlerPtr = h.Get()) d->options.push_back({handlerPtr->guiName});
         d->SetValueWithoutNotify(0);
@@ -103,7 +103,7 @@ bool QmGmUI::Show(const GUIParams& parameter) {
 }
 
 void QmGmUI::CloseGm() {
-    if (auto* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_QmGmHandle);
+    if (auto* gui = fw::Gui()) gui->HideGUI(GUIName::GUI_QmGmHandle);
 }
 
 void QmGmUI::User_AddCoin() {
@@ -167,7 +167,7 @@ void QmGmUI::Game_ChangeNoRewardAdState() {
 
 void QmGmUI::UI_OpenSelectUI() {
     auto* d = dropdownUIList.Get();
-    auto* gui = GUIManagerBase::instance();
+    auto* gui = fw::Gui();
     if (!d || !gui) return;
     std::string caption = d->captionText ? d->captionText->text : "";
     for (auto& h : gui->listHandler) {
