@@ -10,7 +10,7 @@
 namespace online::ui {
 
 namespace {
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 }  // namespace
 
 void Show(int id, const GUIParams& parameters) {
@@ -89,6 +89,7 @@ std::string SafeName(const std::string& name) {
 }  // namespace online::ui
 
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/ui/InputField.h"
 
 namespace online::ui {
@@ -104,12 +105,12 @@ std::string Trim(const std::string& s) {
 }  // namespace
 
 std::string SavedPlayerName() {
-    auto* data = UserDataService::TryInstance();
+    auto* data = user_record::Service();
     return data && data->userData ? UserData::ShownPlayerName(data->userData->PlayerName) : std::string();
 }
 
 std::string RankText() {
-    auto* data = UserDataService::TryInstance();
+    auto* data = user_record::Service();
     int index = data && data->userData ? data->userData->CurrentIndexProgression : 0;
     return std::to_string(index + 1);
 }
@@ -120,7 +121,7 @@ std::string CommitPlayerName(engine::ui::InputField* field, const std::string& t
         name = SavedPlayerName();
         if (field) field->SetTextWithoutNotify(name);
     }
-    if (auto* data = UserDataService::TryInstance(); data && data->userData) data->SetPlayerName(name);
+    if (auto* data = user_record::Service(); data && data->userData) data->SetPlayerName(name);
     return name;
 }
 

@@ -26,7 +26,7 @@
 namespace {
 // The screen's element of that name when it can be pressed.
 engine::GameObject* Element(int id, const std::string& name) {
-    auto* gui = GUIManagerBase::instance();
+    auto* gui = fw::Gui();
     GUIHandlerBase* h = gui ? gui->Handler(id) : nullptr;
     return AutoplayRoad::FindPressable(h ? h->guiObject.Get() : nullptr, {name});
 }
@@ -41,7 +41,7 @@ void Press(engine::GameObject* element) {
 }
 // The text of the screen's element of that name, "?" when there is none.
 std::string ShownText(int id, const std::string& name) {
-    auto* gui = GUIManagerBase::instance();
+    auto* gui = fw::Gui();
     GUIHandlerBase* h = gui ? gui->Handler(id) : nullptr;
     engine::GameObject* root = h ? h->guiObject.Get() : nullptr;
     engine::GameObject* go = root ? engine::ui::TemplateRefs::FindByName(root, name) : nullptr;
@@ -126,7 +126,7 @@ void RoomAutoplay::Update() {
     // Before the match, the warning box is the service-down warning (the lobby could not
     // connect, or joins kept failing): the road can go nowhere from it.
     if ((step == Step::Lobby || step == Step::Room) && shown(GUIName::GUI_MessagePopupHandler)) {
-        auto* gui = GUIManagerBase::instance();
+        auto* gui = fw::Gui();
         auto* box = gui ? gui->GetGUI<MessagePopup>(GUIName::GUI_MessagePopupHandler) : nullptr;
         std::string key = box && box->data ? box->data->MessageId : std::string("?");
         Fail("the room service at " + ZentrelRegion::Endpoint(ZentrelRegion::LastRegion()) +
@@ -162,7 +162,7 @@ void RoomAutoplay::Update() {
             ServerCallback* s = m->Server.Get();
             if (!shown(GUIName::GUI_LobbyHandler) || shown(GUIName::GUI_LoadingAdsHandler) || !s || !s->IsReadyForRequests())
                 return;
-            auto* gui = GUIManagerBase::instance();
+            auto* gui = fw::Gui();
             if (auto* lobby = gui ? gui->GetGUI<LobbyScreen>(GUIName::GUI_LobbyHandler) : nullptr) {
                 engine::log::Info("RoomAutoplay:: joining or creating room {}", o.room);
                 lobby->JoinOrCreateByCode(o.room);

@@ -8,6 +8,7 @@
 #include "arena/golden/GoldenFishController.h"
 #include "arena/visuals/FishRenderer.h"
 #include "data/config/GameConfigManager.h"
+#include "data/player/UserRecord.h"
 #include "data/ports/LadderPort.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
@@ -47,10 +48,7 @@ const BotNameConfig& BotNames() {
     return g ? g->BotNameConfig : empty;
 }
 
-UserData* User() {
-    if (!UserDataService::IsInstanceValid()) return nullptr;
-    return UserDataService::Instance()->UserData();
-}
+using user_record::cached::User;
 
 int RandomIndex(size_t size) { return engine::Random::Global().Range(0, static_cast<int>(size)); }
 
@@ -226,7 +224,7 @@ BotController* BotManager::CreateBot(int id, bool addHead) {
     UserData* user = User();
     bool showcase = false;
     if (user && user->isNeedSpawnMartBot && user->WinMatch >= 2 && user->CurrentIndexProgression >= 24)
-        showcase = !UserDataService::Instance()->CheckPackagePurchared("com.kelvane.newlegendary");
+        showcase = !user_record::required::Service()->CheckPackagePurchared("com.kelvane.newlegendary");
 
     const auto& levels = BotLevels().BotLevels;
     int n = static_cast<int>(levels.size());
@@ -292,7 +290,7 @@ BotController* BotManager::CreateBot(int id, bool addHead) {
     }
     if (user && user->isNeedSpawnMartBot) {
         user->isNeedSpawnMartBot = false;
-        UserDataService::Instance()->Save(false);
+        user_record::required::Service()->Save(false);
     }
     return bot;
 }

@@ -33,6 +33,7 @@ using engine::draw::Shape;
 using engine::draw::SpriteRenderer;
 
 namespace {
+engine::PoolManager& Pools() { return engine::PoolManager::Instance(); }
 constexpr Color kYellow{1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
 constexpr Color kRed{1, 0, 0, 1};
 
@@ -190,7 +191,7 @@ void FishRenderer::CreateBody(const std::string& assetId) {
     ReturnFishBodyToPool();
     // Parts are taken straight under their parent, so their colliders join the fish's body.
     engine::Transform* parent = Renderer ? &Renderer->transform() : &transform();
-    GameObject* go = engine::PoolManager::Instance().Get(assetId + "Body", parent);
+    GameObject* go = Pools().Get(assetId + "Body", parent);
     if (!go) {
         engine::log::Error("CreateBody:: Didn't found this body, {} ", assetId);
         auto* cfg = Existing<GameConfigManager>();
@@ -203,7 +204,7 @@ void FishRenderer::CreateBody(const std::string& assetId) {
     }
     auto* body = go->GetComponent<FishBody>();
     if (!body) {
-        engine::PoolManager::Instance().Return(go);
+        Pools().Return(go);
         return;
     }
     if (auto* art = Renderer.Get()) go->transform().SetParent(&art->transform(), false);
@@ -219,14 +220,14 @@ void FishRenderer::CreateTrail(const std::string& assetId) {
     if (assetId.empty()) return;
     auto* body = fishBody.Get();
     if (!body) return;
-    GameObject* go = engine::PoolManager::Instance().Get(assetId + "Trail", body->GetTrailParent());
+    GameObject* go = Pools().Get(assetId + "Trail", body->GetTrailParent());
     if (!go) {
         engine::log::Error("CreateTrail not find trail name: {}", assetId);
         return;
     }
     auto* t = go->GetComponent<FishTrail>();
     if (!t) {
-        engine::PoolManager::Instance().Return(go);
+        Pools().Return(go);
         return;
     }
     go->transform().SetParent(body->GetTrailParent(), false);
@@ -247,7 +248,7 @@ void FishRenderer::CreateBlade(const std::string& bladeAssetId, int level, bool 
     std::string poolName = bladeAssetId + "_" + std::to_string(level);
     engine::Transform* anchor = fishBody ? fishBody->GetBladeParent() : nullptr;
     if (!anchor) anchor = Renderer ? &Renderer->transform() : &transform();
-    GameObject* go = engine::PoolManager::Instance().Get(poolName, anchor);
+    GameObject* go = Pools().Get(poolName, anchor);
     if (!go) {
         engine::log::Error("CreateBlade not found !: {}", poolName);
         auto* cfg = Existing<GameConfigManager>();
@@ -265,7 +266,7 @@ void FishRenderer::CreateBlade(const std::string& bladeAssetId, int level, bool 
     }
     auto* b = go->GetComponent<Blade>();
     if (!b) {
-        engine::PoolManager::Instance().Return(go);
+        Pools().Return(go);
         return;
     }
     go->transform().SetParent(anchor, false);
@@ -285,14 +286,14 @@ engine::Transform* FishRenderer::NameLayer() const {
 
 void FishRenderer::CreateFishName(const std::string& name, const std::string& countryCode) {
     ReturnUsernameToPool();
-    GameObject* go = engine::PoolManager::Instance().Get(FishArt::NameTagPool, NameLayer());
+    GameObject* go = Pools().Get(FishArt::NameTagPool, NameLayer());
     if (!go) {
         engine::log::Error("CreateFishName:: is null !!{}  :: country: {}", name, countryCode);
         return;
     }
     auto* tag = go->GetComponent<FishName>();
     if (!tag) {
-        engine::PoolManager::Instance().Return(go);
+        Pools().Return(go);
         return;
     }
     tag->FishRenderer = gameObject();
@@ -333,14 +334,14 @@ void FishRenderer::ChangeBody(const std::string& fishAssetId) {
 void FishRenderer::CreateCrown(int rank) {
     if ((rank >= 4 && !crown) || !fishBody) return;
     ReturnCrownToPool();
-    GameObject* go = engine::PoolManager::Instance().Get(FishArt::CrownPool, fishBody->GetCrownParent());
+    GameObject* go = Pools().Get(FishArt::CrownPool, fishBody->GetCrownParent());
     if (!go) {
         engine::log::Error("CreateCrown:: is null !!{}", rank);
         return;
     }
     auto* c = go->GetComponent<FishCrown>();
     if (!c) {
-        engine::PoolManager::Instance().Return(go);
+        Pools().Return(go);
         return;
     }
     go->transform().SetParent(fishBody->GetCrownParent(), false);
@@ -354,7 +355,7 @@ FishSnowBall* FishRenderer::CreateSnowBall() {
     auto* body = fishBody.Get();
     if (!body) return nullptr;
     ReturnSnowBallToPool();
-    GameObject* go = engine::PoolManager::Instance().Get("snowBall", body->GetBladeParent());
+    GameObject* go = Pools().Get("snowBall", body->GetBladeParent());
     if (!go) {
         engine::log::Error("snowBall = null");
         return nullptr;
@@ -377,7 +378,7 @@ void FishRenderer::ReturnSnowBallToPool() {
 void FishRenderer::AddHead(const std::string& fishAssetId) {
     auto* b = blade.Get();
     if (!b) return;
-    GameObject* head = engine::PoolManager::Instance().Get(fishAssetId + "Head", &b->transform());
+    GameObject* head = Pools().Get(fishAssetId + "Head", &b->transform());
     if (!head) {
         engine::log::Error("AddHead:: is null !!{}", fishAssetId);
         return;

@@ -5,16 +5,11 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "framework/util/TextCase.h"
 
 namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+using fw::Lower;
+using fw::Upper;
 const BotName* FindCountry(const std::vector<BotName>& list, const std::string& lowerCountry) {
     for (const auto& b : list)
         if (Lower(b.Country) == lowerCountry) return &b;

@@ -13,6 +13,7 @@
 #include "data/devpanel/DevPanelNumbers.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "data/ports/GameServicePort.h"
 #include "data/ports/LadderPort.h"
 #include "data/ports/MatchPort.h"
@@ -42,12 +43,8 @@ GameServicePort& Flow() { return engine::Port<GameServicePort>::Get(); }
 bool HasMatch() { return Match().HasMatch(); }
 const FirebaseConfig& RemoteConfig() { return CurrentRemoteConfig(); }
 
-UserDataService* Service() { return UserDataService::Instance(); }
-UserData* Record() {
-    UserData* r = Service()->userData.get();
-    if (!r) engine::log::Error("GameConfig:: no player record is loaded");
-    return r;
-}
+using user_record::required::Service;
+using user_record::required::Record;
 
 bool Stored(const char* name, bool def) {
     return PlayerPrefsHelper::GetInt(std::string(GameConfig::kKeyPrefix) + name, def ? 1 : 0) > 0;

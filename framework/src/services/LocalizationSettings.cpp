@@ -9,6 +9,7 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "framework/services/StringTableReader.h"
+#include "framework/util/TextCase.h"
 
 #ifndef SKEWERSEA_ASSETS_DIR
 #define SKEWERSEA_ASSETS_DIR "assets"
@@ -30,10 +31,7 @@ State& S() {
     return s;
 }
 
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+using fw::Upper;
 
 // Texts every screen may need even when no table file could be read.
 const std::map<std::string, std::string>& BuiltIn() {

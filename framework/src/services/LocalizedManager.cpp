@@ -4,14 +4,12 @@
 
 #include "engine/Log.h"
 #include "framework/services/LocalizationSettings.h"
+#include "framework/util/TextCase.h"
 
 using engine::SystemLanguage;
 
 namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+using fw::Lower;
 }  // namespace
 
 const std::vector<std::pair<SystemLanguage, LocaleInfo>>& LocalizedManager::LOCALE_NAMES() {

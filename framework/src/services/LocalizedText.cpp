@@ -5,12 +5,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/services/LocalizationSettings.h"
+#include "framework/util/TextCase.h"
 
 namespace {
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+using fw::Upper;
 }  // namespace
 
 LocalizedText* LocalizedText::Bind(engine::ui::Text& text, std::string entryKey) {

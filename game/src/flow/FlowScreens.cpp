@@ -11,7 +11,7 @@
 namespace flow {
 
 namespace {
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 void Show(int id, GUIParams parameters = {}) {
     if (auto* g = Gui()) g->ShowGUI(id, parameters);
 }

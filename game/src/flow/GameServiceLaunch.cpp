@@ -5,6 +5,7 @@
 #include "FlowScreens.h"
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "data/ports/LadderPort.h"
 #include "data/ports/LeaderboardPort.h"
 #include "data/ports/MatchPort.h"
@@ -31,7 +32,7 @@ bool GamePlayRunning() {
 
 void GameService::PlayGame(const std::string& playerName, const std::string& fishId, const std::string& bladeId,
                            const std::string& mapId) {
-    UserDataService* data = UserDataService::Instance();
+    UserDataService* data = user_record::required::Service();
     if (CheckMiniGame()) {
         PlayMiniGame(data->userData->CurMiniGame);
         return;
@@ -55,7 +56,7 @@ void GameService::PlayGame(const std::string& playerName, const std::string& fis
 }
 
 void GameService::Replay() {
-    UserDataService* data = UserDataService::Instance();
+    UserDataService* data = user_record::required::Service();
     auto& user = *data->userData;
     if (FirebaseRemoteConfig && FirebaseRemoteConfig->AB_OfflineOffer && !user.IsNoAds &&
         !engine::Device::IsNetworkReachable()) {
@@ -79,7 +80,7 @@ void GameService::Replay() {
 }
 
 void GameService::LaunchPrepared(bool endless) {
-    UserDataService* data = UserDataService::Instance();
+    UserDataService* data = user_record::required::Service();
     auto* cfg = GameConfigManager::Instance();
     try {
         Port<LadderPort>::Get().RefreshProgressForMap(CurrentSession.MapId);
@@ -119,13 +120,13 @@ void GameService::ShowGamePlayEndless() {
 }
 
 void GameService::ContinueEndless() {
-    UserDataService::Instance()->CheckEndlessData();
+    user_record::required::Service()->CheckEndlessData();
     ShowGamePlayEndless();
 }
 
 void GameService::RestartGamePlayWithNewSkin() {
     auto& fdc = GameConfigManager::Instance()->FishDataConfig;
-    UserDataService* data = UserDataService::Instance();
+    UserDataService* data = user_record::required::Service();
     SessionData s;
     s.PlayerName = UserData::ShownPlayerName(data->userData->PlayerName);
     if (!fdc.FishDatas.empty()) s.FishId = fdc.FishDatas.front().Id;
@@ -192,7 +193,7 @@ void GameService::CreatePool() {
     const auto& art = cfg->FishAssetsConfig;
     std::vector<std::string> old = CurPoolList;
     CurPoolList.clear();
-    MapData* map = cfg->FishDataConfig.GetMapById(UserDataService::Instance()->userData->MapIdSelected);
+    MapData* map = cfg->FishDataConfig.GetMapById(user_record::required::Service()->userData->MapIdSelected);
     std::vector<engine::PoolDescription> descs;
     auto add = [&](std::string name, int size, std::function<engine::GameObject*()> builder) {
         engine::PoolDescription d;

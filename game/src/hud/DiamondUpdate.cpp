@@ -4,15 +4,13 @@
 
 #include "BalanceLabel.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/ui/Text.h"
 #include "framework/events/MessageBus.h"
 #include "game/hud/Existing.h"
 
 namespace {
-UserData* Record() {
-    auto* uds = Existing<UserDataService>();
-    return uds ? uds->userData.get() : nullptr;
-}
+using user_record::Record;
 }  // namespace
 
 void DiamondUpdate::OnEnable() {

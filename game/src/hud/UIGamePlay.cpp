@@ -6,6 +6,7 @@
 #include "data/config/FirebaseConfig.h"
 #include "data/devpanel/GameConfig.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
@@ -46,10 +47,7 @@ namespace {
 constexpr engine::Color kClockRed = engine::Color::FromRGBA(255, 59, 59);
 constexpr engine::Color kClockYellow = engine::Color::FromRGBA(255, 227, 106);
 
-UserData* Record() {
-    auto* uds = Existing<UserDataService>();
-    return uds ? uds->userData.get() : nullptr;
-}
+using user_record::Record;
 
 MapMode CurMapMode() {
     if (auto* gm = GamePlayManager::Live()) return gm->CurMapMode();

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "data/config/FirebaseConfig.h"
+#include "data/player/UserRecord.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "framework/gui/GUIManagerBase.h"
+#include "framework/util/RefSetters.h"
 #include "game/flow/GameMode.h"
 #include "game/match/GameState.h"
 #include "game/match/MatchSetup.h"
 
-class UserDataService;
-struct UserData;
 class GameService;
-class GUIManagerBase;
 
 namespace match {
 // The live manager of a type, or null, for reads to which it is optional.
@@ -23,16 +23,16 @@ T* Existing() {
 }
 const char* StateName(GameState s);
 const char* ModeName(GameMode m);
-UserDataService* Data();
-UserData* User();
+using user_record::Data;
+using user_record::User;
 GameService* Flow();
 const FirebaseConfig& Remote();
-GUIManagerBase* Gui();
+using fw::Gui;
 void Sound(const std::string& clip);
 void StopLoopingSound();
 void Music(const std::string& clip);
 void StopMusic();
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on);
+using fw::SetActive;
 bool IsFinishTutorialNow(const MatchSetup& setup);
 
 // Opens a screen with its Data record; false without a screen manager.

@@ -73,12 +73,7 @@ const char* ModeName(GameMode m) {
     return "Unknown";
 }
 
-UserDataService* Data() { return Existing<UserDataService>(); }
 
-UserData* User() {
-    UserDataService* d = Data();
-    return d ? d->UserData() : nullptr;
-}
 
 GameService* Flow() { return Existing<GameService>(); }
 
@@ -87,8 +82,6 @@ const FirebaseConfig& Remote() {
     GameService* gs = Flow();
     return gs && gs->FirebaseRemoteConfig ? *gs->FirebaseRemoteConfig : defaults;
 }
-
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
 
 void Sound(const std::string& clip) {
     if (auto* audio = Existing<AudioController>()) audio->PlaySFX(clip);
@@ -104,10 +97,6 @@ void Music(const std::string& clip) {
 
 void StopMusic() {
     if (auto* audio = Existing<AudioController>()) audio->StopBgMusic();
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (auto* g = go.Get()) g->SetActive(on);
 }
 
 bool IsFinishTutorialNow(const MatchSetup& setup) {

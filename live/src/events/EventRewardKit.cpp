@@ -12,26 +12,19 @@
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedText.h"
 #include "framework/util/SoundName.h"
+#include "framework/util/TextCase.h"
 #include "meta/home/ChoseFish.h"
 #include "meta/popups/PopupKit.h"
 #include "meta/popups/TextFormat.h"
 #include "meta/progression/UiArt.h"
 
 namespace {
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+using fw::Lower;
 template <class Rec>
 std::string AssetIdOf(const Rec* rec, const std::string& id) {
     return rec && !rec->AssetId.empty() ? rec->AssetId : id;
 }
 }  // namespace
-
-UserDataService* EventRewardKit::Data() {
-    auto* s = UserDataService::TryInstance();
-    return s && s->userData ? s : nullptr;
-}
 
 bool EventRewardKit::Contains(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();

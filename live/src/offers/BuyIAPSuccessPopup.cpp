@@ -14,22 +14,21 @@
 #include "framework/gui/GUIName.h"
 #include "framework/services/AudioController.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
+#include "framework/util/TextCase.h"
 #include "game/match/GamePlayManager.h"
 #include "live/offers/StoreOffer.h"
 #include "meta/popups/TextFormat.h"
 #include "meta/progression/UiArt.h"
 
 namespace {
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) { store_offer::SetActive(go.Get(), on); }
+using fw::SetActive;
 
 void ShowText(const engine::Ref<engine::ui::Text>& text, bool on) {
     if (engine::ui::Text* t = text.Get()) t->gameObject()->SetActive(on);
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+using fw::Lower;
 
 // Points the text at a table entry (with its arguments), kept through language changes.
 void Entry(const engine::Ref<engine::ui::Text>& text, const std::string& key, std::vector<std::string> args = {}) {

@@ -6,6 +6,7 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,8 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
+#include "framework/util/TextCase.h"
 #include "game/flow/GameService.h"
 #include "meta/home/ChoseFish.h"
 #include "meta/home/FishPreview.h"
@@ -22,16 +25,11 @@
 #include "sdk/grants/IAPManager.h"
 
 namespace {
-UserDataService* Service() { return UserDataService::TryInstance(); }
+using user_record::Service;
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+using fw::Lower;
 
 const FishDataConfig* Catalogue() {
     const GameConfigManager* cfg = GameConfigManager::TryInstance();
@@ -42,7 +40,7 @@ void PlayPress() {
     if (GameService* gs = GameService::TryInstance()) gs->PlayBtnPress();
 }
 
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 }  // namespace
 
 InstantUnlock* InstantUnlock::Create(engine::Transform* parent) {

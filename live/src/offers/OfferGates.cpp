@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "game/flow/GameService.h"
@@ -11,17 +12,14 @@
 #include "meta/popups/PopupKit.h"
 
 namespace {
-UserDataService* Data() { return UserDataService::TryInstance(); }
-UserData* User() {
-    UserDataService* d = Data();
-    return d ? d->UserData() : nullptr;
-}
+using user_record::Data;
+using user_record::User;
 int Step() {
     const UserData* u = User();
     return u ? u->CurrentIndexProgression : 0;
 }
 bool Showing(int id) {
-    GUIManagerBase* gui = GUIManagerBase::instance();
+    GUIManagerBase* gui = fw::Gui();
     return gui && gui->IsShowed(id);
 }
 // Floor of a fractional day counter, in single precision.
@@ -111,14 +109,14 @@ void OfferGates::ShowMegaPack() {
     if (!(u->dayShowMegaPack < day)) return;
     u->dayShowMegaPack = day + 1;
     d->Save(true);
-    if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->ShowGUIQueue(GUIName::GUI_MegaPopupHandler);
+    if (GUIManagerBase* gui = fw::Gui()) gui->ShowGUIQueue(GUIName::GUI_MegaPopupHandler);
 }
 
 void OfferGates::ShowMermaidMessage() {
     UserDataService* d = Data();
     UserData* u = User();
     if (!u || !IsCanShowNewbiePopup() || u->isShowOfferNewbie) return;
-    if (GUIManagerBase* gui = GUIManagerBase::instance())
+    if (GUIManagerBase* gui = fw::Gui())
         gui->ShowGUI(GUIName::GUI_MermaidMessageHandler, {MermaidMessage::Data{"wellcomnewbie"}});
     u->isShowOfferNewbie = true;
     d->Save(true);

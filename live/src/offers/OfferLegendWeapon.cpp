@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -12,14 +13,13 @@
 #include "framework/gui/GUITransform.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
 #include "game/flow/GameService.h"
 
 namespace {
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 
 // The host screen's own Play button, when that screen is shown.
 engine::GameObject* HostPlay(int screen) {
@@ -82,7 +82,7 @@ void OfferLegendWeapon::OnClickPlay() {
 
 void OfferLegendWeapon::Equip(const char* bladeId) {
     if (GUIManagerBase* gui = Gui()) gui->HideGUIQueue(GUIName::GUI_OfferLegendWeaponHandler);
-    UserDataService* d = UserDataService::TryInstance();
+    UserDataService* d = user_record::Service();
     UserData* u = d ? d->UserData() : nullptr;
     GameService* gs = GameService::TryInstance();
     if (!u || !gs) {

@@ -8,6 +8,7 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -22,6 +23,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/TextCase.h"
 #include "meta/home/ChoseFish.h"
 #include "meta/popups/TextFormat.h"
 #include "meta/progression/UiArt.h"
@@ -32,17 +34,11 @@ namespace {
 constexpr const char* kVideoPlacement = "pass_mfzs";
 constexpr float kFinishAnimDelay = 0.3f;
 
-UserDataService* Service() {
-    auto* s = UserDataService::TryInstance();
-    return s && s->userData ? s : nullptr;
-}
+using user_record::loaded::Service;
 
 GameConfigManager* Config() { return GameConfigManager::TryInstance(); }
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+using fw::Lower;
 
 void PointAt(engine::ui::Text* text, const std::string& key) {
     if (!text) return;
@@ -301,7 +297,7 @@ void OfferProgressionPopup::OnClickDiamondUnlock() {
     UserDataService* service = Service();
     if (!service) return;
     if (service->userData->DiamondBalance < diamondNeedToUnlock) {
-        if (auto* gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_DiamondPackOfferHandler);
+        if (auto* gui = fw::Gui()) gui->ShowGUI(GUIName::GUI_DiamondPackOfferHandler);
         return;
     }
     service->MinusDiamondBalance(diamondNeedToUnlock);
@@ -316,7 +312,7 @@ void OfferProgressionPopup::OnClickCoinUnlock() {
     UserDataService* service = Service();
     if (!service) return;
     if (service->userData->CoinBalance < coinNeedToUnlock) {
-        if (auto* gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_CoinPackOfferHandler);
+        if (auto* gui = fw::Gui()) gui->ShowGUI(GUIName::GUI_CoinPackOfferHandler);
         return;
     }
     service->MinusCoinBalance(coinNeedToUnlock);
@@ -346,7 +342,7 @@ void OfferProgressionPopup::OnClickClose() {
         data->ActionClose = nullptr;
         RunSafely(action, "OnClickClose");
     }
-    if (auto* gui = GUIManagerBase::instance()) gui->HideGUIQueue(GUIName::GUI_OfferProgressionHandler);
+    if (auto* gui = fw::Gui()) gui->HideGUIQueue(GUIName::GUI_OfferProgressionHandler);
 }
 
 void OfferProgressionPopup::FinishWatchVideo() {
@@ -354,7 +350,7 @@ void OfferProgressionPopup::FinishWatchVideo() {
 }
 
 void OfferProgressionPopup::HideSelf() {
-    if (auto* gui = GUIManagerBase::instance()) gui->HideGUIQueue(GUIName::GUI_OfferProgressionHandler);
+    if (auto* gui = fw::Gui()) gui->HideGUIQueue(GUIName::GUI_OfferProgressionHandler);
 }
 
 void OfferProgressionPopup::UnlockItem() {

@@ -4,6 +4,7 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
@@ -21,21 +22,18 @@
 namespace {
 constexpr const char* kServicesObject = "GameServices";
 
-UserDataService* Data() { return UserDataService::TryInstance(); }
-UserData* User() {
-    UserDataService* d = Data();
-    return d ? d->UserData() : nullptr;
-}
+using user_record::Data;
+using user_record::User;
 bool EnoughFragment() {
     UserDataService* d = Data();
     return d && d->isEnoughFragment;
 }
 void Queue(int id) {
-    if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->ShowGUIQueue(id);
+    if (GUIManagerBase* gui = fw::Gui()) gui->ShowGUIQueue(id);
 }
 // Up or waiting in the screen queue.
 bool Queued(int id) {
-    GUIManagerBase* gui = GUIManagerBase::instance();
+    GUIManagerBase* gui = fw::Gui();
     if (!gui) return false;
     const auto& up = gui->popupQueueShowed;
     return std::find(up.begin(), up.end(), id) != up.end() ||
@@ -43,7 +41,7 @@ bool Queued(int id) {
                        [id](const GUIManagerBase::PopupQueueData& q) { return q.Index == id; });
 }
 bool Showing(int id) {
-    GUIManagerBase* gui = GUIManagerBase::instance();
+    GUIManagerBase* gui = fw::Gui();
     return gui && gui->IsShowed(id);
 }
 }  // namespace

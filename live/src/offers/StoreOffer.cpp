@@ -19,17 +19,7 @@
 
 namespace store_offer {
 
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
 
-UserDataService* Service() {
-    UserDataService* s = UserDataService::TryInstance();
-    return s && s->UserData() ? s : nullptr;
-}
-
-UserData* Record() {
-    UserDataService* s = Service();
-    return s ? s->UserData() : nullptr;
-}
 
 bool Owns(const std::string& productId) {
     const UserData* u = Record();

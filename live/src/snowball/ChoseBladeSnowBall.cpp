@@ -5,6 +5,7 @@
 #include "Shown.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TemplateRefs.h"
@@ -22,10 +23,7 @@ constexpr const char* kTicket = "christmasticket";
 constexpr const char* kDiscountTicket = "discountxmasticket";
 constexpr const char* kSuperTicket = "superxmasticket";
 
-UserData* User() {
-    UserDataService* d = UserDataService::TryInstance();
-    return d ? d->UserData() : nullptr;
-}
+using user_record::User;
 
 
 void Announce(MessageBusType type) {
@@ -38,7 +36,7 @@ void Run(const std::function<void()>& f) {
 }  // namespace
 
 bool ChoseBladeSnowBall::OwnsXmasTicket() {
-    UserDataService* d = UserDataService::TryInstance();
+    UserDataService* d = user_record::Service();
     if (!d || !d->UserData()) return false;
     return d->CheckPackagePurchared(kTicket) || d->CheckPackagePurchared(kDiscountTicket) ||
            d->CheckPackagePurchared(kSuperTicket);
@@ -112,7 +110,7 @@ void ChoseBladeSnowBall::Choose(int level) {
 }
 
 void ChoseBladeSnowBall::OnClickBuyCoinLv1() {
-    UserDataService* d = UserDataService::TryInstance();
+    UserDataService* d = user_record::Service();
     UserData* u = d ? d->UserData() : nullptr;
     // The price is checked where it is paid: a press that gets past the cover pays nothing.
     if (!u || u->CoinBalance < kCoinPrice) {
@@ -129,7 +127,7 @@ void ChoseBladeSnowBall::OnClickBuyCoinLv1() {
 }
 
 void ChoseBladeSnowBall::OnClickBuyDiamond() {
-    UserDataService* d = UserDataService::TryInstance();
+    UserDataService* d = user_record::Service();
     UserData* u = d ? d->UserData() : nullptr;
     if (!u || u->DiamondBalance < kDiamondPrice) {
         engine::log::Error("OnClickBuyDiamond:: not enough diamonds ({} of {})", u ? u->DiamondBalance : 0,
@@ -168,11 +166,11 @@ void ChoseBladeSnowBall::OnFinishWatchedVideo(bool isSuccess, const std::string&
     MessagePopupData d;
     d.TitleId = "ID_GUI_COMMON_WARNING_TITLE";
     d.MessageId = "ID_GUI_COMMON_NOAD_MESSAGE";
-    if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_MessagePopupHandler, {d});
+    if (GUIManagerBase* gui = fw::Gui()) gui->ShowGUI(GUIName::GUI_MessagePopupHandler, {d});
 }
 
 void ChoseBladeSnowBall::OnClickBuyTicketLv3() {
-    if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler, {});
+    if (GUIManagerBase* gui = fw::Gui()) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler, {});
     UserData* u = User();
     productID = u && u->xmas.isCanGetDiscountTicket ? kDiscountTicket : kTicket;
     IAPManager* store = IAPManager::TryInstance();
@@ -194,7 +192,7 @@ void ChoseBladeSnowBall::OnClickBuyTicketLv3() {
 void ChoseBladeSnowBall::OnSuccessPurchase(const std::string& productId) {
     if (productId != productID) return;
     if (data) Run(data->onSuccess);
-    if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
+    if (GUIManagerBase* gui = fw::Gui()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
     Choose(3);
     isClickBuyTicket = true;
     CheckButton();
@@ -204,7 +202,7 @@ void ChoseBladeSnowBall::OnFailPurchase(const std::string& productId, const std:
     if (productId != productID) return;
     engine::log::Error("OnFailPurchase:: {} {}", productId, reason);
     if (data) Run(data->OnFail);
-    if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
+    if (GUIManagerBase* gui = fw::Gui()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
 }
 
 void ChoseBladeSnowBall::OnClickPlay() {
@@ -215,7 +213,7 @@ void ChoseBladeSnowBall::OnClickPlay() {
         case 3: Run(data->OnClickChoseBladeLv3); break;
         default: Run(data->OnClickNormal); break;
     }
-    if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_ChoseBladeSnowBallHandler);
+    if (GUIManagerBase* gui = fw::Gui()) gui->HideGUI(GUIName::GUI_ChoseBladeSnowBallHandler);
 }
 
 void ChoseBladeSnowBall::BindRefs() {

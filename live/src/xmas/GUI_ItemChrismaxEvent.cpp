@@ -254,7 +254,7 @@ void GUI_ItemChrismaxEvent::OnButtonClaimClicked() {
     receipt.isClaimIAPPackage = false;
     receipt.itemType = type;
     receipt.itemID = ID;
-    GUIManagerBase* gui = GUIManagerBase::instance();
+    GUIManagerBase* gui = fw::Gui();
     switch (type) {
         case ItemType::None:
             d->UnlockItemChristmas(ID);
@@ -289,9 +289,9 @@ void GUI_ItemChrismaxEvent::OnButtonClaimClicked() {
 }
 
 void GUI_ItemChrismaxEvent::ShowTicketPopup() {
-    if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_ChristmasTicketPopupHandler, {});
+    if (GUIManagerBase* gui = fw::Gui()) gui->ShowGUI(GUIName::GUI_ChristmasTicketPopupHandler, {});
 }
 
 void GUI_ItemChrismaxEvent::ShowDiscountPopup() {
-    if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_ChristmasHappyPopupHandler, {});
+    if (GUIManagerBase* gui = fw::Gui()) gui->ShowGUI(GUIName::GUI_ChristmasHappyPopupHandler, {});
 }

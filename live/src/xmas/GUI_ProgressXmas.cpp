@@ -35,7 +35,7 @@ constexpr engine::Vector2 kPictureSize{60, 60};
 constexpr float kPictureScale = 3;
 constexpr float kFlyOff = 0.3f;
 
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 void PutText(const engine::Ref<ui::Text>& t, const std::string& s) {
     if (ui::Text* text = t.Get()) text->SetText(s);
 }

@@ -6,6 +6,7 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "framework/events/MessageBus.h"
@@ -15,15 +16,13 @@
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
 #include "framework/util/SoundName.h"
+#include "framework/util/TextCase.h"
 #include "meta/home/ChoseFish.h"
 #include "sdk/bridge/YtManager.h"
 
 namespace xmas_pass {
 namespace {
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+using fw::Lower;
 bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 const FishAssetsConfig* Art() {
@@ -45,11 +44,6 @@ void PlayCoinSound() {
     if (AudioController* a = AudioController::TryInstance()) a->PlaySFX(SoundName::increaseCoin);
 }
 }  // namespace
-
-UserDataService* Service() {
-    UserDataService* s = UserDataService::TryInstance();
-    return s && s->userData ? s : nullptr;
-}
 
 XmasEventInfo* Pass() {
     UserDataService* s = Service();

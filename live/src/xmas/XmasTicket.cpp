@@ -17,7 +17,7 @@ using engine::GameObject;
 using xmas_pass::SetActive;
 
 namespace {
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 bool IsTicket(const std::string& id) {
     return id == xmas_pass::kTicket || id == xmas_pass::kDiscountTicket || id == xmas_pass::kVipTicket;
 }

@@ -10,6 +10,7 @@
 #include "data/player/PlayerPrefKeys.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@
 #include "framework/services/AudioController.h"
 #include "framework/services/LocalizationSettings.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
 #include "game/flow/GameService.h"
 #include "game/ports/PopupSchedulePort.h"
 #include "game/hud/CoinUpdate.h"
@@ -33,16 +35,11 @@
 #include "sdk/bridge/PayManager.h"
 
 namespace {
-UserDataService* Service() { return UserDataService::TryInstance(); }
-UserData* User() {
-    UserDataService* d = Service();
-    return d ? d->UserData() : nullptr;
-}
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using user_record::Service;
+using user_record::User;
+using fw::Gui;
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 
 bool Bought(const UserData& u, const std::string& product) {
     return std::find(u.listIAPPurchared.begin(), u.listIAPPurchared.end(), product) != u.listIAPPurchared.end();

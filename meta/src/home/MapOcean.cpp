@@ -7,6 +7,7 @@
 #include "data/devpanel/GameConfig.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/ShopScreenData.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
 #include "game/flow/GameService.h"
 #include "meta/home/FishPreview.h"
 #include "meta/home/OceanTutorial.h"
@@ -31,16 +33,11 @@ namespace {
 constexpr const char* kTutorialKey = "MapOceanTutorialFinished_";
 constexpr const char* kTutorialEventKey = "MapOceanTutorialFinished_event_";
 
-UserDataService* Service() { return UserDataService::TryInstance(); }
-UserData* User() {
-    UserDataService* d = Service();
-    return d ? d->UserData() : nullptr;
-}
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using user_record::Service;
+using user_record::User;
+using fw::Gui;
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 
 MapData* FindMap(const std::string& id) {
     GameConfigManager* cfg = GameConfigManager::TryInstance();

@@ -6,6 +6,7 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
 #include "game/flow/GameService.h"
 #include "meta/popups/TextFormat.h"
 #include "meta/progression/UiArt.h"
@@ -28,20 +30,15 @@ constexpr int kTrialMatches = 3;
 constexpr size_t kRows = 10;
 constexpr const char* kVideo = "shop_mfzs";
 
-UserDataService* Service() { return UserDataService::TryInstance(); }
-UserData* User() {
-    UserDataService* d = Service();
-    return d ? d->UserData() : nullptr;
-}
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using user_record::Service;
+using user_record::User;
+using fw::Gui;
 MapRelicData* Relic() {
     UserData* u = User();
     return u ? &u->Relic : nullptr;
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 
 bool Contains(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();

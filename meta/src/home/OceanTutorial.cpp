@@ -6,6 +6,7 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -21,25 +22,19 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizedManager.h"
+#include "framework/util/RefSetters.h"
+#include "framework/util/TextCase.h"
 #include "game/flow/GameService.h"
 #include "meta/home/MapOcean.h"
 #include "meta/popups/TextFormat.h"
 
 namespace {
-UserData* User() {
-    UserDataService* d = UserDataService::TryInstance();
-    return d ? d->UserData() : nullptr;
-}
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using user_record::User;
+using fw::Gui;
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+using fw::Lower;
 
 // A named element of a shown screen's template; nothing when the screen is not built.
 engine::GameObject* ScreenElement(int screen, const std::string& name) {
@@ -389,7 +384,7 @@ void OceanTutorial::PlayGameRelic() {
 }
 
 void ButtonRelicControl::onClickChoseBlade() {
-    if (UserDataService* d = UserDataService::TryInstance())
+    if (UserDataService* d = user_record::Service())
         if (UserData* u = d->UserData()) {
             u->Relic.IDBladeTryInTutorial = id;
             u->Relic.SessionTutorialCount = 2;

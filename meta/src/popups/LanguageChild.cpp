@@ -8,12 +8,10 @@
 #include "engine/ui/Text.h"
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/TextCase.h"
 
 namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+using fw::Lower;
 }  // namespace
 
 void LanguageChild::BindRefs() {

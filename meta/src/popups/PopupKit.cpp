@@ -123,10 +123,6 @@ bool PopupKit::RunAction(const std::function<void()>& f, const char* who) {
     return false;
 }
 
-void PopupKit::SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-
 void PopupKit::ShowScreen(int id) {
     if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->ShowGUI(id);
 }

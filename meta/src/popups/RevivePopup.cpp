@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TemplateRefs.h"
@@ -16,10 +17,7 @@
 #include "meta/popups/TextFormat.h"
 
 namespace {
-UserData* User() {
-    UserDataService* d = UserDataService::TryInstance();
-    return d ? d->UserData() : nullptr;
-}
+using user_record::User;
 
 bool IsPayUser() {
     UserData* u = User();
@@ -82,7 +80,7 @@ void RevivePopup::UpdateSkipButton() {
     const int balance = DiamondBalance();
     if ((curCountdown > CountdownSkip && balance >= diamondForRevive) || balance < diamondForRevive) {
         skip->SetActive(true);
-        UserDataService* d = UserDataService::TryInstance();
+        UserDataService* d = user_record::Service();
         const std::string mapId = d ? d->GetMapIdSelected() : std::string();
         if (mapId != "endless")
             if (engine::ui::Text* t = txtSkip.Get()) SetLocalizedText(*t, "ID_GUI_MINIGAME_SKIP", {});
@@ -97,7 +95,7 @@ void RevivePopup::OnClickReviveForPayUser() {
     }
     PauseCountdown();
     RunRevive();
-    if (UserDataService* d = UserDataService::TryInstance()) {
+    if (UserDataService* d = user_record::Service()) {
         d->MinusDiamondBalance(diamondForRevive);
         d->Save(true);
     }

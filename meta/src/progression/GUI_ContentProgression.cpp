@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "LadderCalls.h"
+#include "data/player/UserRecord.h"
+#include "framework/util/RefSetters.h"
 #include "meta/progression/UiArt.h"
 #include "arena/fish/PlayerController.h"
 #include "data/config/GameConfigManager.h"
@@ -44,17 +46,12 @@ constexpr float kHeadSpacing = 46;
 // Fragment icons by step kind: 0 fish and mini-game, 1 blade, 2 trail.
 const char* const kFragmentIcons[] = {"head_fish_round:#FFB13B:#C76A12", "icon_blade:#C9D6E8", "icon_trail:#9BE7FF"};
 
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 UserDataService* DataService() { return UserDataService::TryInstance(); }
-UserData* Record() {
-    UserDataService* s = DataService();
-    return s ? s->userData.get() : nullptr;
-}
+using user_record::Record;
 GameConfigManager* Configs() { return GameConfigManager::TryInstance(); }
 
-void SetActive(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 void SetText(const engine::Ref<ui::Text>& t, const std::string& s) {
     if (ui::Text* text = t.Get()) text->SetText(s);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "data/ports/LadderPort.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
@@ -12,10 +13,7 @@
 
 namespace ladder_calls {
 namespace {
-UserData* Record() {
-    UserDataService* s = UserDataService::TryInstance();
-    return s ? s->userData.get() : nullptr;
-}
+using user_record::Record;
 }  // namespace
 
 bool IsFinished(MapEvent mapEvent) {
@@ -69,14 +67,14 @@ int CurrentCoinBonus() {
 }
 
 void AddFragments(MapEvent mapEvent, int count) {
-    UserDataService* s = UserDataService::TryInstance();
+    UserDataService* s = user_record::Service();
     if (!s) return;
     if (mapEvent != MapEvent::Default) s->AddFragmentToProgress(count, mapEvent);
     else s->AddFragmentToProgress(count);
 }
 
 void AddBonusFragments(MapEvent mapEvent, int count) {
-    if (UserDataService* s = UserDataService::TryInstance()) s->AddBonusFragmentToProgress(count, mapEvent);
+    if (UserDataService* s = user_record::Service()) s->AddBonusFragmentToProgress(count, mapEvent);
 }
 
 }  // namespace ladder_calls

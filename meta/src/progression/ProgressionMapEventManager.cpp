@@ -7,6 +7,7 @@
 #include "data/config/AssetReader.h"
 #include "data/config/ConfigRanges.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "meta/progression/ProgressionMapManager.h"
@@ -14,10 +15,7 @@
 
 namespace {
 
-UserDataService* Service() {
-    auto* s = UserDataService::TryInstance();
-    return s && s->userData ? s : nullptr;
-}
+using user_record::loaded::Service;
 
 template <class T>
 bool Has(const std::vector<T>& list, const T& v) {

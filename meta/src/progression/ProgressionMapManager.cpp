@@ -6,6 +6,7 @@
 #include "data/config/GameConfigManager.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
 #include "progression/LadderRecord.h"
@@ -16,10 +17,7 @@ namespace {
 
 constexpr const char* kAtlanticOffer = "com.kelvane.offer1000gold";
 
-UserData* User() {
-    auto* service = UserDataService::TryInstance();
-    return service ? service->userData.get() : nullptr;
-}
+using user_record::User;
 
 ProgressionMapEventManager* Events() { return ProgressionMapEventManager::TryInstance(); }
 
@@ -46,7 +44,7 @@ void ProgressionMapManager::OnEnable() { engine::Port<LadderPort>::Provide(this)
 void ProgressionMapManager::OnDisable() { engine::Port<LadderPort>::Withdraw(this); }
 
 bool ProgressionMapManager::IsItemCollected(const std::string& type, const std::string& id) {
-    auto* s = UserDataService::TryInstance();
+    auto* s = user_record::Service();
     if (!s || !s->userData) return false;
     if (type == fishType) return s->IsFishPassProgresison(id) || s->IsFishUnlocked(id);
     if (type == bladeType) return s->IsBladePassProgression(id) || s->IsBladeUnlocked(id);
@@ -105,7 +103,7 @@ void ProgressionMapManager::SetupNextProgress(int nextIndex) {
     if (nextIndex >= static_cast<int>(progressMap->ListProgressUnlockInOrder.size())) isFinishProgressMap = true;
     u->CurrentIndexProgression = nextIndex;
     u->CurrentFragmentProgression = 0;
-    if (auto* service = UserDataService::TryInstance()) service->SetDirty();
+    if (auto* service = user_record::Service()) service->SetDirty();
     std::optional<ProgressUnlockItem> step = CurrentProgressItem();
     if (!step) {
         // Past the ordered steps with no loop to repeat: nothing more to collect.
@@ -152,7 +150,7 @@ void ProgressionMapManager::SetupNextProgress(int nextIndex) {
 }
 
 std::optional<std::array<std::string, 2>> ProgressionMapManager::GetRandomForNext() const {
-    auto* s = UserDataService::TryInstance();
+    auto* s = user_record::Service();
     if (!progressMap || !s || !s->userData) return std::nullopt;
     for (const auto& step : progressMap->ListProgressUnlockInOrder) {
         bool passed = true;
@@ -167,7 +165,7 @@ std::optional<std::array<std::string, 2>> ProgressionMapManager::GetRandomForNex
 }
 
 void ProgressionMapManager::PassCurrentItem(UserData& u) {
-    auto* s = UserDataService::Instance();
+    auto* s = user_record::required::Service();
     auto* config = GameConfigManager::Instance();
     if (!s || !config) return;
     const std::string id = u.CurrentIDProgression;
@@ -203,7 +201,7 @@ void ProgressionMapManager::PassCurrentItem(UserData& u) {
 
 void ProgressionMapManager::RefreshProgressStatus(bool isMoveToNextProgress) {
     UserData* u = User();
-    auto* s = UserDataService::TryInstance();
+    auto* s = user_record::Service();
     if (!progressMap || !u || !s) return;
     if (u->CurrentIDProgression.empty()) {
         SetupNextProgress(0);
@@ -233,7 +231,7 @@ void ProgressionMapManager::RefreshProgressStatus(bool isMoveToNextProgress) {
 
 void ProgressionMapManager::RecheckOldLevel() {
     UserData* u = User();
-    auto* s = UserDataService::TryInstance();
+    auto* s = user_record::Service();
     if (!progressMap || !u || !s) return;
     const auto& steps = progressMap->ListProgressUnlockInOrder;
     int end = std::min<int>(u->CurrentIndexProgression, static_cast<int>(steps.size()));

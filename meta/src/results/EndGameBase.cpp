@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/ui/Animation.h"
@@ -17,6 +18,7 @@
 #include "framework/gui/MessagePopupData.h"
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
 #include "game/flow/GameService.h"
 #include "meta/progression/GUI_ContentProgression.h"
 #include "meta/progression/ProgressionScreenData.h"
@@ -27,17 +29,12 @@ using engine::GameObject;
 namespace ui = engine::ui;
 
 namespace {
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 void Open(int id, const GUIParams& p = {}) {
     if (GUIManagerBase* gui = Gui()) gui->ShowGUI(id, p);
 }
-UserData* Record() {
-    UserDataService* s = UserDataService::TryInstance();
-    return s ? s->userData.get() : nullptr;
-}
-void SetActive(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.Get()) g->SetActive(on);
-}
+using user_record::Record;
+using fw::SetActive;
 // Level shown before the instant-unlock widget appears (its remote default).
 constexpr int kInstantUnlockLevelShow = 3;
 }  // namespace
@@ -109,7 +106,7 @@ void EndGameBase::BindCommon() {
 // ---------------------------------------------------------------- showing
 
 void EndGameBase::ShowNewbieButtonEffect(bool tutorialTest) {
-    UserDataService* data = UserDataService::TryInstance();
+    UserDataService* data = user_record::Service();
     GameService* gs = GameService::TryInstance();
     bool on = !(data && data->CheckPackagePurchared("com.kelvane.welcomenewbie"));
     if (tutorialTest) on = on && gs && gs->TutorialSession() <= 0;
@@ -261,7 +258,7 @@ void EndGameBase::OnCompletedReviveAds(bool isSuccess, const std::string&) {
 
 void EndGameBase::ShowReviveCharmButton() {
     UserData* u = Record();
-    UserDataService* data = UserDataService::TryInstance();
+    UserDataService* data = user_record::Service();
     if (!u || !data) return;
     if (u->isShowTrialReviveCharm || u->CurrentIndexProgression + 1 >= 4)
         SetActive(reviveButton, !data->CheckPackagePurchared("com.kelvane.revivecharm"));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "data/player/UserRecord.h"
 #include "data/ports/InstantUnlockPort.h"
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
@@ -30,10 +31,7 @@ using engine::GameObject;
 namespace ui = engine::ui;
 
 namespace {
-UserData* Record() {
-    UserDataService* s = UserDataService::TryInstance();
-    return s ? s->userData.get() : nullptr;
-}
+using user_record::Record;
 // Points as whole numbers ("{0}" of the float, which prints no fraction for whole values).
 std::string Points(float v) {
     if (std::nearbyint(v) == v) return std::to_string(static_cast<long long>(v));

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/player/UserRecord.h"
 #include "data/ports/InstantUnlockPort.h"
 #include "data/player/UserDataService.h"
 #include "engine/Log.h"
@@ -25,10 +26,7 @@ using engine::GameObject;
 namespace ui = engine::ui;
 
 namespace {
-UserData* Record() {
-    UserDataService* s = UserDataService::TryInstance();
-    return s ? s->userData.get() : nullptr;
-}
+using user_record::Record;
 int TutorialSession() {
     GameService* gs = GameService::TryInstance();
     return gs ? gs->TutorialSession() : -1;
@@ -44,7 +42,7 @@ void EndGameV2::BindRefs() {
 
 bool EndGameV2::Show(const GUIParams& parameter) {
     KeepData(parameter, data);
-    GUIManagerBase* gui = GUIManagerBase::instance();
+    GUIManagerBase* gui = fw::Gui();
     if (data) {
         if (gui) gui->HideGUI(GUIName::GUI_PauseGameHandler);
         if (GameObject* g = winGo.Get()) g->SetActive(data->IsWin);
@@ -118,10 +116,10 @@ void EndGameV2::OnClickShop() {
 
 void EndGameV2::OnClickPlayAgain() {
     PlayBtnPress();
-    UserDataService* service = UserDataService::TryInstance();
+    UserDataService* service = user_record::Service();
     UserData* user = Record();
     if (service && user && service->GetMapIdSelected() == "relic" && user->Relic.isFinishTutorial) {
-        if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_MapRelicMessageHandler);
+        if (GUIManagerBase* gui = fw::Gui()) gui->ShowGUI(GUIName::GUI_MapRelicMessageHandler);
         if (!engine::Port<PopupSchedulePort>::Get().IsCanPlayGame()) return;
     }
     if (data) RunOnce(data->OnRetry);
@@ -131,10 +129,10 @@ void EndGameV2::OnClickPlayAgain() {
 
 void EndGameV2::ShowTutorialCoin() {
     UserData* user = Record();
-    UserDataService* service = UserDataService::TryInstance();
+    UserDataService* service = user_record::Service();
     if (!user || !service) return;
     if (user->CurrentIndexProgression == 6 && !service->IsFishUnlocked("sailfish"))
-        if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->ShowGUIQueue(GUIName::GUI_TutorialCoinHandler);
+        if (GUIManagerBase* gui = fw::Gui()) gui->ShowGUIQueue(GUIName::GUI_TutorialCoinHandler);
 }
 
 void EndGameV2::CheckShowIAPPopup() {

@@ -5,6 +5,7 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -29,10 +30,7 @@
 #include "sdk/stats/YtAnalysis.h"
 
 namespace {
-UserDataService* Service() {
-    UserDataService* d = UserDataService::TryInstance();
-    return d && d->UserData() ? d : nullptr;
-}
+using user_record::loaded::Service;
 const ::PackageIAP* FindPack(const std::string& id) {
     GameConfigManager* cfg = GameConfigManager::TryInstance();
     return cfg ? cfg->GameShopConfig.GetPackageIAP(id) : nullptr;

@@ -8,6 +8,7 @@
 #include "data/config/GameConfigManager.h"
 #include "data/config/RemoteConfig.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,8 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIScreens.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
+#include "framework/util/TextCase.h"
 #include "game/flow/GameService.h"
 #include "meta/home/ChoseFish.h"
 #include "meta/home/FishPreview.h"
@@ -28,21 +31,10 @@
 #include "sdk/ads/QmAdsManager.h"
 
 namespace {
-UserDataService* Service() {
-    UserDataService* d = UserDataService::TryInstance();
-    return d && d->UserData() ? d : nullptr;
-}
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using user_record::loaded::Service;
+using fw::Lower;
+using fw::Upper;
+using fw::SetActive;
 void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s) {
     if (engine::ui::Text* text = t.Get()) text->SetText(s);
 }
@@ -50,12 +42,12 @@ void PlayPress() {
     if (GameService* gs = GameService::TryInstance()) gs->PlayBtnPress();
 }
 ShopScreen* ShownShop() {
-    GUIManagerBase* gui = GUIManagerBase::instance();
+    GUIManagerBase* gui = fw::Gui();
     if (!gui || !gui->IsShowed(GUIName::GUI_ShopHandler)) return nullptr;
     return gui->GetGUI<ShopScreen>(GUIName::GUI_ShopHandler);
 }
 void Open(int id) {
-    if (GUIManagerBase* gui = GUIManagerBase::instance()) gui->ShowGUI(id);
+    if (GUIManagerBase* gui = fw::Gui()) gui->ShowGUI(id);
 }
 CardUnlock FromFish(FishUnlockType t) {
     int v = static_cast<int>(t);
@@ -421,7 +413,7 @@ bool GUI_ItemCard::OnClickCoinUnlock() {
     d->Save(true);
     MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
     OnClickSelected();
-    GUIManagerBase* gui = GUIManagerBase::instance();
+    GUIManagerBase* gui = fw::Gui();
     if (kind == ItemKind::Fish && Id == TutorialCoin::kFishId && gui && gui->IsShowed(GUIName::GUI_TutorialCoinHandler))
         if (auto* tutorial = gui->GetGUI<TutorialCoin>(GUIName::GUI_TutorialCoinHandler)) tutorial->Step3();
     if (kind == ItemKind::Trail)

@@ -8,6 +8,7 @@
 #include "data/config/GameConfigManager.h"
 #include "data/config/RemoteConfig.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,6 +25,8 @@
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIWidgets.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
+#include "framework/util/TextCase.h"
 #include "game/flow/GameService.h"
 #include "game/hud/CoinUpdate.h"
 #include "game/hud/DiamondUpdate.h"
@@ -39,21 +42,13 @@
 namespace {
 using PackageUpdateMsg = QMClient::QMMessage::PackageUpdate;
 
-UserDataService* Service() {
-    UserDataService* d = UserDataService::TryInstance();
-    return d && d->UserData() ? d : nullptr;
-}
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using user_record::loaded::Service;
+using fw::Gui;
+using fw::SetActive;
 void SetShown(const engine::Ref<engine::ui::Text>& t, bool on) {
     if (engine::ui::Text* text = t.Get()) text->gameObject()->SetActive(on);
 }
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+using fw::Lower;
 void PlayPress() {
     if (GameService* gs = GameService::TryInstance()) gs->PlayBtnPress();
 }

@@ -5,6 +5,7 @@
 
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "data/ports/GameServicePort.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
@@ -33,7 +34,7 @@ void Show(int screen, const GUIParams& params) {
 }  // namespace
 
 std::string PendingId() {
-    UserDataService* s = UserDataService::TryInstance();
+    UserDataService* s = user_record::Service();
     return s && s->UserData() ? s->UserData()->CurMiniGame : std::string();
 }
 
@@ -41,7 +42,7 @@ std::string AdPlacement(int gameNumber) { return "minigame" + std::to_string(gam
 
 void MiniGameAdGate(int gameNumber, std::function<void()> then) {
     AdsManager* ads = AdsManager::TryInstance();
-    UserDataService* s = UserDataService::TryInstance();
+    UserDataService* s = user_record::Service();
     const int played = s ? s->UserPlayedCount() : 0;
     if (ads && ads->IsInterstitialDue(played)) {
         ads->ShowInterstitialAds(AdPlacement(gameNumber), [then = std::move(then)](bool) {
@@ -60,13 +61,13 @@ const MiniGameData* CurrentRecord() {
 }
 
 void Complete() {
-    UserDataService* s = UserDataService::TryInstance();
+    UserDataService* s = user_record::Service();
     const std::string id = PendingId();
     if (s && !id.empty()) s->CompleteMiniGame(id);
 }
 
 void PassReward() {
-    UserDataService* s = UserDataService::TryInstance();
+    UserDataService* s = user_record::Service();
     const MiniGameData* game = CurrentRecord();
     if (!s || !game) return;
     switch (game->ReWardType) {
@@ -108,7 +109,7 @@ void Lose(int gameNumber, std::function<void()> homeAction) {
 void Skip(bool openReward, std::function<void()> homeAction) {
     AdsManager* ads = AdsManager::TryInstance();
     auto done = [openReward, home = std::move(homeAction)](bool, const std::string&) {
-        UserDataService* s = UserDataService::TryInstance();
+        UserDataService* s = user_record::Service();
         const bool settled = s && s->IsMiniGameComplete(PendingId());
         Complete();
         PassReward();
@@ -142,7 +143,7 @@ void HideLosePanelOf(const std::string& miniGameId) {
 std::string SceneOf(const std::string& miniGameId) { return miniGameId.substr(0, miniGameId.find('_')); }
 
 void StartFromDevPanel(const std::string& miniGameId, int level) {
-    UserDataService* s = UserDataService::TryInstance();
+    UserDataService* s = user_record::Service();
     if (s && s->UserData()) {
         s->UserData()->CurMiniGame = miniGameId;
         s->UserData()->CurrMiniGameLevel = level;

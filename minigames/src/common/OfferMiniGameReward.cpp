@@ -8,6 +8,7 @@
 #include "RewardArt.h"
 #include "data/config/GameConfigManager.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
 #include "engine/Time.h"
@@ -51,12 +52,9 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-UserDataService* Service() {
-    UserDataService* s = UserDataService::TryInstance();
-    return s && s->UserData() ? s : nullptr;
-}
+using user_record::loaded::Service;
 
-GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+using fw::Gui;
 }  // namespace
 
 std::string OfferMiniGameReward::PackOf(const std::string& rewardId) {

@@ -11,6 +11,7 @@
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/RefSetters.h"
 #include "minigames/common/MiniGameRoad.h"
 #include "sdk/ads/QmAdsManager.h"
 
@@ -18,9 +19,7 @@ namespace {
 constexpr float kRevealDelay = 0.3f;
 constexpr const char* kVideoPlacement = "shop_mfzs";
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 }  // namespace
 
 void OfferRetryMiniGame::BindRefs() {

@@ -13,15 +13,6 @@
 
 namespace reward_art {
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-
 void PointAt(engine::ui::Text* text, const std::string& key) {
     if (text) SetLocalizedText(*text, key, {});
 }

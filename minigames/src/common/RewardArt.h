@@ -8,6 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "framework/util/RefSetters.h"
+#include "framework/util/TextCase.h"
 
 namespace engine::ui {
 class Text;
@@ -15,8 +17,8 @@ class Text;
 
 namespace reward_art {
 
-std::string Lower(std::string s);
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on);
+using fw::Lower;
+using fw::SetActive;
 // Points the text at an entry of "Localizatiion".
 void PointAt(engine::ui::Text* text, const std::string& key);
 // Replaces holder's pictures with the item's art (a fish shows its body, a blade its level-1

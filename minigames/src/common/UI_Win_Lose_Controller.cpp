@@ -1,11 +1,10 @@
+#include "framework/util/RefSetters.h"
 #include "minigames/common/UI_Win_Lose_Controller.h"
 
 namespace {
 constexpr float kWinShownSeconds = 2.5f;
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using fw::SetActive;
 }  // namespace
 
 void UI_Win_Lose_Controller::StarWinEffect() {

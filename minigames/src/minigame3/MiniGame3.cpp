@@ -33,6 +33,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
+engine::TweenManager& Tweens() { return engine::TweenManager::Instance(); }
 constexpr int kMinLinePoints = 5;
 constexpr float kDrawCountdown = 3;
 constexpr float kAttackCountdown = 6;
@@ -242,8 +243,8 @@ void Mini3PlayerControl::UpdatePoint(const Mini3Collectable* collect, int bossPo
     }
 }
 void Mini3PlayerControl::CountUp() {
-    engine::TweenManager::Instance().Kill(this);
-    engine::TweenManager::Instance()
+    Tweens().Kill(this);
+    Tweens()
         .Int(lastPoint, currentPoint, 0.5f, [this](int v) {
             lastPoint = v;
             if (textPoint) textPoint->text = std::to_string(v);
@@ -295,7 +296,7 @@ void Mini3Collectable::Start() {
     if (type == CollectType::Treasure) return;
     Vector3 rest = transform().localPosition();
     float leg = engine::Random::Global().Range(1.f, 1.5f);
-    engine::TweenManager::Instance()
+    Tweens()
         .LocalMove(transform(), {rest.x, rest.y + 0.5f, rest.z}, leg)
         .SetEase(ease)
         .SetLoops(-1, engine::LoopType::Yoyo)
@@ -324,8 +325,8 @@ void Mini3Collectable::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 void Mini3Collectable::OpenChest() {
     // "ChestOpenMiniGame": the lid swings up.
-    if (chesAnim) engine::TweenManager::Instance().LocalRotate(chesAnim->transform(), 110, 0.3f).SetLink(this);
-    auto& seq = engine::TweenManager::Instance().NewSequence();
+    if (chesAnim) Tweens().LocalRotate(chesAnim->transform(), 110, 0.3f).SetLink(this);
+    auto& seq = Tweens().NewSequence();
     seq.AppendInterval(0.3f);
     for (const auto& reward : ListReward) {
         engine::draw::SpriteRenderer* coin = reward.Get();
@@ -337,8 +338,8 @@ void Mini3Collectable::OpenChest() {
                 c->SetAlpha(1);
             }
         });
-        seq.Append(engine::TweenManager::Instance().LocalMove(coin->transform(), {from.x, from.y + 5, from.z}, 1));
-        seq.Join(engine::TweenManager::Instance()
+        seq.Append(Tweens().LocalMove(coin->transform(), {from.x, from.y + 5, from.z}, 1));
+        seq.Join(Tweens()
                      .Fade(
                          coin,
                          [reward] {
@@ -494,7 +495,7 @@ void Mini3DoorControl::Opendoor(int door, std::function<void()> onComplete) {
     if (door != doorNumber) return;
     completeOpen = std::move(onComplete);
     Sfx("OpenDoor");
-    engine::TweenManager::Instance()
+    Tweens()
         .Rotate(transform(), 89, 2)
         .SetEase(engine::Ease::InOutBack)
         .OnComplete([this] {
@@ -517,7 +518,7 @@ void Mini3LevelControl::CamFollow(Vector3 endPos) {
     Vector3 to = t.position();
     to.x = endPos.x;
     if (moveCamTime <= 0) t.SetPosition(to);
-    else engine::TweenManager::Instance().Move(t, to, moveCamTime);
+    else Tweens().Move(t, to, moveCamTime);
 }
 void Mini3LevelControl::OpenDoor() {
     bool any = false;
@@ -555,7 +556,7 @@ void Mini3LevelControl::CreateBot() {
 // ---- display ----
 
 void Mini3UIControl::ShowCountDown(float seconds) {
-    engine::TweenManager::Instance().Kill(this);
+    Tweens().Kill(this);
     if (popupCountdown) popupCountdown->SetActive(true);
     curCountdown = 0;
     sliderCountdown = 1;
@@ -565,7 +566,7 @@ void Mini3UIControl::ShowCountDown(float seconds) {
         if (txtCountdown) txtCountdown->text = std::to_string(int(std::trunc(seconds)) - int(std::trunc(curCountdown)));
     };
     show();
-    engine::TweenManager::Instance()
+    Tweens()
         .Float(0, seconds, seconds, [this, show](float v) { curCountdown = v; show(); })
         .SetEase(engine::Ease::Linear)
         .SetTarget(this)

@@ -15,8 +15,6 @@ void LeaderboardManager::OnEnable() { engine::Port<LeaderboardPort>::Provide(thi
 
 void LeaderboardManager::OnDisable() { engine::Port<LeaderboardPort>::Withdraw(this); }
 
-UserDataService* LeaderboardManager::Service() const { return UserDataService::TryInstance(); }
-
 int LeaderboardManager::WeekOfYear(const DateTime& utc) {
     DateTime jan1(utc.Year(), 1, 1, 0, 0, 0, DateTimeKind::Utc);
     int offset = (static_cast<int>(jan1.GetDayOfWeek()) - static_cast<int>(DayOfWeek::Monday) + 7) % 7;

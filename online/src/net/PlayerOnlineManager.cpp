@@ -22,6 +22,9 @@ using online::wire::StringAt;
 
 namespace {
 
+// The live multiplayer facade, or nothing.
+MM* Multiplayer() { return MM::TryInstance(); }
+
 // The facade's link as the host's room view.
 class FacadeRoomView : public OnlineRoomView {
 public:
@@ -47,22 +50,22 @@ public:
         return s ? s->Link().ServerTime() : 0;
     }
     int Ping() const override {
-        auto* m = MM::TryInstance();
+        auto* m = Multiplayer();
         return m ? m->GetPing() : 0;
     }
     void Raise(uint8_t code, const engine::Json& content, ReceiverGroup group) override {
-        if (auto* m = MM::TryInstance()) m->RaiseEventWithContent(code, content, group);
+        if (auto* m = Multiplayer()) m->RaiseEventWithContent(code, content, group);
     }
     void SetMasterClient(int actor) override {
         if (ServerCallback* s = Server()) s->Link().SetMasterClient(actor);
     }
     void LeaveRoom() override {
-        if (auto* m = MM::TryInstance()) m->ExistRoom();
+        if (auto* m = Multiplayer()) m->ExistRoom();
     }
 
 private:
     static ServerCallback* Server() {
-        auto* m = MM::TryInstance();
+        auto* m = Multiplayer();
         return m ? m->Server.Get() : nullptr;
     }
 };
@@ -111,7 +114,7 @@ OnlineRoomView* PlayerOnlineManager::Room() const {
 
 void PlayerOnlineManager::OnEnable() {
     if (!InRoomMatch()) return;
-    auto* m = MM::TryInstance();
+    auto* m = Multiplayer();
     if (!m) return;
     m->SetPlayerListener(ENGINE_DELEGATE(void(const std::vector<RoomPlayer>&), this, OnListPlayerUpdate));
     if (ServerCallback* s = m->Server.Get()) {
@@ -129,7 +132,7 @@ void PlayerOnlineManager::OnEnable() {
 void PlayerOnlineManager::OnDisable() {
     if (!handlersOn) return;
     handlersOn = false;
-    auto* m = MM::TryInstance();
+    auto* m = Multiplayer();
     if (!m) return;
     m->RemovePlayerListener(ENGINE_DELEGATE(void(const std::vector<RoomPlayer>&), this, OnListPlayerUpdate));
     if (ServerCallback* s = m->Server.Get()) {
@@ -205,7 +208,7 @@ void PlayerOnlineManager::Init(int botRequestNumber) {
     botsSpawned = 0;
     wait = {};
     initState = InitState::WaitPlayers;
-    if (auto* m = MM::TryInstance()) m->SetPlayerInGameplay();
+    if (auto* m = Multiplayer()) m->SetPlayerInGameplay();
     if (!Room()->IsMaster()) {
         for (int i = 1; i <= 6; ++i) engine::log::Error("Init State {}", i);
         initState = InitState::WaitFinish;
@@ -245,7 +248,7 @@ PlayerOnlineManager::InitState PlayerOnlineManager::PollHandshake() {
             if (!step(all && !players.empty(), InitState::WaitTransfer, "players in the match scene")) return initState;
             std::sort(players.begin(), players.end(), [](auto& a, auto& b) { return a.actorNumber > b.actorNumber; });
             for (const RoomPlayer& p : players) {
-                FishBaseMultiplayer rec = MM::TryInstance() ? MM::TryInstance()->GetFishBaseInfo(p) : FishBaseMultiplayer{};
+                FishBaseMultiplayer rec = Multiplayer() ? Multiplayer()->GetFishBaseInfo(p) : FishBaseMultiplayer{};
                 if (rec.PlayerID.empty()) rec.PlayerID = p.userId;
                 if (!positionList.empty()) {
                     rec.CacheLocalPosition = positionList.front();
@@ -299,7 +302,7 @@ PlayerOnlineManager::InitState PlayerOnlineManager::PollHandshake() {
             if (s == W::Waiting) return initState;
             wait = {};
             engine::log::Error("Finish all Info, close Loading screen and Play");
-            if (auto* m = MM::TryInstance()) m->RaiseEventCloseLoadingLevel();
+            if (auto* m = Multiplayer()) m->RaiseEventCloseLoadingLevel();
             else Room()->Raise(MM::HideLoadingGameplayEventCode, engine::Json::array(), ReceiverGroup::All);
             StartPingLoop();
             engine::log::Error("Init State 6");
@@ -478,7 +481,7 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
             engine::log::Error("PlayerOnlineManager:: event {} refused: the room match has started", e.Code);
             return;
         }
-        if (auto* m = MM::TryInstance()) m->AbandonThisRoom(e);
+        if (auto* m = Multiplayer()) m->AbandonThisRoom(e);
         return;
     }
     if (!d.is_array() || d.empty()) {

@@ -20,6 +20,7 @@
 #include "framework/services/LocalizationSettings.h"
 #include "framework/services/LocalizedText.h"
 #include "framework/services/LocationService.h"
+#include "framework/util/TextCase.h"
 #include "meta/home/FishPreview.h"
 #include "online/flow/RoomMatchLaunch.h"
 #include "online/net/MultiplayerManager.h"
@@ -35,10 +36,7 @@ MultiplayerManager* Facade() { return MultiplayerManager::TryInstance(); }
 
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+using fw::Lower;
 }  // namespace
 
 void LobbyScreen::BindRefs() {

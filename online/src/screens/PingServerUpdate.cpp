@@ -7,14 +7,12 @@
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "framework/services/LocalizedManager.h"
+#include "framework/util/TextCase.h"
 #include "meta/popups/TextFormat.h"
 #include "online/net/MultiplayerManager.h"
 
 namespace {
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+using fw::Upper;
 }  // namespace
 
 engine::Color PingServerUpdate::ColorFor(int ping) {

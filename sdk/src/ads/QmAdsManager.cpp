@@ -48,13 +48,13 @@ void QmAdsManager::ShowAd(const std::string& adName, Action successCallback, Act
                 successCallback();
                 return;
             }
-            if (auto* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
+            if (auto* gui = fw::Gui()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
             engine::log::Info("打开视频失败");
             if (failCallback) failCallback();
         });
         return;
     }
-    if (auto* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
+    if (auto* gui = fw::Gui()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
     engine::log::Error("沒有视频广告");
     if (failCallback) failCallback();
 }
@@ -63,7 +63,7 @@ void QmAdsManager::ShowAdFail() {
     MessagePopupData d;
     d.TitleId = "ID_GUI_COMMON_WARNING_TITLE";
     d.MessageId = "ID_GUI_COMMON_NOAD_MESSAGE";
-    if (auto* gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_MessagePopupHandler, {d});
+    if (auto* gui = fw::Gui()) gui->ShowGUI(GUIName::GUI_MessagePopupHandler, {d});
 }
 
 void QmAdsManager::ShowCutScreenAdDelay(const std::string& adName, bool delay, float delayTime, Action successCallback,

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -16,10 +17,7 @@ namespace {
 std::string DistinctCount(const std::vector<std::string>& list) {
     return std::to_string(std::set<std::string>(list.begin(), list.end()).size());
 }
-UserData* Record() {
-    auto* service = UserDataService::TryInstance();
-    return service ? service->UserData() : nullptr;
-}
+using user_record::Record;
 }  // namespace
 
 void QmGameModule::Init() {

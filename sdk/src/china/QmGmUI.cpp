@@ -3,6 +3,7 @@
 #include "data/player/UserDataService.h"
 #include <stdexcept>
 
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -27,7 +28,7 @@ std::optional<int> Number(const engine::Ref<engine::ui::InputField>& field) {
     auto* f = field.Get();
     return f ? sdktext::ParseInt(f->text()) : std::nullopt;
 }
-UserDataService* Service() { return UserDataService::Instance(); }
+using user_record::required::Service;
 }  // namespace
 
 bool QmGmUI::Bind(engine::GameObject* root) {
@@ -91,7 +92,7 @@ bool QmGmUI::Show(const GUIParams& parameter) {
     RefreshTexts();
     if (auto* d = dropdownUIList.Get()) {
         d->options.clear();
-        if (auto* gui = GUIManagerBase::instance())
+        if (auto* gui = fw::Gui())
             for (auto& h : gui->listHandler)
                 if (auto* handlerPtr = h.Get()) d->options.push_back({handlerPtr->guiName});
         d->SetValueWithoutNotify(0);
@@ -102,7 +103,7 @@ bool QmGmUI::Show(const GUIParams& parameter) {
 }
 
 void QmGmUI::CloseGm() {
-    if (auto* gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_QmGmHandle);
+    if (auto* gui = fw::Gui()) gui->HideGUI(GUIName::GUI_QmGmHandle);
 }
 
 void QmGmUI::User_AddCoin() {
@@ -166,7 +167,7 @@ void QmGmUI::Game_ChangeNoRewardAdState() {
 
 void QmGmUI::UI_OpenSelectUI() {
     auto* d = dropdownUIList.Get();
-    auto* gui = GUIManagerBase::instance();
+    auto* gui = fw::Gui();
     if (!d || !gui) return;
     std::string caption = d->captionText ? d->captionText->text : "";
     for (auto& h : gui->listHandler) {

@@ -61,3 +61,8 @@ private:
     GUIHandlerBase* Entry(size_t i) const;
     void CloseAllExcept(int exceptIndex);
 };
+
+namespace fw {
+// The live screen manager, or nothing (a read never creates one).
+inline GUIManagerBase* Gui() { return GUIManagerBase::instance(); }
+}  // namespace fw

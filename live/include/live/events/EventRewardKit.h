@@ -5,17 +5,17 @@
 #include <string>
 
 #include "data/config/CatalogueEnums.h"
+#include "data/player/UserRecord.h"
 #include "engine/GameObject.h"
 
 namespace engine::ui {
 class Text;
 }
-class UserDataService;
 
 class EventRewardKit {
 public:
     // The data service with a loaded record, else none.
-    static UserDataService* Data();
+    static constexpr auto& Data = user_record::loaded::Service;
     // The art descriptor of a fish, blade, trail or map id (empty when it has none).
     static std::string ItemArt(ItemType type, const std::string& id);
     // "ID_FISH_NAME_" / "ID_BLADE_NAME_" / "ID_TRAIL_NAME_" + the id in lower case; maps

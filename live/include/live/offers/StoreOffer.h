@@ -5,13 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "framework/gui/GUIManagerBase.h"
 #include "sdk/grants/IAPManager.h"
 
-class GUIManagerBase;
-class UserData;
-class UserDataService;
 namespace engine {
 class GameObject;
 }
@@ -31,10 +30,10 @@ inline void Run(const Action& action) {
     if (action) action();
 }
 
-GUIManagerBase* Gui();
+using fw::Gui;
 // The data service with its record loaded, or none.
-UserDataService* Service();
-UserData* Record();
+using user_record::loaded::Service;
+using user_record::Record;
 bool Owns(const std::string& productId);
 
 void ShowLoadingAds();

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "data/config/EventItemData.h"
+#include "data/player/UserRecord.h"
 #include "data/player/XmasEventInfo.h"
 #include "engine/GameObject.h"
 #include "live/Edition.h"
 #include "live/events/SeasonPassScreen.h"
 
-class UserDataService;
 namespace engine::ui {
 class Text;
 }
@@ -24,7 +24,7 @@ inline constexpr const char* kDiscountTicket = "com.kelvane.discountxmasticket";
 inline constexpr const char* kVipTicket = "com.kelvane.superxmasticket";
 
 // The data service with a record, or nothing.
-UserDataService* Service();
+using user_record::loaded::Service;
 // The saved pass state, or nothing without a record.
 XmasEventInfo* Pass();
 // The catalogue's pass rows in order (empty without a catalogue).

@@ -9,6 +9,7 @@
 #include "engine/Delegate.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "framework/util/RefSetters.h"
 
 namespace engine::ui {
 class TemplateRefs;
@@ -48,7 +49,8 @@ public:
     static void PlaySound(const char* clip);
     // Runs f when set; a throw is logged under `who`. Answers whether it ran to its end.
     static bool RunAction(const std::function<void()>& f, const char* who);
-    static void SetActive(const engine::Ref<engine::GameObject>& go, bool on);
+    // The shared handle setter under the kit's name.
+    static constexpr auto& SetActive = fw::SetActive;
     static void ShowScreen(int id);
     static void HideScreen(int id);
 };

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "data/ports/LeaderboardPort.h"
 #include "engine/Routine.h"
 #include "framework/util/DateTime.h"
@@ -65,5 +65,5 @@ protected:
 private:
     engine::Routine IGetPlayerList();
     engine::Routine IUploadWhenReady();
-    UserDataService* Service() const;
+    static constexpr auto& Service = user_record::Service;
 };
