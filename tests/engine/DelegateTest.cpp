@@ -148,3 +148,53 @@ TEST_F(EventTargetTest, AListenerWhoseObjectIsDestroyedIsSkippedAndDropped) {
     second.Invoke(1);
     EXPECT_EQ(second.Count(), 1u);
 }
+
+TEST_F(EventTargetTest, AnOwnedListenerGoesWithItsOwnerOnceMarkedAndKeepsItOnCopy) {
+    Event<void(int)> ev;
+    Ear* owner = GameObject::Create("owner")->AddComponent<Ear>();
+    int plain = 0, owned = 0;
+    ev.Add([&](int n) { owned += n; }, owner);
+    ev.Add([&](int n) { plain += n; }, nullptr);  // no owner: like Add(h)
+    Event<void(int)> copy = ev;
+    ev.Invoke(1);
+    EXPECT_EQ(owned, 1);
+    Destroy(owner->gameObject());  // marked, not yet swept: already gone for the list
+    ev.Invoke(1);
+    copy.Invoke(1);
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(plain, 3);
+    EXPECT_EQ(ev.Count(), 1u);
+    EXPECT_EQ(copy.Count(), 1u);
+}
+
+TEST(DelegateTest, AWalkWithAddedCallsNewcomersAndEmptyHandlersAndRemoveAtCountsLiveEntries) {
+    Event<void(int)> ev;
+    std::vector<std::string> got;
+    Delegate<void(int)> b([&](int) { got.push_back("b"); });
+    ev += [&](int) {
+        got.push_back("a");
+        ev += [&](int) { got.push_back("late"); };
+    };
+    ev += b;
+    ev += Delegate<void(int)>();
+    int empties = 0;
+    ev.ForEachWithAdded([&](const Delegate<void(int)>& h) {
+        if (!h) {
+            ++empties;
+            return;
+        }
+        EXPECT_TRUE(ev.Walking());
+        h(0);
+    });
+    EXPECT_EQ(got, (std::vector<std::string>{"a", "b", "late"}));
+    EXPECT_EQ(empties, 1);
+    EXPECT_FALSE(ev.Walking());
+
+    ev.Remove(b);
+    EXPECT_TRUE(ev.RemoveAt(1));  // the empty one: b's place no longer counts
+    EXPECT_FALSE(ev.RemoveAt(2));
+    EXPECT_EQ(ev.Count(), 2u);
+    got.clear();
+    ev.Invoke(0);
+    EXPECT_EQ(got, (std::vector<std::string>{"a", "late"}));
+}

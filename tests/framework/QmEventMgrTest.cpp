@@ -122,3 +122,27 @@ TEST_F(QmEventMgrTest, AListenerRemovedByAnEarlierOneIsNotCalledAndTheRestKeepTh
     EXPECT_EQ(got, (std::vector<int>{0, -1, 1}));
     EXPECT_EQ(QmEventMgr::GetOrCreateHandler<PackageUpdate>().Count(), 2u);
 }
+
+TEST_F(QmEventMgrTest, AListenerAddedDuringAPublicationHearsItAndAMarkedOwnerIsAlreadyGone) {
+    log::Capture cap;
+    std::vector<int> got;
+    auto* late = GameObject::Create("late")->AddComponent<Screen>();
+    late->log = &got;
+    late->id = 7;
+    auto* marked = GameObject::Create("marked")->AddComponent<Screen>();
+    marked->log = &got;
+    marked->id = 9;
+    int owner = 0;
+    QmEventMgr::AddListener<PackageUpdate>(marked, ENGINE_DELEGATE(void(const PackageUpdate&), marked, OnPack));
+    QmEventMgr::AddListener<PackageUpdate>(
+        &owner, QmEventHandler<PackageUpdate>::Action::Keyed(&owner, "adder", [&](const PackageUpdate&) {
+            got.push_back(-1);
+            QmEventMgr::AddListener<PackageUpdate>(late, ENGINE_DELEGATE(void(const PackageUpdate&), late, OnPack));
+        }));
+    QmEventMgr::AddListener<PackageUpdate>(&owner, QmEventHandler<PackageUpdate>::Action());
+    Destroy(marked->gameObject());  // not swept yet
+    QmEventMgr::Action(PackageUpdate{});
+    EXPECT_EQ(got, (std::vector<int>{-1, 7}));
+    EXPECT_TRUE(cap.Contains("missing listener"));
+    EXPECT_EQ(QmEventMgr::GetOrCreateHandler<PackageUpdate>().Count(), 3u);
+}

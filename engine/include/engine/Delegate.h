@@ -92,7 +92,9 @@ private:
 // A list of delegates called in subscription order. Listeners may subscribe or unsubscribe
 // while it runs: one added during a call is first called by the next call; one removed
 // during a call is not called later in it; one whose target object has been destroyed is
-// skipped and dropped. Entries keep their address, so a call walks the list itself.
+// skipped and dropped. A listener added with an owner object is dropped the same way once
+// its owner is destroyed (from the moment it is marked). Entries keep their address, so a
+// call walks the list itself.
 template <class Sig>
 class Event;
 
@@ -125,6 +127,13 @@ public:
     Event& operator=(Event&&) = delete;
 
     void Add(Handler h) { list_.push_back(std::make_unique<Slot>(Slot{std::move(h), false})); }
+    // A listener that lives as long as `owner` (when `owner` is null, like Add(h)).
+    void Add(Handler h, const Object* owner) {
+        auto slot = std::make_unique<Slot>(Slot{std::move(h), false});
+        slot->owner = owner;
+        slot->owned = owner != nullptr;
+        list_.push_back(std::move(slot));
+    }
     // Remove the first equal entry; false when none.
     bool Remove(const Handler& h) {
         for (size_t i = 0; i < list_.size(); ++i) {
@@ -165,17 +174,38 @@ public:
         const size_t n = list_.size();
         for (size_t k = 0; k < n; ++k) {
             Slot& s = *list_[newestFirst ? n - 1 - k : k];
-            if (s.removed) continue;
-            if (s.handler.TargetGone()) {
-                s.removed = true;
-                pruneDue_ = true;
-                continue;
-            }
+            if (s.removed || Gone(s)) continue;
             if (!s.handler) continue;
             call(s.handler);
             if (walk.gone) return;
         }
     }
+    // Like ForEach in subscription order, but listeners added during the walk are called in
+    // it as well, and empty handlers reach `call` too (for callers that report them).
+    template <class F>
+    void ForEachWithAdded(F&& call) const {
+        if (list_.empty()) return;
+        Walk walk(*this);
+        for (size_t i = 0; i < list_.size(); ++i) {
+            Slot& s = *list_[i];
+            if (s.removed || Gone(s)) continue;
+            call(s.handler);
+            if (walk.gone) return;
+        }
+    }
+    // Remove the live entry at `index` (in subscription order); false when out of range.
+    bool RemoveAt(size_t index) {
+        for (size_t i = 0; i < list_.size(); ++i) {
+            if (list_[i]->removed) continue;
+            if (index-- == 0) {
+                Drop(i);
+                return true;
+            }
+        }
+        return false;
+    }
+    // A call is walking the list.
+    bool Walking() const { return walk_ != nullptr; }
     void Clear() {
         if (!walk_) {
             list_.clear();
@@ -196,7 +226,16 @@ private:
     struct Slot {
         Handler handler;
         bool removed;
+        Ref<Object> owner{};
+        bool owned = false;
     };
+    // Its target or owner is gone: mark it for pruning.
+    bool Gone(Slot& s) const {
+        if (!s.handler.TargetGone() && !(s.owned && !IsAlive(s.owner.Get()))) return false;
+        s.removed = true;
+        pruneDue_ = true;
+        return true;
+    }
     // Entries removed while a call walks the list stay as tombstones until the outermost
     // walk ends.
     struct Walk {
@@ -226,8 +265,12 @@ private:
         std::erase_if(list_, [](const std::unique_ptr<Slot>& s) { return s->removed; });
     }
     void CopyLive(const Event& o) {
-        for (auto& s : o.list_)
-            if (!s->removed) Add(s->handler);
+        for (auto& s : o.list_) {
+            if (s->removed) continue;
+            Add(s->handler);
+            list_.back()->owner = s->owner;
+            list_.back()->owned = s->owned;
+        }
     }
     mutable std::vector<std::unique_ptr<Slot>> list_;
     mutable Walk* walk_ = nullptr;  // innermost walk under way

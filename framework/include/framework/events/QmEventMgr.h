@@ -58,94 +58,42 @@ public:
             engine::log::Error("{} 试图多次注册事件 {}  fun:{}", caller.name, ActionText(), action.MethodName());
             return;
         }
-        entries.push_back(std::make_unique<Entry>(Entry{std::move(action), std::move(caller), false}));
+        // A component owner takes its listener with it; other owners never count as dead.
+        listeners_.Add(std::move(action), caller.isComponent ? caller.component.Get() : nullptr);
     }
     void Unsubscribe(const Action& action) {
-        for (size_t i = 0; i < entries.size(); ++i) {
-            if (!entries[i]->removed && entries[i]->action == action) {
-                SafeUnsubscribe(static_cast<int>(i));
-                return;
-            }
-        }
-        engine::log::Error("试图注销不存在的事件{}  fun:{}", ActionText(), action.MethodName());
+        if (!listeners_.Remove(action))
+            engine::log::Error("试图注销不存在的事件{}  fun:{}", ActionText(), action.MethodName());
     }
     void SafeUnsubscribe(int index) {
-        if (index < 0 || static_cast<size_t>(index) >= entries.size()) {
-            engine::log::Error("试图注销越界的index");
-            return;
-        }
-        Drop(static_cast<size_t>(index));
+        if (index < 0 || !listeners_.RemoveAt(static_cast<size_t>(index))) engine::log::Error("试图注销越界的index");
     }
     // Listeners run in subscription order; one appended during the publication runs in it,
     // one removed during it is not called later in it, and those of destroyed owners are
-    // skipped and dropped. Entries keep their address, so nothing is copied per call.
+    // skipped and dropped. A listener that throws is logged and the next still runs.
     void Fire(const T& arg) {
-        ++depth_;
-        for (size_t i = 0; i < entries.size(); ++i) {
-            Entry& e = *entries[i];
-            if (e.removed) continue;
-            if (e.caller.Dead() || e.action.TargetGone()) {
-                Drop(i);
-                continue;
-            }
-            if (!e.action) {
+        listeners_.ForEachWithAdded([&](const Action& action) {
+            if (!action) {
                 engine::log::Error("QmEventMgr: missing listener for {}", ActionText());
-                continue;
+                return;
             }
             try {
-                e.action(arg);
+                action(arg);
             } catch (const std::exception& ex) {
                 engine::log::Error("{}", ex.what());
             } catch (...) {
                 engine::log::Error("QmEventMgr: listener of {} failed", ActionText());
             }
-        }
-        if (--depth_ == 0 && pruneDue_) Prune();
+        });
     }
-    bool CheckSubscribed(const Action& action) const {
-        for (auto& e : entries)
-            if (!e->removed && e->action == action) return true;
-        return false;
-    }
-    void CleanUp() override {
-        if (depth_ == 0) {
-            entries.clear();
-            return;
-        }
-        for (auto& e : entries) e->removed = true;
-        pruneDue_ = true;
-    }
-    bool Firing() const override { return depth_ > 0; }
-    size_t Count() const {
-        size_t n = 0;
-        for (auto& e : entries)
-            if (!e->removed) ++n;
-        return n;
-    }
+    bool CheckSubscribed(const Action& action) const { return listeners_.Contains(action); }
+    void CleanUp() override { listeners_.Clear(); }
+    bool Firing() const override { return listeners_.Walking(); }
+    size_t Count() const { return listeners_.Count(); }
 
 private:
-    struct Entry {
-        Action action;
-        QmEventCaller caller;
-        bool removed;
-    };
-    // While a publication runs, removed entries stay as tombstones until it ends.
-    void Drop(size_t i) {
-        if (depth_ > 0) {
-            entries[i]->removed = true;
-            pruneDue_ = true;
-        } else {
-            entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-    void Prune() {
-        pruneDue_ = false;
-        std::erase_if(entries, [](const std::unique_ptr<Entry>& e) { return e->removed; });
-    }
     static std::string ActionText() { return "Action<" + fw::TypeNameOf<T>() + ">"; }
-    std::vector<std::unique_ptr<Entry>> entries;
-    int depth_ = 0;
-    bool pruneDue_ = false;
+    engine::Event<void(const T&)> listeners_;
 };
 
 class QmEventMgr {
