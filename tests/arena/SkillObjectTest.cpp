@@ -155,7 +155,7 @@ TEST_F(SkillObjects, DemonBloodWaveDoesNotFireWhenItsOwnerDiedDuringTheWindUp) {
 TEST_F(SkillObjects, PlasmaStrikeTakesBackOnlyItsOwnBonus) {
     BotController* fish = Fish("100", {0, 0});
     Relic(fish, SkillsBladeEnum::PlasmaStrike, 4);
-    fish->OnFishGotTrailBuffSpeed();
+    fish->passiveSkills.OnFishGotTrailBuffSpeed();
     float trail = fish->plusSpeed;
     fish->ActiveBladeSkill(10);
     EXPECT_FLOAT_EQ(fish->plusSpeed, trail + 100);
