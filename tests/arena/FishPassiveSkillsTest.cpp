@@ -62,6 +62,23 @@ public:
             default: calls.push_back("spawn other"); break;
         }
     }
+    // The relic skills' helpers: this part asks nothing of them.
+    const std::string& Id() const override { return id; }
+    bool IsPlayer() const override { return false; }
+    const BladeData& Blade() const override { return blade; }
+    void SetMoveSpeed(float) override { calls.push_back("move speed"); }
+    void SetRushFactor(float) override { calls.push_back("rush factor"); }
+    void FillEnergy() override { calls.push_back("fill energy"); }
+    engine::Transform* BladeAnchor() override { return nullptr; }
+    engine::Transform* BladeHome() override { return nullptr; }
+    engine::Transform* LookRoot() override { return nullptr; }
+    void StartRoutine(engine::Routine) override { calls.push_back("routine"); }
+    void StartDemonWave() override { calls.push_back("demon wave"); }
+    void ActiveBladeSkill(int) override { calls.push_back("blade skill"); }
+    void SpawnRelicAura(int) override { calls.push_back("aura"); }
+
+    std::string id = "alone";
+    BladeData blade;
 };
 
 class FishPassiveSkillsAlone : public ::testing::Test {

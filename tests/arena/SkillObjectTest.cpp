@@ -136,7 +136,7 @@ TEST_F(SkillObjects, DemonBloodTwiceSlowsOnceAndItsWaveKillsShieldedFish) {
     EXPECT_FALSE(far->isDead);
     demon->CheckSkillBladeEffect(1000);
     EXPECT_FLOAT_EQ(demon->Data.FishData.MoveSpeed, speed);
-    EXPECT_FALSE(demon->isStartBladeSkill);
+    EXPECT_FALSE(demon->relicSkills.isStartBladeSkill);
 }
 
 TEST_F(SkillObjects, DemonBloodWaveDoesNotFireWhenItsOwnerDiedDuringTheWindUp) {

@@ -82,14 +82,7 @@ std::string FishBehavior::RandomBotFishArt() {
 
 // Fields a pooled fish must not carry over from its last life.
 void FishBehavior::ResetPerLifeFields() {
-    timeAddForSkill = 0;
-    isStartBladeSkill = true;
-    useSkillBladeFirtTime = false;
-    timeUseSkillInterval = 0;
-    isActiveSkillBlade = false;
-    isCoolDownSkillBlade = false;
-    isUseEngineHeart = false;
-    isZoomCameraBySkill = false;
+    relicSkills.ResetForLife();
     latencySpeed = 0;
     latencyTime = 0;
     isSlowingSpeed = false;
@@ -180,7 +173,7 @@ void FishBehavior::Init(const FishBase& data, Vector2 position) {
     CheckPassiveSkillEquip(false);
     InitMiniFish();
 
-    skillBlade = Data.BladeData.skillInfo ? Data.BladeData.skillInfo->skill : SkillsBladeEnum::None;
+    relicSkills.skillBlade = Data.BladeData.skillInfo ? Data.BladeData.skillInfo->skill : SkillsBladeEnum::None;
     if (auto* a = agent.Get()) a->SetEnabled(true);
     isInited = true;
 }
@@ -242,7 +235,7 @@ void FishBehavior::Revive(float timeImportal) {
     CurCombo = 0;
     isInited = true;
     CheckPassiveSkillEquip(true);
-    tween.Kill(false);
+    relicSkills.tween.Kill(false);
 }
 
 // ---------------------------------------------------------------- frame
@@ -292,8 +285,8 @@ void FishBehavior::BaseUpdate() {
     }
     if (setup.mapMode() == MapMode::Relic && setup.map.Id == "relic") {
         CheckSkillBladeEffect(dt);
-        StartCheckSkillBlade();
-        CheckTimeUseSkill();
+        relicSkills.StartCheckSkillBlade();
+        relicSkills.CheckTimeUseSkill();
     }
     timeCombo += dt;
 }
@@ -352,13 +345,12 @@ void FishBehavior::UpdateEnergy(float value) {
 
 void FishBehavior::ResetSkillState() {
     passiveSkills.ResetForLife();
-    ListSkillBladeEffect.clear();
+    relicSkills.ClearRunning();
     plusSpeedShares.Clear();
     negativeSpeedShares.Clear();
     bladeScaleShares.Clear();
     plusSpeed = 0;
     negativeSpeed = 0;
-    UseSkillBlade = nullptr;
 }
 
 void FishBehavior::SetSpeedDelta(std::string_view key, float amount) { plusSpeed += plusSpeedShares.Set(key, amount); }
@@ -529,9 +521,33 @@ void FishBehavior::OnWordCollider2D(engine::Collider2D* collider) {
     }
     if (!CanCatchFish(victim)) return;
     victim->Killed(this);
-    if (Data.BladeData.skillInfo && Data.BladeData.skillInfo->skill == SkillsBladeEnum::EngineHeart &&
-        timeAddForSkill < 3)
-        timeAddForSkill += 0.75f;
+    relicSkills.OnBladeKill();
+}
+
+engine::Routine FishBehavior::SkillDemon() {
+    co_await engine::WaitForSeconds(0.7f);
+    // The wave belongs to a living fish: an owner that died during the wait sends none.
+    if (isDead || !isInited) co_return;
+    ::FishRenderer* fr = fishRenderer.Get();
+    engine::Transform* body = GetFishBody();
+    engine::GameObject* root = fr ? fr->Root.Get() : nullptr;
+    if (!body || !root) co_return;
+    float factor = CurBladeLevel >= 3 ? 13.0f : CurBladeLevel == 2 ? 11.0f : 8.0f;
+    float radius = body->lossyScale().x * factor;
+    std::vector<engine::Collider2D*> hits;
+    int layers = relicSkills.targetLayer != 0 ? relicSkills.targetLayer : engine::Physics2D::kAllLayers;
+    int n = engine::Physics2D::OverlapCircleNonAlloc(root->transform().position(), radius, hits, 10, layers);
+    std::vector<engine::Ref<FishBehavior>> victims;
+    for (int i = 0; i < n; ++i) {
+        engine::Collider2D* c = hits[static_cast<size_t>(i)];
+        if (!c || !c->CompareTag(TagName::FishBody) || &c->transform() == body) continue;
+        auto* victim = c->GetComponentInParent<FishBehavior>();
+        if (!victim || victim == this || victim->isDead) continue;
+        if (std::find(victims.begin(), victims.end(), engine::Ref<FishBehavior>(victim)) == victims.end())
+            victims.emplace_back(victim);
+    }
+    for (auto& ref : victims)
+        if (FishBehavior* v = ref.Get(); v && !v->isDead && !isDead) v->Killed(this);
 }
 
 void FishBehavior::Killed(MatchFish* killerFish) {

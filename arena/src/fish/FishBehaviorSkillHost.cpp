@@ -1,6 +1,9 @@
 // The fish's side of FishSkillHost: each helper a skill part may use, in terms of the fish.
 #include "arena/fish/FishBehavior.h"
 #include "arena/fish/ArenaMatch.h"
+#include "arena/visuals/FishBody.h"
+#include "arena/visuals/FishRenderer.h"
+#include "engine/GameObject.h"
 #include "game/match/GamePlayManager.h"
 
 class FishBehaviorSkillHost final : public FishSkillHost {
@@ -16,7 +19,7 @@ public:
     int Combo() const override { return f_.CurCombo; }
     int BladeLevel() const override { return f_.CurBladeLevel; }
     bool KillFromDart() const override { return f_.isFromDart; }
-    bool EngineHeartRunning() const override { return f_.isUseEngineHeart; }
+    bool EngineHeartRunning() const override { return f_.relicSkills.isUseEngineHeart; }
 
     void UpdateEnergy(float value) override { f_.UpdateEnergy(value); }
     void SetEnergyCost(float percent) override { f_.percentEnergyComsume = percent; }
@@ -85,7 +88,36 @@ public:
         }
     }
 
+    const std::string& Id() const override { return f_.Data.Id; }
+    bool IsPlayer() const override { return f_.isPlayer; }
+    const BladeData& Blade() const override { return f_.Data.BladeData; }
+    void SetMoveSpeed(float speed) override { f_.Data.FishData.MoveSpeed = speed; }
+    void SetRushFactor(float factor) override { f_.percentSpeedRush = factor; }
+    void FillEnergy() override { f_.CurEnergy = static_cast<float>(f_.Data.FishData.MaxEnergy); }
+    engine::Transform* BladeAnchor() override {
+        FishBody* body = Body();
+        return body ? body->GetBladeParent() : nullptr;
+    }
+    engine::Transform* BladeHome() override {
+        FishBody* body = Body();
+        return body ? &body->transform() : nullptr;
+    }
+    engine::Transform* LookRoot() override {
+        ::FishRenderer* fr = f_.fishRenderer.Get();
+        engine::GameObject* root = fr ? fr->Root.Get() : nullptr;
+        return root ? &root->transform() : nullptr;
+    }
+    void StartRoutine(engine::Routine routine) override { f_.StartCoroutine(std::move(routine)); }
+    void StartDemonWave() override { f_.StartCoroutine(f_.SkillDemon()); }
+    void ActiveBladeSkill(int skill) override { f_.ActiveBladeSkill(skill); }
+    void SpawnRelicAura(int skill) override { f_.SpawnRelicAura(skill); }
+
 private:
+    FishBody* Body() const {
+        ::FishRenderer* fr = f_.fishRenderer.Get();
+        return fr ? fr->fishBody.Get() : nullptr;
+    }
+
     FishBehavior& f_;
 };
 

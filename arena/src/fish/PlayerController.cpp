@@ -252,7 +252,7 @@ void PlayerController::UpdateKill(FishBehavior* victim) {
 
 void PlayerController::UpdateBladeLevel(int level) {
     FishBehavior::UpdateBladeLevel(level);
-    if (isZoomCameraBySkill || !CameraController::IsInstanceValid()) return;
+    if (relicSkills.isZoomCameraBySkill || !CameraController::IsInstanceValid()) return;
     const FirebaseConfig& remote = CurrentRemoteConfig();
     if (!remote.AB_ZoomCamera2) return;
     CameraController::Instance()->SetZoom(remote.AB_ZoomCamera2_Value * static_cast<float>(level),

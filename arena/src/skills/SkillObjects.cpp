@@ -617,7 +617,7 @@ void FishRelicAura::Init(FishBehavior* fish, int relicSkill) {
 void FishRelicAura::Update() {
     if (!isInit) return;
     FishBehavior* f = owner.Get();
-    if (!f || f->isDead || !f->ListSkillBladeEffect.count(static_cast<SkillsBladeEnum>(skill))) {
+    if (!f || f->isDead || !f->relicSkills.ListSkillBladeEffect.count(static_cast<SkillsBladeEnum>(skill))) {
         RecycleSelf();
         return;
     }

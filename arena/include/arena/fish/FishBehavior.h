@@ -2,9 +2,9 @@
 // One fish of the arena: its match state, speed and energy, rush, pickups, blade kills,
 // shields, blade levels, growth, death into remains and revive. The player's fish and the
 // bots derive from it; every operation a subclass may change is virtual and is called
-// through the virtual dispatch from here too. The passive skills are a part of their own
-// (FishPassiveSkills) that reaches the fish through FishSkillHost; the skill objects' spawns
-// and the relic blade skills are under arena/src/skills.
+// through the virtual dispatch from here too. The passive skills and the relic blade skills
+// are parts of their own (FishPassiveSkills, FishRelicSkills) that reach the fish through
+// FishSkillHost; the skill objects' spawns are in arena/src/skills/FishSkillSpawns.cpp.
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +15,7 @@
 
 #include "arena/fish/FishBase.h"
 #include "arena/skills/FishPassiveSkills.h"
+#include "arena/skills/FishRelicSkills.h"
 #include "arena/skills/FishSkillHost.h"
 #include "arena/skills/SkillEffectBehavior.h"
 #include "arena/skills/SpeedDeltas.h"
@@ -90,9 +91,6 @@ public:
     float sizeBall = 0;
     // Set while this fish's ball hands a contact to OnWordCollider2D (the kill log names it).
     bool isBallContact = false;
-    // Relic blade skills.
-    bool isUseEngineHeart = false;
-    engine::TweenHandle tween;
     float latencySpeed = 0;
     float latencyTime = 0;
     bool isRushing = false;
@@ -103,22 +101,8 @@ public:
     int lastPointFishKilled = 0;
     float minScale = 1;
     float importalTimeout = 0;
-    float timeAddForSkill = 0;
-    bool isStartBladeSkill = true;
-    bool useSkillBladeFirtTime = false;
-    float timeUseSkillInterval = 0;
-    SkillsBladeEnum skillBlade = SkillsBladeEnum::None;
-    bool isActiveSkillBlade = false;
-    bool isCoolDownSkillBlade = false;
-    bool isZoomCameraBySkill = false;
-    // The demon wave's layers (0: every layer) and the relic skills' ranges.
-    int targetLayer = 0;
-    float range = 0, rangeCheck = 0;
-    // A bot's armed next relic skill use (empty when none is armed).
-    std::function<void()> UseSkillBlade;
     float percentEnergyComsume = 1;
     bool isFromDart = false;
-    std::map<SkillsBladeEnum, SkillEffectBehavior> ListSkillBladeEffect;
     // The shares of plusSpeed and negativeSpeed that timed effects and boosters hold.
     SpeedDeltas plusSpeedShares, negativeSpeedShares;
     // The blade's extra scale, held the same way (booster, rush skill, DragonBless).
@@ -126,8 +110,9 @@ public:
     bool isPlayer = false;
     std::vector<engine::Ref<MinifishBehavior>> ListMiniFish;
     bool isActiveBlockDead = false;
-    // The passive skills of this fish.
+    // The passive skills and the relic blade skills of this fish.
     FishPassiveSkills passiveSkills{*skillHost_};
+    FishRelicSkills relicSkills{*skillHost_};
 
     // ---- life ----
     virtual void Init(const FishBase& data, engine::Vector2 position);
@@ -135,7 +120,7 @@ public:
     virtual void InitMiniFish();
     void Revive(float timeImportal) override;
     virtual void ReverseUpdate() {}
-    void CheckSkillBladeEffect(float deltaTime) override;
+    void CheckSkillBladeEffect(float deltaTime) override { relicSkills.CheckSkillBladeEffect(deltaTime); }
 
     // ---- contacts ----
     virtual void OnBodyCollider2D(engine::Collider2D* collider) {}
@@ -203,8 +188,7 @@ public:
     virtual bool TriggerCheckKillFromDart(engine::Collider2D* collider);
     virtual void ReviveAndResetCurrentBladeProgress();
     void ReturnToPool() override;
-    void ActiveBladeSkill(int skill) override;
-    virtual void StartCheckSkillBlade();
+    void ActiveBladeSkill(int skill) override { relicSkills.ActiveBladeSkill(skill); }
 
     // ---- snowball map ----
     // Applies the snow buff of the three flags (speed or a bigger starting ball); applying a
@@ -261,9 +245,6 @@ public:
     void TakeBladeScaleShare(std::string_view key);
     // Heads of the fish's own art, each one toward the next blade level, with the blade check.
     void AddOwnHeads(int count);
-    // The relic blade skill of the blade record's id (CheckTrueSkill).
-    SkillsBladeEnum CheckTrueSkill() const;
-    void CheckTimeUseSkill();
     // The largest scale this fish may grow to (the boss's own limit for a boss).
     float MaxScale() const;
     // The frame update of the base; the subclasses call it from their own frame callback.
@@ -284,7 +265,7 @@ public:
     bool IsBoss() const override { return Data.IsBoss; }
     bool IsRushing() const override { return isRushing; }
     int HeadCollectedCount() const override { return CurHeadCollected; }
-    int BladeSkill() const override { return static_cast<int>(skillBlade); }
+    int BladeSkill() const override { return static_cast<int>(relicSkills.skillBlade); }
     int CoinPlus() const override { return Data.CoinPlus; }
     FishPoint GetFishPoint() const override { return Data.GetFishPoint(); }
     void SetCrown(int rank) override;
@@ -294,8 +275,8 @@ public:
     Kind ViewKind() const override { return Kind::Other; }
     const std::string& ViewBladeId() const override { return Data.BladeData.Id; }
     bool ViewBladeHasSkill() const override { return Data.BladeData.skillInfo != nullptr; }
-    bool ViewSkillBladeActive() const override { return isActiveSkillBlade; }
-    bool ViewSkillBladeCoolingDown() const override { return isCoolDownSkillBlade; }
+    bool ViewSkillBladeActive() const override { return relicSkills.isActiveSkillBlade; }
+    bool ViewSkillBladeCoolingDown() const override { return relicSkills.isCoolDownSkillBlade; }
     ::FishRenderer* ViewRenderer() const override { return fishRenderer.Get(); }
 
 protected:
@@ -312,12 +293,6 @@ protected:
 
 private:
     static std::unique_ptr<FishSkillHost> MakeSkillHost(FishBehavior& fish);
+    // The demon blade's wave: the fish around this one, 0.7 s after the skill started.
     engine::Routine SkillDemon();
-    engine::Routine CheckUseBladeSkillWhenBegin();
-    void EndBladeSkill(SkillsBladeEnum skill);
-    // CircleOfDeath: the pivot the blade anchor turns on, and the anchor's place.
-    engine::Ref<engine::GameObject> circlePivot_;
-    engine::Vector3 bladeAnchorLocal_;
-    float rememberedMoveSpeed_ = 0;
-    engine::RoutineHandle demonWave_;
 };

@@ -2,11 +2,18 @@
 // What a fish's skill parts may see of and do to their fish: the whole list of helpers. The
 // parts hold a FishSkillHost and nothing else of the fish, so a part runs on its own against
 // any host (the fish's own, or a test's).
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/config/BladeData.h"
 #include "data/config/FishData.h"
 #include "data/config/SkillEnum.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class Transform;
+}
 
 // The objects a skill puts into the match from its fish.
 enum class SkillSpawn {
@@ -81,4 +88,27 @@ public:
     // The skill's revive, seconds from now (kept by the match when one runs).
     virtual void ScheduleSkillRevive(float seconds) = 0;
     virtual void Spawn(SkillSpawn what) = 0;
+
+    // ---- what the relic blade skills use besides ----
+    virtual const std::string& Id() const = 0;
+    virtual bool IsPlayer() const = 0;
+    virtual const BladeData& Blade() const = 0;
+    // The record's move speed (the slow blade skills lower it while they run).
+    virtual void SetMoveSpeed(float speed) = 0;
+    // The factor of the rush speed.
+    virtual void SetRushFactor(float factor) = 0;
+    // The energy at the record's maximum at once.
+    virtual void FillEnergy() = 0;
+    // The blade anchor, where it belongs on the body, and the root of the fish's looks (null
+    // while the fish has none).
+    virtual engine::Transform* BladeAnchor() = 0;
+    virtual engine::Transform* BladeHome() = 0;
+    virtual engine::Transform* LookRoot() = 0;
+    // A routine owned by the fish (it stops with the fish).
+    virtual void StartRoutine(engine::Routine routine) = 0;
+    // The demon blade's wave after its wind-up, on the fish's own clock.
+    virtual void StartDemonWave() = 0;
+    // The fish's own start of a blade skill (a subclass may add to it).
+    virtual void ActiveBladeSkill(int skill) = 0;
+    virtual void SpawnRelicAura(int skill) = 0;
 };
