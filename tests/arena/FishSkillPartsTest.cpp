@@ -1,7 +1,8 @@
-// The passive skills part on a host of its own, without a fish, a scene or a match: what it
-// asks of its host at each moment.
+// The fish's skill parts on a host of their own, without a fish, a scene or a match: what
+// each asks of its host at each moment.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "arena/fish/ArenaMatch.h"
 #include "arena/fish/FishBase.h"
 #include "arena/skills/FishPassiveSkills.h"
+#include "arena/skills/FishRelicSkills.h"
 
 namespace {
 // Answers from plain values and writes down every change asked of it.
@@ -62,7 +64,7 @@ public:
             default: calls.push_back("spawn other"); break;
         }
     }
-    // The relic skills' helpers: this part asks nothing of them.
+    // The relic skills' helpers.
     const std::string& Id() const override { return id; }
     bool IsPlayer() const override { return false; }
     const BladeData& Blade() const override { return blade; }
@@ -81,7 +83,7 @@ public:
     BladeData blade;
 };
 
-class FishPassiveSkillsAlone : public ::testing::Test {
+class SkillPartAlone : public ::testing::Test {
 protected:
     void TearDown() override { ArenaMatch::ResetStandIn(); }
     RecordingHost host;
@@ -91,7 +93,7 @@ protected:
 using Calls = std::vector<std::string>;
 }  // namespace
 
-TEST_F(FishPassiveSkillsAlone, RushSpawnersAndCompanionsSpawnThroughTheHostOnTheirClocks) {
+TEST_F(SkillPartAlone, RushSpawnersAndCompanionsSpawnThroughTheHostOnTheirClocks) {
     ArenaMatch::StandIn().config.IntervalDartFloating = 0.5f;
     host.skills = {SkillEnum::RushSpawnDart};
     for (int i = 0; i < 5; ++i) part.CheckPassiveSkillWhenRush(0.25f);
@@ -104,7 +106,7 @@ TEST_F(FishPassiveSkillsAlone, RushSpawnersAndCompanionsSpawnThroughTheHostOnThe
     EXPECT_EQ(host.calls, (Calls{"spawn chilly wave"}));
 }
 
-TEST_F(FishPassiveSkillsAlone, EachMomentAsksTheHostForItsOwnChange) {
+TEST_F(SkillPartAlone, EachMomentAsksTheHostForItsOwnChange) {
     struct Case {
         const char* what;
         std::vector<SkillEnum> skills;
@@ -162,11 +164,63 @@ TEST_F(FishPassiveSkillsAlone, EachMomentAsksTheHostForItsOwnChange) {
     }
 }
 
-TEST_F(FishPassiveSkillsAlone, TheFrontShieldBlocksOnlyAnAttackerComingHeadOn) {
+TEST_F(SkillPartAlone, TheFrontShieldBlocksOnlyAnAttackerComingHeadOn) {
     host.skills = {SkillEnum::GainFrontShield};
     host.angle = 10;
     EXPECT_TRUE(part.CheckPassiveSkillWhenAttacked(190.0f));
     EXPECT_FALSE(part.CheckPassiveSkillWhenAttacked(100.0f));
     EXPECT_FALSE(part.CheckPassiveSkillWhenAttacked(std::nullopt)) << "no attacker, nothing to block";
     EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(SkillPartAlone, ARelicSkillAsksForItsChangesAtTheStartAndTakesThemBackAtTheEnd) {
+    struct Case {
+        SkillsBladeEnum skill;
+        Calls atStart, atEnd;
+    };
+    const Case cases[] = {
+        {SkillsBladeEnum::DemonBlood, {"move speed", "demon wave", "aura"}, {"move speed"}},
+        {SkillsBladeEnum::CircleOfDeath, {"move speed", "aura"}, {"move speed"}},
+        {SkillsBladeEnum::DragonBless, {"aura"}, {"blade-"}},
+        {SkillsBladeEnum::EngineHeart, {"rush factor", "cost", "fill energy", "aura"}, {"rush factor", "cost"}},
+        {SkillsBladeEnum::PlasmaStrike, {"speed+ PlasmaStrike", "aura"}, {"speed- PlasmaStrike"}},
+    };
+    for (const Case& c : cases) {
+        RecordingHost h;
+        h.blade.skillInfo = std::make_shared<SkillBlade>();
+        h.blade.skillInfo->skill = c.skill;
+        h.blade.skillInfo->activeTime = 2;
+        FishRelicSkills relic{h};
+        relic.ActiveBladeSkill(static_cast<int>(c.skill));
+        EXPECT_EQ(h.calls, c.atStart) << static_cast<int>(c.skill);
+
+        h.calls.clear();
+        relic.CheckSkillBladeEffect(1);
+        relic.ActiveBladeSkill(static_cast<int>(c.skill));
+        EXPECT_TRUE(h.calls.empty()) << "a running skill only gets its time again";
+        relic.CheckSkillBladeEffect(1.9f);
+        EXPECT_TRUE(h.calls.empty()) << "2 s from the refresh, not from the start";
+        relic.CheckSkillBladeEffect(0.2f);
+        EXPECT_EQ(h.calls, c.atEnd) << static_cast<int>(c.skill);
+        EXPECT_TRUE(relic.ListSkillBladeEffect.empty());
+        EXPECT_FALSE(relic.isStartBladeSkill);
+        EXPECT_TRUE(relic.isCoolDownSkillBlade) << "a bot's skill cools down";
+        EXPECT_GE(relic.timeUseSkillInterval, 2);
+        EXPECT_LE(relic.timeUseSkillInterval, 4);
+    }
+}
+
+TEST_F(SkillPartAlone, EngineHeartKeepsUpToThreeSecondsEarnedByKills) {
+    host.blade.skillInfo = std::make_shared<SkillBlade>();
+    host.blade.skillInfo->skill = SkillsBladeEnum::EngineHeart;
+    host.blade.skillInfo->activeTime = 2;
+    FishRelicSkills relic{host};
+    for (int i = 0; i < 6; ++i) relic.OnBladeKill();
+    EXPECT_FLOAT_EQ(relic.timeAddForSkill, 3);
+    relic.ActiveBladeSkill(static_cast<int>(SkillsBladeEnum::EngineHeart));
+    EXPECT_TRUE(relic.isUseEngineHeart);
+    relic.CheckSkillBladeEffect(4.9f);
+    EXPECT_TRUE(relic.isUseEngineHeart) << "2 s of the blade and 3 s of kills";
+    relic.CheckSkillBladeEffect(0.2f);
+    EXPECT_FALSE(relic.isUseEngineHeart);
 }
