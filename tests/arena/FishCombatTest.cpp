@@ -220,15 +220,15 @@ TEST_F(FishCombat, NamesAreCutOnCharacterBoundaries) {
 
 TEST_F(FishCombat, ABotPooledAgainStartsWithAFreshLife) {
     BotController* bot = MakeBot("100", {0, 0});
-    bot->gainX2SpeedAndEnergy10s = 4;
+    bot->passiveSkills.gainX2SpeedAndEnergy10s = 4;
     bot->latencySpeed = 3;
     bot->latencyTime = 1;
-    bot->timeAddForSkill = 2;
+    bot->relicSkills.timeAddForSkill = 2;
     bot->Init(Record("100"), {0, 0});
-    EXPECT_EQ(bot->gainX2SpeedAndEnergy10s, 0);
+    EXPECT_EQ(bot->passiveSkills.gainX2SpeedAndEnergy10s, 0);
     EXPECT_EQ(bot->latencySpeed, 0);
     EXPECT_EQ(bot->latencyTime, 0);
-    EXPECT_EQ(bot->timeAddForSkill, 0);
+    EXPECT_EQ(bot->relicSkills.timeAddForSkill, 0);
 }
 
 TEST_F(FishCombat, ADebuffLargerThanTheSpeedHoldsTheAgentAtZero) {

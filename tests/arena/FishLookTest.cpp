@@ -195,8 +195,8 @@ TEST_F(FishLookTest, ARelicBladeGlowsWhileItsSkillIsReady) {
         bool active, coolDown, glowOn, burst;
     };
     for (Case c : {Case{false, true, false, false}, Case{false, false, true, false}, Case{true, false, true, true}}) {
-        bot->isActiveSkillBlade = c.active;
-        bot->isCoolDownSkillBlade = c.coolDown;
+        bot->relicSkills.isActiveSkillBlade = c.active;
+        bot->relicSkills.isCoolDownSkillBlade = c.coolDown;
         glow->Check();
         EXPECT_EQ(glow->glowBlade->activeSelf(), c.glowOn);
         EXPECT_EQ(glow->isShowPartical, c.burst);

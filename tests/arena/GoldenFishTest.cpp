@@ -115,10 +115,10 @@ TEST_F(GoldenFishTest, ThePlayersBladeTakesTheBoosterOnceAndTheFishLeavesRemains
         switch (c.booster) {
             case 1: EXPECT_GE(player->importalTimeout, 6) << "the shield"; break;
             case 2:
-                EXPECT_FLOAT_EQ(player->gainX2SpeedAndEnergy10s, 10);
+                EXPECT_FLOAT_EQ(player->passiveSkills.gainX2SpeedAndEnergy10s, 10);
                 EXPECT_FLOAT_EQ(player->percentEnergyComsume, 0) << "no energy spent";
                 break;
-            case 3: EXPECT_FLOAT_EQ(player->gainBlade50Percent10s, 10) << "the larger blade"; break;
+            case 3: EXPECT_FLOAT_EQ(player->passiveSkills.gainBlade50Percent10s, 10) << "the larger blade"; break;
         }
         EXPECT_EQ(controller->AliveCount(), 0);
         player->OnWordCollider2D(body);  // touched again during its death: ignored

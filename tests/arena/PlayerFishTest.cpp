@@ -120,7 +120,7 @@ TEST_F(PlayerFish, TheBladeLevelZoomFollowsTheRemoteSwitches) {
         switches.remote.AB_ZoomCamera2_Delay = c.delay;
         CameraController* cc = MakeCamera(10);
         PlayerController* player = MakePlayer({0, 0});
-        player->isZoomCameraBySkill = false;
+        player->relicSkills.isZoomCameraBySkill = false;
         player->UpdateBladeLevel(2);
         const float target = c.on ? 10 * (1 + c.value * 2 * 0.25f) : 10;
         EXPECT_FLOAT_EQ(cc->CurCameraSize(), target) << "the base size takes the step at once";

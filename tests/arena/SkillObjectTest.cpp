@@ -136,7 +136,7 @@ TEST_F(SkillObjects, DemonBloodTwiceSlowsOnceAndItsWaveKillsShieldedFish) {
     EXPECT_FALSE(far->isDead);
     demon->CheckSkillBladeEffect(1000);
     EXPECT_FLOAT_EQ(demon->Data.FishData.MoveSpeed, speed);
-    EXPECT_FALSE(demon->isStartBladeSkill);
+    EXPECT_FALSE(demon->relicSkills.isStartBladeSkill);
 }
 
 TEST_F(SkillObjects, DemonBloodWaveDoesNotFireWhenItsOwnerDiedDuringTheWindUp) {
@@ -155,7 +155,7 @@ TEST_F(SkillObjects, DemonBloodWaveDoesNotFireWhenItsOwnerDiedDuringTheWindUp) {
 TEST_F(SkillObjects, PlasmaStrikeTakesBackOnlyItsOwnBonus) {
     BotController* fish = Fish("100", {0, 0});
     Relic(fish, SkillsBladeEnum::PlasmaStrike, 4);
-    fish->OnFishGotTrailBuffSpeed();
+    fish->passiveSkills.OnFishGotTrailBuffSpeed();
     float trail = fish->plusSpeed;
     fish->ActiveBladeSkill(10);
     EXPECT_FLOAT_EQ(fish->plusSpeed, trail + 100);

@@ -29,7 +29,7 @@ protected:
     }
     static void Tick(FishBehavior* f, float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 1.0f / 60) {
-            f->CheckSkillEffect(1.0f / 60);
+            f->passiveSkills.CheckSkillEffect(1.0f / 60);
         }
     }
     int next_ = 300;
@@ -79,20 +79,20 @@ TEST_F(SkillSystem, FirstPlayShieldHoldsFiveSecondsFromTheStart) {
 TEST_F(SkillSystem, StartPassSetsFactorsAndBoosters) {
     struct Case {
         SkillEnum skill;
-        float FishBehavior::*field;
+        float (*field)(const FishBehavior&);
         float expected;
     };
     const Case cases[] = {
-        {SkillEnum::EncreaseDoubleEnergyGetShushi, &FishBehavior::percentSushiEnergyGain, 3},
-        {SkillEnum::Energy9PointsAddittional, &FishBehavior::bonusEnergyGain, 9},
-        {SkillEnum::NoStaminaComsume, &FishBehavior::percentEnergyComsume, 0},
-        {SkillEnum::GainX2SpeedAndEnergy10s, &FishBehavior::gainX2SpeedAndEnergy10s, 10},
-        {SkillEnum::GainBlade50Percent10s, &FishBehavior::gainBlade50Percent10s, 10},
-        {SkillEnum::FishClonePassive, &FishBehavior::minScale, Config().CloneRushSpawnScale},
+        {SkillEnum::EncreaseDoubleEnergyGetShushi, [](const FishBehavior& f) { return f.passiveSkills.percentSushiEnergyGain; }, 3},
+        {SkillEnum::Energy9PointsAddittional, [](const FishBehavior& f) { return f.passiveSkills.bonusEnergyGain; }, 9},
+        {SkillEnum::NoStaminaComsume, [](const FishBehavior& f) { return f.percentEnergyComsume; }, 0},
+        {SkillEnum::GainX2SpeedAndEnergy10s, [](const FishBehavior& f) { return f.passiveSkills.gainX2SpeedAndEnergy10s; }, 10},
+        {SkillEnum::GainBlade50Percent10s, [](const FishBehavior& f) { return f.passiveSkills.gainBlade50Percent10s; }, 10},
+        {SkillEnum::FishClonePassive, [](const FishBehavior& f) { return f.minScale; }, Config().CloneRushSpawnScale},
     };
     for (const Case& c : cases) {
         BotController* fish = BotWith({c.skill});
-        EXPECT_FLOAT_EQ(fish->*c.field, c.expected) << SkillTable::Name(c.skill);
+        EXPECT_FLOAT_EQ(c.field(*fish), c.expected) << SkillTable::Name(c.skill);
     }
     BotController* horns = BotWith({SkillEnum::StartWith3Horn});
     EXPECT_EQ(horns->CurFishNeedForUpgrade, 3);
@@ -141,7 +141,7 @@ TEST_F(SkillSystem, RefreshedTimedEffectDoesNotStackAndIsTakenBackOnce) {
     EXPECT_FLOAT_EQ(fish->plusScale, 0.5f) << "the refresh restarted the time";
     Tick(fish, 0.2f);
     EXPECT_FLOAT_EQ(fish->plusScale, 0);
-    EXPECT_TRUE(fish->ListSkillEffect.empty());
+    EXPECT_TRUE(fish->passiveSkills.ListSkillEffect.empty());
     Tick(fish, 5);
     EXPECT_FLOAT_EQ(fish->plusScale, 0) << "taken back once";
 }
@@ -149,11 +149,11 @@ TEST_F(SkillSystem, RefreshedTimedEffectDoesNotStackAndIsTakenBackOnce) {
 TEST_F(SkillSystem, TwoChillyHitsOneSecondApartSlowOnceForThreeSeconds) {
     Config().ChillyWaveDebuffDuration = 2;
     BotController* fish = BotWith({});
-    fish->OnFishGotChillyWave();
+    fish->passiveSkills.OnFishGotChillyWave();
     float slow = fish->negativeSpeed;
     EXPECT_GT(slow, 0);
     Tick(fish, 1);
-    fish->OnFishGotChillyWave();
+    fish->passiveSkills.OnFishGotChillyWave();
     EXPECT_FLOAT_EQ(fish->negativeSpeed, slow);
     Tick(fish, 1.95f);
     EXPECT_FLOAT_EQ(fish->negativeSpeed, slow);
@@ -165,13 +165,13 @@ TEST_F(SkillSystem, OverlappingSpeedEffectsEndOnTheBaseSpeed) {
     BotController* fish = BotWith({SkillEnum::DefaultMaxComboBuff});
     float base = fish->FinalSpeed();
     // The X2 booster (10 s), the combo buff (8 s), a trail buff and a gift-box trap overlap.
-    fish->RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, true);
+    fish->passiveSkills.RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, true);
     fish->CheckPassiveSkillPerKill(FishBase{});
-    fish->OnFishGotTrailBuffSpeed();
-    fish->OnFishGotGiftBoxTrap();
+    fish->passiveSkills.OnFishGotTrailBuffSpeed();
+    fish->passiveSkills.OnFishGotGiftBoxTrap();
     EXPECT_NE(fish->FinalSpeed(), base);
     Tick(fish, 9);
-    fish->RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, false);
+    fish->passiveSkills.RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, false);
     EXPECT_FLOAT_EQ(fish->plusSpeed, 0);
     EXPECT_FLOAT_EQ(fish->negativeSpeed, 0);
     EXPECT_FLOAT_EQ(fish->FinalSpeed(), base);
@@ -180,10 +180,10 @@ TEST_F(SkillSystem, OverlappingSpeedEffectsEndOnTheBaseSpeed) {
 TEST_F(SkillSystem, BoosterEndKeepsOtherBonuses) {
     BotController* fish = BotWith({});
     fish->plusSpeed = 2;  // a lasting gain (algae skill)
-    fish->OnFishGotTrailBuffSpeed();
-    fish->RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, true);
-    fish->RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, true);  // a repeat refreshes
-    fish->RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, false);
+    fish->passiveSkills.OnFishGotTrailBuffSpeed();
+    fish->passiveSkills.RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, true);
+    fish->passiveSkills.RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, true);  // a repeat refreshes
+    fish->passiveSkills.RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, false);
     EXPECT_FLOAT_EQ(fish->plusSpeed, 2 + Config().SpeedGainFromTrailBuffSpeed);
 }
 
@@ -232,8 +232,8 @@ TEST_F(SkillSystem, RushSpawnSkillsShareTheFirstIntervalAndGatherTwice) {
     Config().IntervalInkFloating = 0.75f;
     BotController* fish = BotWith({SkillEnum::RushSpawnDart, SkillEnum::RushSpawnInk});
     int darts = ActiveIn("dartFloating"), inks = ActiveIn("inkFloating");
-    for (int i = 0; i < 30; ++i) fish->CheckPassiveSkillWhenRush(1.0f / 60);  // 0.5 s of rushing
-    EXPECT_FLOAT_EQ(fish->rushIntervalSkill, 0.5f);
+    for (int i = 0; i < 30; ++i) fish->passiveSkills.CheckPassiveSkillWhenRush(1.0f / 60);  // 0.5 s of rushing
+    EXPECT_FLOAT_EQ(fish->passiveSkills.rushIntervalSkill, 0.5f);
     EXPECT_EQ(ActiveIn("dartFloating") - darts + ActiveIn("inkFloating") - inks, 2);
 }
 
@@ -242,7 +242,7 @@ TEST_F(SkillSystem, NinjaCompanionDartsAtItsOwnPace) {
     std::vector<int> frames;
     int before = ActiveIn("dartFloating");
     for (int i = 1; i <= 120; ++i) {
-        fish->CheckPassiveSkillWhenRush(1.0f / 60);
+        fish->passiveSkills.CheckPassiveSkillWhenRush(1.0f / 60);
         int now = ActiveIn("dartFloating");
         if (now > before) frames.push_back(i);
         before = now;
@@ -256,7 +256,7 @@ TEST_F(SkillSystem, ImmortalForeverIsNeverCaughtAndItsShieldNeverBreaks) {
     BotController* fish = BotWith({SkillEnum::ImmortalForever});
     fish->importalTimeout = 0;
     EXPECT_FALSE(fish->CanCatch());
-    EXPECT_TRUE(fish->CheckPassiveSkillWhenBreakShield());
+    EXPECT_TRUE(fish->passiveSkills.CheckPassiveSkillWhenBreakShield());
 }
 
 TEST_F(SkillSystem, FrontShieldBlocksOnlyHeadOnAttacks) {
@@ -269,7 +269,7 @@ TEST_F(SkillSystem, FrontShieldBlocksOnlyHeadOnAttacks) {
     };
     for (const Case& c : {Case{180, true}, Case{156, true}, Case{155, false}, Case{205, false}, Case{90, false}}) {
         attacker->CurAngle = c.angle;
-        EXPECT_EQ(fish->CheckPassiveSkillWhenAttacked(attacker), c.blocked) << c.angle;
+        EXPECT_EQ(fish->passiveSkills.CheckPassiveSkillWhenAttacked(attacker->CurAngle), c.blocked) << c.angle;
     }
     EXPECT_EQ(ActiveIn("frontShield"), 1) << "the equip pass put the shield on the body";
 }
@@ -296,12 +296,12 @@ TEST_F(SkillSystem, BladeScaleSharesOutlastEachOther) {
     FishBody* body = fish->FishRenderer()->fishBody.Get();
     ASSERT_TRUE(body);
     engine::Transform* anchor = body->GetBladeParent();
-    fish->RunPassiveSkill(SkillEnum::GainBlade50Percent10s, true);
+    fish->passiveSkills.RunPassiveSkill(SkillEnum::GainBlade50Percent10s, true);
     EXPECT_FLOAT_EQ(anchor->localScale().x, 1.5f);
     fish->Rush(true);
     EXPECT_FLOAT_EQ(anchor->localScale().x, 1.7f);
     fish->Rush(false);
     EXPECT_FLOAT_EQ(anchor->localScale().x, 1.5f) << "the rush's end leaves the booster's share";
-    fish->RunPassiveSkill(SkillEnum::GainBlade50Percent10s, false);
+    fish->passiveSkills.RunPassiveSkill(SkillEnum::GainBlade50Percent10s, false);
     EXPECT_FLOAT_EQ(anchor->localScale().x, 1);
 }

@@ -87,7 +87,7 @@ void BotController::ReturnToPool() {
     if (isInited || isDead) LogMoves();
     CheckSkillBladeEffect(1000);
     isUseSkillInGamePlay = false;
-    useSkillBladeFirtTime = false;
+    relicSkills.useSkillBladeFirtTime = false;
     if (Data.BladeData.skillInfo) Data.BladeData.skillInfo.reset();
     FishBehavior::ReturnToPool();
     engine::PoolManager::Instance().Return(gameObject());

@@ -82,16 +82,7 @@ std::string FishBehavior::RandomBotFishArt() {
 
 // Fields a pooled fish must not carry over from its last life.
 void FishBehavior::ResetPerLifeFields() {
-    gainX2SpeedAndEnergy10s = 0;
-    gainBlade50Percent10s = 0;
-    timeAddForSkill = 0;
-    isStartBladeSkill = true;
-    useSkillBladeFirtTime = false;
-    timeUseSkillInterval = 0;
-    isActiveSkillBlade = false;
-    isCoolDownSkillBlade = false;
-    isUseEngineHeart = false;
-    isZoomCameraBySkill = false;
+    relicSkills.ResetForLife();
     latencySpeed = 0;
     latencyTime = 0;
     isSlowingSpeed = false;
@@ -101,7 +92,6 @@ void FishBehavior::ResetPerLifeFields() {
     timeUseSnowBall = 0;
     isPushBall = false;
     isDelayPushBall = false;
-    rushSkillTime = 0;
     isActiveBlockDead = false;
     isFromDart = false;
     lastPointFishKilled = 0;
@@ -128,16 +118,12 @@ void FishBehavior::Init(const FishBase& data, Vector2 position) {
     CurEnergy = static_cast<float>(Data.FishData.MaxEnergy);
 
     percentSpeedRush = 1;
-    precentPoint = 1;
-    maxGainMiniBossPerKill = 0;
     CurDirection = {};
     curPosition = position;
-    rushIntervalSkill = 0;
     plusScale = plusSpeedRush = 0;
     CurCombo = 0;
     timeCombo = 0;
-    percentEnergyComsume = percentAlgaeEnergyGain = percentSushiEnergyGain = 1;
-    bonusEnergyGain = 0;
+    percentEnergyComsume = 1;
     ResetSkillState();
 
     transform().SetPosition({position.x, position.y, 0});
@@ -187,7 +173,7 @@ void FishBehavior::Init(const FishBase& data, Vector2 position) {
     CheckPassiveSkillEquip(false);
     InitMiniFish();
 
-    skillBlade = Data.BladeData.skillInfo ? Data.BladeData.skillInfo->skill : SkillsBladeEnum::None;
+    relicSkills.skillBlade = Data.BladeData.skillInfo ? Data.BladeData.skillInfo->skill : SkillsBladeEnum::None;
     if (auto* a = agent.Get()) a->SetEnabled(true);
     isInited = true;
 }
@@ -230,7 +216,7 @@ void FishBehavior::InitMiniFish() {
         mini->SetPosition(at + engine::Random::Global().InsideUnitCircle() * 2.0f);
         go->SetActive(true);
     }
-    CheckPassiveSkillMiniFishAtInit(false);
+    passiveSkills.CheckPassiveSkillMiniFishAtInit(false);
     CheckSkillList();
 }
 
@@ -249,7 +235,7 @@ void FishBehavior::Revive(float timeImportal) {
     CurCombo = 0;
     isInited = true;
     CheckPassiveSkillEquip(true);
-    tween.Kill(false);
+    relicSkills.tween.Kill(false);
 }
 
 // ---------------------------------------------------------------- frame
@@ -264,7 +250,7 @@ void FishBehavior::BaseUpdate() {
     if (!isInited || isDead) return;
     float dt = engine::Time::deltaTime();
     if (isRushing) {
-        CheckPassiveSkillWhenRush(dt);
+        passiveSkills.CheckPassiveSkillWhenRush(dt);
         UpdateEnergy(CurEnergy - dt * static_cast<float>(REDUCE_ENERGY_PER_SECOND) * percentEnergyComsume);
         if (CurEnergy <= 0) {
             CurEnergy = 0;
@@ -282,29 +268,16 @@ void FishBehavior::BaseUpdate() {
         importalTimeout -= dt;
         if (importalTimeout <= 0) {
             importalTimeout = 0;
-            RunPassiveSkill(SkillEnum::Immortal10s, false);
+            passiveSkills.RunPassiveSkill(SkillEnum::Immortal10s, false);
         }
     }
-    if (gainX2SpeedAndEnergy10s > 0) {
-        gainX2SpeedAndEnergy10s -= dt;
-        if (gainX2SpeedAndEnergy10s <= 0) {
-            gainX2SpeedAndEnergy10s = 0;
-            RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, false);
-        }
-    }
-    if (gainBlade50Percent10s > 0) {
-        gainBlade50Percent10s -= dt;
-        if (gainBlade50Percent10s <= 0) {
-            gainBlade50Percent10s = 0;
-            RunPassiveSkill(SkillEnum::GainBlade50Percent10s, false);
-        }
-    }
+    passiveSkills.TickBoosters(dt);
     if (auto* a = agent.Get()) {
         // A debuff larger than the speed would make the agent walk backwards: hold it at 0.
         a->speed = std::max(0.0f, latencySpeed + FinalSpeed());
         a->radius = CurScale;
     }
-    CheckSkillEffect(dt);
+    passiveSkills.CheckSkillEffect(dt);
     const MatchSetup& setup = ArenaMatch::Setup();
     if (setup.mapMode() == MapMode::SnowBall) {
         CheckTimeSnowBall();
@@ -312,8 +285,8 @@ void FishBehavior::BaseUpdate() {
     }
     if (setup.mapMode() == MapMode::Relic && setup.map.Id == "relic") {
         CheckSkillBladeEffect(dt);
-        StartCheckSkillBlade();
-        CheckTimeUseSkill();
+        relicSkills.StartCheckSkillBlade();
+        relicSkills.CheckTimeUseSkill();
     }
     timeCombo += dt;
 }
@@ -350,13 +323,13 @@ void FishBehavior::Rush(bool isActive) {
     float scale = SpeedScale();
     if (isActive) {
         if (isRushing || CurEnergy <= 0) return;
-        RunPassiveSkillWhenStartRush();
+        passiveSkills.RunPassiveSkillWhenStartRush();
         CurSpeed = Data.FishData.RushSpeed * scale * percentSpeedRush;
         isRushing = true;
         SetFishState(FishState::Rush);
     } else {
         if (!isRushing) return;
-        StopPassiveSkillWhenEndRush();
+        passiveSkills.StopPassiveSkillWhenEndRush();
         isRushing = false;
         CurSpeed = Data.FishData.MoveSpeed * scale;
         CurEnergy = std::trunc(CurEnergy);
@@ -366,6 +339,33 @@ void FishBehavior::Rush(bool isActive) {
 
 void FishBehavior::UpdateEnergy(float value) {
     CurEnergy = std::clamp(value, 0.0f, static_cast<float>(std::max(0, Data.FishData.MaxEnergy)));
+}
+
+// ---------------------------------------------------------------- speed and blade shares
+
+void FishBehavior::ResetSkillState() {
+    passiveSkills.ResetForLife();
+    relicSkills.ClearRunning();
+    plusSpeedShares.Clear();
+    negativeSpeedShares.Clear();
+    bladeScaleShares.Clear();
+    plusSpeed = 0;
+    negativeSpeed = 0;
+}
+
+void FishBehavior::SetSpeedDelta(std::string_view key, float amount) { plusSpeed += plusSpeedShares.Set(key, amount); }
+void FishBehavior::TakeSpeedDelta(std::string_view key) { plusSpeed += plusSpeedShares.Take(key); }
+void FishBehavior::SetSlowDelta(std::string_view key, float amount) { negativeSpeed += negativeSpeedShares.Set(key, amount); }
+void FishBehavior::TakeSlowDelta(std::string_view key) { negativeSpeed += negativeSpeedShares.Take(key); }
+
+void FishBehavior::SetBladeScaleShare(std::string_view key, float amount) {
+    bladeScaleShares.Set(key, amount);
+    if (::FishRenderer* fr = fishRenderer.Get()) fr->SetScaleBlade(bladeScaleShares.Total());
+}
+
+void FishBehavior::TakeBladeScaleShare(std::string_view key) {
+    bladeScaleShares.Take(key);
+    if (::FishRenderer* fr = fishRenderer.Get()) fr->SetScaleBlade(bladeScaleShares.Total());
 }
 
 void FishBehavior::LatencyFishPos(float speed, float latency) {
@@ -411,8 +411,7 @@ void FishBehavior::ResetFishEvent() {
 // ---------------------------------------------------------------- pickups
 
 int FishBehavior::GetEnergyCollectable(const Collectable& c) const {
-    float factor = c.myCollectType == Collectable::TypeCollect::sushi ? percentSushiEnergyGain : percentAlgaeEnergyGain;
-    return static_cast<int>(std::floor(static_cast<float>(c.EnergyValue) * factor + bonusEnergyGain));
+    return passiveSkills.EnergyOfPickup(c.EnergyValue, c.myCollectType == Collectable::TypeCollect::sushi);
 }
 
 void FishBehavior::CheckCollectable() {
@@ -464,7 +463,7 @@ void FishBehavior::CollectCoin(int coinValue, Vector3) { UpdateCoin(coinValue); 
 void FishBehavior::UpdateCoin(int coin) { CurCoinCollected += coin; }
 
 void FishBehavior::UpdatePoint(int point) {
-    float amount = precentPoint * static_cast<float>(point);
+    float amount = passiveSkills.precentPoint * static_cast<float>(point);
     lastPointFishKilled = static_cast<int>(amount);
     Data.Point += amount;
 }
@@ -473,10 +472,13 @@ void FishBehavior::UpdatePoint(int point) {
 
 bool FishBehavior::CanCatch() const { return !(HasSkill(SkillEnum::ImmortalForever) || importalTimeout > 0); }
 
-bool FishBehavior::CanBlockAttack(FishBehavior* attacker) { return CheckPassiveSkillWhenAttacked(attacker) || !CanCatch(); }
+bool FishBehavior::CanBlockAttack(FishBehavior* attacker) {
+    return passiveSkills.CheckPassiveSkillWhenAttacked(attacker ? std::optional<float>(attacker->CurAngle) : std::nullopt) ||
+           !CanCatch();
+}
 
 void FishBehavior::TriggerBreakShield() {
-    if (CheckPassiveSkillWhenBreakShield()) return;
+    if (passiveSkills.CheckPassiveSkillWhenBreakShield()) return;
     importalTimeout = 0;
     SetShieldActive(false);
 }
@@ -484,8 +486,13 @@ void FishBehavior::TriggerBreakShield() {
 void FishBehavior::SetShieldActive(bool isActive) {
     ::FishRenderer* fr = fishRenderer.Get();
     if (!fr) return;
-    if (isActive) fr->SetShield(true, CheckPassiveSkillWhenBreakShield());
+    if (isActive) fr->SetShield(true, passiveSkills.CheckPassiveSkillWhenBreakShield());
     else fr->SetShield(HasSkill(SkillEnum::ImmortalForever), HasSkill(SkillEnum::ImmortalForever));
+}
+
+void FishBehavior::ShieldAtLeast(float seconds) {
+    if (importalTimeout < seconds) importalTimeout = seconds;
+    SetShieldActive(true);
 }
 
 void FishBehavior::ActiveShieldRevive() {
@@ -504,8 +511,8 @@ void FishBehavior::OnWordCollider2D(engine::Collider2D* collider) {
             if (auto* golden = collider->GetComponentInParent<GoldenFish>()) OnCollideGoldenFish(golden);
         return;
     }
-    if (victim->CheckPassiveSkillWhenAttacked(this) || !victim->CanCatch()) {
-        if (!victim->CheckPassiveSkillWhenBreakShield()) {
+    if (victim->passiveSkills.CheckPassiveSkillWhenAttacked(CurAngle) || !victim->CanCatch()) {
+        if (!victim->passiveSkills.CheckPassiveSkillWhenBreakShield()) {
             victim->importalTimeout = 0;
             victim->SetShieldActive(false);
         }
@@ -514,9 +521,33 @@ void FishBehavior::OnWordCollider2D(engine::Collider2D* collider) {
     }
     if (!CanCatchFish(victim)) return;
     victim->Killed(this);
-    if (Data.BladeData.skillInfo && Data.BladeData.skillInfo->skill == SkillsBladeEnum::EngineHeart &&
-        timeAddForSkill < 3)
-        timeAddForSkill += 0.75f;
+    relicSkills.OnBladeKill();
+}
+
+engine::Routine FishBehavior::SkillDemon() {
+    co_await engine::WaitForSeconds(0.7f);
+    // The wave belongs to a living fish: an owner that died during the wait sends none.
+    if (isDead || !isInited) co_return;
+    ::FishRenderer* fr = fishRenderer.Get();
+    engine::Transform* body = GetFishBody();
+    engine::GameObject* root = fr ? fr->Root.Get() : nullptr;
+    if (!body || !root) co_return;
+    float factor = CurBladeLevel >= 3 ? 13.0f : CurBladeLevel == 2 ? 11.0f : 8.0f;
+    float radius = body->lossyScale().x * factor;
+    std::vector<engine::Collider2D*> hits;
+    int layers = relicSkills.targetLayer != 0 ? relicSkills.targetLayer : engine::Physics2D::kAllLayers;
+    int n = engine::Physics2D::OverlapCircleNonAlloc(root->transform().position(), radius, hits, 10, layers);
+    std::vector<engine::Ref<FishBehavior>> victims;
+    for (int i = 0; i < n; ++i) {
+        engine::Collider2D* c = hits[static_cast<size_t>(i)];
+        if (!c || !c->CompareTag(TagName::FishBody) || &c->transform() == body) continue;
+        auto* victim = c->GetComponentInParent<FishBehavior>();
+        if (!victim || victim == this || victim->isDead) continue;
+        if (std::find(victims.begin(), victims.end(), engine::Ref<FishBehavior>(victim)) == victims.end())
+            victims.emplace_back(victim);
+    }
+    for (auto& ref : victims)
+        if (FishBehavior* v = ref.Get(); v && !v->isDead && !isDead) v->Killed(this);
 }
 
 void FishBehavior::Killed(MatchFish* killerFish) {
@@ -558,7 +589,7 @@ void FishBehavior::UpdateKill(FishBehavior* fishKilled) {
     UpdateCombo();
     UpdatePoint(PointOfCombo());
     CheckPassiveSkillPerKill(fishKilled->Data);
-    RemovePassiveSkillTemporary();
+    passiveSkills.RemovePassiveSkillTemporary();
     if (ArenaMatch::Setup().mapMode() == MapMode::SnowBall) {
         // The blade level stays; every KillCountBuffScale-th kill grows the fish more.
         const SnowBallData& tuning = ArenaMatch::Setup().snowBall;
@@ -641,6 +672,15 @@ void FishBehavior::ResetCurScale() {
     transform().SetLocalScale({s, s, s});
 }
 
+void FishBehavior::AddOwnHeads(int count) {
+    ::FishRenderer* fr = fishRenderer.Get();
+    for (int i = 0; i < count; ++i) {
+        if (fr) fr->AddHead(Data.FishData.AssetId);
+        ++CurFishNeedForUpgrade;
+        CheckUpdateBlade();
+    }
+}
+
 void FishBehavior::AddFishHeadByGenerate(int numberOfHead) {
     int startLevel = CurBladeLevel;
     int target = startLevel;
@@ -694,7 +734,7 @@ void FishBehavior::CheckTargetMiniFish(FishBehavior* fishKilled) {
     if (!taken.empty())
         MatchLog::Write("minifish_taken", {{"killer", Data.Id}, {"victim", fishKilled->Data.Id},
                                            {"count", static_cast<int>(ListMiniFish.size())}});
-    CheckPassiveSkillMiniFishAtInit(true);
+    passiveSkills.CheckPassiveSkillMiniFishAtInit(true);
     CheckSkillList();
 }
 
@@ -713,6 +753,27 @@ void FishBehavior::ReviveAndResetCurrentBladeProgress() {
     if (GamePlayManager* gm = ArenaMatch::Manager()) gm->ReviveFromPassiveSkill();
     CurFishNeedForUpgrade = 0;
     if (::FishRenderer* fr = fishRenderer.Get()) fr->CreateBlade(Data.BladeData.AssetId, CurBladeLevel, false);
+}
+
+void FishBehavior::SwapFishBody() {
+    if (!GameConfigManager::IsInstanceValid()) return;
+    GameConfigManager* gcm = GameConfigManager::Instance();
+    std::string id = gcm->BotLevelConfig.RandomFishIdLocked();
+    if (id.empty()) id = gcm->BotLevelConfig.RandomBotId();
+    auto fish = gcm->FishDataConfig.GetFishById(id);
+    if (!fish) {
+        engine::log::Error("Null here");
+        return;
+    }
+    passiveSkills.swappingBody = true;
+    Data.FishData = std::move(*fish);
+    CurSpeed = Data.FishData.MoveSpeed * SpeedScale();
+    CurEnergy = static_cast<float>(Data.FishData.MaxEnergy);
+    RecycleSkillObjects();  // the old body goes back with whatever rode on it
+    if (::FishRenderer* fr = fishRenderer.Get()) fr->ChangeBody(Data.FishData.AssetId);
+    CheckPassiveSkillWhenLevelUp();
+    CheckPassiveSkill();
+    passiveSkills.swappingBody = false;
 }
 
 void FishBehavior::ShowFishRemain() {

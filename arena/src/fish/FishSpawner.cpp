@@ -132,8 +132,8 @@ MatchFish* FishSpawner::InstanceRuinsGiant(engine::Transform* parent, engine::Ve
 
 void FishSpawner::MakeKillable(MatchFish* fish) {
     if (auto* f = dynamic_cast<FishBehavior*>(fish)) {
-        f->RunPassiveSkill(SkillEnum::ImmortalForever, false);
-        f->RemovePassiveSkill(SkillEnum::ImmortalForever);
+        f->passiveSkills.RunPassiveSkill(SkillEnum::ImmortalForever, false);
+        f->passiveSkills.RemovePassiveSkill(SkillEnum::ImmortalForever);
         f->SetShieldActive(false);
     }
 }

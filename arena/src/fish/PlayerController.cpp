@@ -124,7 +124,7 @@ void PlayerController::Revive(float timeImportal) {
     FishBehavior::Revive(timeImportal);
     ::FishRenderer* fr = fishRenderer.Get();
     if (fr) {
-        if (timeImportal > 0) fr->SetShield(true, CheckPassiveSkillWhenBreakShield());
+        if (timeImportal > 0) fr->SetShield(true, passiveSkills.CheckPassiveSkillWhenBreakShield());
         fr->SetActiveUsername(true);
         fr->SetFishState(FishState::Move);
     }
@@ -210,9 +210,9 @@ void PlayerController::OnCollideGoldenFish(GoldenFish* goldenFish) {
     goldenFish->Killed();
     MatchLog::Write("golden_booster", {{"id", goldenFish->Id()}, {"booster", static_cast<int>(goldenFish->boosterType)}});
     switch (goldenFish->boosterType) {
-        case GoldenFish::GoldenFishBooster::IncreaseBlade50Percent10s: RunPassiveSkill(SkillEnum::GainBlade50Percent10s, true); break;
-        case GoldenFish::GoldenFishBooster::X2SpeedAndEnergy10s: RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, true); break;
-        case GoldenFish::GoldenFishBooster::Immortal10s: RunPassiveSkill(SkillEnum::Immortal10s, true); break;
+        case GoldenFish::GoldenFishBooster::IncreaseBlade50Percent10s: passiveSkills.RunPassiveSkill(SkillEnum::GainBlade50Percent10s, true); break;
+        case GoldenFish::GoldenFishBooster::X2SpeedAndEnergy10s: passiveSkills.RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, true); break;
+        case GoldenFish::GoldenFishBooster::Immortal10s: passiveSkills.RunPassiveSkill(SkillEnum::Immortal10s, true); break;
         case GoldenFish::GoldenFishBooster::None: break;
     }
     if (AudioController::IsInstanceValid()) AudioController::Instance()->HapticKill();
@@ -252,7 +252,7 @@ void PlayerController::UpdateKill(FishBehavior* victim) {
 
 void PlayerController::UpdateBladeLevel(int level) {
     FishBehavior::UpdateBladeLevel(level);
-    if (isZoomCameraBySkill || !CameraController::IsInstanceValid()) return;
+    if (relicSkills.isZoomCameraBySkill || !CameraController::IsInstanceValid()) return;
     const FirebaseConfig& remote = CurrentRemoteConfig();
     if (!remote.AB_ZoomCamera2) return;
     CameraController::Instance()->SetZoom(remote.AB_ZoomCamera2_Value * static_cast<float>(level),

@@ -1,17 +1,15 @@
 // The passive skills of a fish: the walkers at each moment of its life, the runners per
-// skill, timed effects, counters, speed shares and the effects other fish's objects bring.
+// skill, timed effects, counters and the effects other fish's objects bring.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "arena/bots/BotManager.h"
+#include "arena/skills/FishPassiveSkills.h"
+
 #include "arena/fish/ArenaMatch.h"
-#include "arena/fish/FishBehavior.h"
 #include "arena/skills/SkillTable.h"
-#include "arena/visuals/FishRenderer.h"
-#include "data/config/GameConfigManager.h"
+#include "arena/fish/FishBase.h"
 #include "engine/Log.h"
-#include "game/match/GamePlayManager.h"
 
 namespace {
 // Walks a copy of the list: a runner may change the list (a swap, a removed buff).
@@ -68,61 +66,38 @@ bool RushCompanion(SkillEnum s, float& start, float& interval) {
 }
 
 std::string_view Key(SkillEnum s) { return SkillTable::Name(s); }
-
-// A received timed effect that holds a share of plusSpeed (or negativeSpeed) under its key.
-void TimedSpeedShare(FishBehavior& fish, SkillEnum key, float seconds, float amount, bool slow) {
-    fish.StartSkillEffect(
-        key, seconds,
-        [&fish, key, amount, slow] {
-            if (slow) fish.SetSlowDelta(Key(key), amount);
-            else fish.SetSpeedDelta(Key(key), amount);
-        },
-        [ref = engine::Ref<FishBehavior>(&fish), key, slow] {
-            FishBehavior* f = ref.Get();
-            if (!f) return;
-            if (slow) f->TakeSlowDelta(Key(key));
-            else f->TakeSpeedDelta(Key(key));
-        });
-}
 }  // namespace
 
 // ---------------------------------------------------------------- state
 
-void FishBehavior::ResetSkillState() {
+void FishPassiveSkills::ResetForLife() {
     ListSkillEffect.clear();
     ListSkillCount.clear();
-    ListSkillBladeEffect.clear();
-    plusSpeedShares.Clear();
-    negativeSpeedShares.Clear();
-    bladeScaleShares.Clear();
-    plusSpeed = 0;
-    negativeSpeed = 0;
     rushIntervalSkill = 0;
-    UseSkillBlade = nullptr;
+    rushSkillTime = 0;
+    percentAlgaeEnergyGain = percentSushiEnergyGain = 1;
+    bonusEnergyGain = 0;
+    precentPoint = 1;
+    maxGainMiniBossPerKill = 0;
+    gainX2SpeedAndEnergy10s = 0;
+    gainBlade50Percent10s = 0;
 }
 
-void FishBehavior::SetSpeedDelta(std::string_view key, float amount) { plusSpeed += plusSpeedShares.Set(key, amount); }
-void FishBehavior::TakeSpeedDelta(std::string_view key) { plusSpeed += plusSpeedShares.Take(key); }
-void FishBehavior::SetSlowDelta(std::string_view key, float amount) { negativeSpeed += negativeSpeedShares.Set(key, amount); }
-void FishBehavior::TakeSlowDelta(std::string_view key) { negativeSpeed += negativeSpeedShares.Take(key); }
-
-void FishBehavior::SetBladeScaleShare(std::string_view key, float amount) {
-    bladeScaleShares.Set(key, amount);
-    if (::FishRenderer* fr = fishRenderer.Get()) fr->SetScaleBlade(bladeScaleShares.Total());
+void FishPassiveSkills::TimedSpeedShare(SkillEnum key, float seconds, float amount, bool slow) {
+    StartSkillEffect(
+        key, seconds,
+        [this, key, amount, slow] {
+            if (slow) host_.SetSlowDelta(Key(key), amount);
+            else host_.SetSpeedDelta(Key(key), amount);
+        },
+        [this, key, slow] {
+            if (slow) host_.TakeSlowDelta(Key(key));
+            else host_.TakeSpeedDelta(Key(key));
+        });
 }
 
-void FishBehavior::TakeBladeScaleShare(std::string_view key) {
-    bladeScaleShares.Take(key);
-    if (::FishRenderer* fr = fishRenderer.Get()) fr->SetScaleBlade(bladeScaleShares.Total());
-}
-
-void FishBehavior::ShieldAtLeast(float seconds) {
-    if (importalTimeout < seconds) importalTimeout = seconds;
-    SetShieldActive(true);
-}
-
-bool FishBehavior::StartSkillEffect(SkillEnum key, float duration, const std::function<void()>& start,
-                                    std::function<void()> end) {
+bool FishPassiveSkills::StartSkillEffect(SkillEnum key, float duration, const std::function<void()>& start,
+                                         std::function<void()> end) {
     if (auto it = ListSkillEffect.find(key); it != ListSkillEffect.end()) {
         it->second.SkillDuration = duration;
         return false;
@@ -132,7 +107,7 @@ bool FishBehavior::StartSkillEffect(SkillEnum key, float duration, const std::fu
     return true;
 }
 
-bool FishBehavior::CountSkillEvent(SkillEnum skill, float maxCount) {
+bool FishPassiveSkills::CountSkillEvent(SkillEnum skill, float maxCount) {
     auto it = ListSkillCount.find(skill);
     if (it == ListSkillCount.end()) {
         ListSkillCount[skill] = SkillCountBehavior{1, maxCount};
@@ -141,132 +116,144 @@ bool FishBehavior::CountSkillEvent(SkillEnum skill, float maxCount) {
     return it->second.Step();
 }
 
-void FishBehavior::CheckSkillEffect(float deltaTime) {
+void FishPassiveSkills::CheckSkillEffect(float deltaTime) {
     TickSkillEffects(ListSkillEffect, deltaTime, [](SkillEnum) {});
 }
 
-void FishBehavior::AddOwnHeads(int count) {
-    ::FishRenderer* fr = fishRenderer.Get();
-    for (int i = 0; i < count; ++i) {
-        if (fr) fr->AddHead(Data.FishData.AssetId);
-        ++CurFishNeedForUpgrade;
-        CheckUpdateBlade();
+void FishPassiveSkills::TickBoosters(float deltaTime) {
+    if (gainX2SpeedAndEnergy10s > 0) {
+        gainX2SpeedAndEnergy10s -= deltaTime;
+        if (gainX2SpeedAndEnergy10s <= 0) {
+            gainX2SpeedAndEnergy10s = 0;
+            RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, false);
+        }
     }
+    if (gainBlade50Percent10s > 0) {
+        gainBlade50Percent10s -= deltaTime;
+        if (gainBlade50Percent10s <= 0) {
+            gainBlade50Percent10s = 0;
+            RunPassiveSkill(SkillEnum::GainBlade50Percent10s, false);
+        }
+    }
+}
+
+int FishPassiveSkills::EnergyOfPickup(int energyValue, bool isSushi) const {
+    float factor = isSushi ? percentSushiEnergyGain : percentAlgaeEnergyGain;
+    return static_cast<int>(std::floor(static_cast<float>(energyValue) * factor + bonusEnergyGain));
 }
 
 // ---------------------------------------------------------------- list changes
 
-void FishBehavior::AddSkillEvent(SkillEnum skill, bool checkDuplicate) {
+bool FishPassiveSkills::HasSkill(SkillEnum skill) const {
+    const auto& s = host_.Skills();
+    return std::find(s.begin(), s.end(), skill) != s.end();
+}
+
+void FishPassiveSkills::AddSkillEvent(SkillEnum skill, bool checkDuplicate) {
     if (checkDuplicate && HasSkill(skill)) return;
-    Data.FishData.Skills.push_back(skill);
+    host_.Skills().push_back(skill);
     RunPassiveSkill(skill, true);
 }
 
-void FishBehavior::RemoveSkillEvent(SkillEnum skill) {
+void FishPassiveSkills::RemoveSkillEvent(SkillEnum skill) {
     if (!HasSkill(skill)) return;
     RemovePassiveSkill(skill);
     if (!HasSkill(skill)) RunPassiveSkill(skill, false);
 }
 
-void FishBehavior::AddSkill(SkillEnum skill, bool checkDuplicate) {
+void FishPassiveSkills::AddSkill(SkillEnum skill, bool checkDuplicate) {
     if (checkDuplicate && HasSkill(skill)) return;
-    Data.FishData.Skills.push_back(skill);
+    host_.Skills().push_back(skill);
 }
 
-void FishBehavior::RemovePassiveSkill(SkillEnum skill) {
-    auto& s = Data.FishData.Skills;
+void FishPassiveSkills::RemovePassiveSkill(SkillEnum skill) {
+    auto& s = host_.Skills();
     if (auto it = std::find(s.begin(), s.end(), skill); it != s.end()) s.erase(it);
 }
 
-void FishBehavior::RemovePassiveSkillTemporary() {
-    std::vector<SkillEnum> copy = Data.FishData.Skills;
+void FishPassiveSkills::RemovePassiveSkillTemporary() {
+    std::vector<SkillEnum> copy = host_.Skills();
     for (SkillEnum s : copy)
         if (s == SkillEnum::DefaultMaxComboBuff) RemovePassiveSkill(s);
 }
 
-void FishBehavior::RunCheckConditionRemoveSkill(SkillEnum skill) {
+void FishPassiveSkills::RunCheckConditionRemoveSkill(SkillEnum skill) {
     if (skill == SkillEnum::DefaultMaxComboBuff) RemovePassiveSkill(skill);
 }
 
 // ---------------------------------------------------------------- start and equip
 
-void FishBehavior::CheckPassiveSkill() {
-    Walk(Data.FishData.Skills, SkillMoment::Start, [this](SkillEnum s) { RunPassiveSkill(s, true); });
+void FishPassiveSkills::CheckPassiveSkill() {
+    Walk(host_.Skills(), SkillMoment::Start, [this](SkillEnum s) { RunPassiveSkill(s, true); });
 }
 
-void FishBehavior::RunPassiveSkill(SkillEnum skill, bool isActive) {
+void FishPassiveSkills::RunPassiveSkill(SkillEnum skill, bool isActive) {
     const GamePlayConfig& cfg = ArenaMatch::Config();
     if (!isActive) {
         switch (skill) {
             case SkillEnum::Immortal10s:
             case SkillEnum::ImmortalForever:
-            case SkillEnum::FirstPlayImmortal5s: SetShieldActive(false); break;
-            case SkillEnum::NoStaminaComsume: percentEnergyComsume = 1; break;
+            case SkillEnum::FirstPlayImmortal5s: host_.SetShieldActive(false); break;
+            case SkillEnum::NoStaminaComsume: host_.SetEnergyCost(1); break;
             case SkillEnum::GainX2SpeedAndEnergy10s:
-                percentEnergyComsume = 1;
-                TakeSpeedDelta(Key(skill));
+                host_.SetEnergyCost(1);
+                host_.TakeSpeedDelta(Key(skill));
                 break;
-            case SkillEnum::GainBlade50Percent10s: TakeBladeScaleShare(Key(skill)); break;
+            case SkillEnum::GainBlade50Percent10s: host_.TakeBladeScaleShare(Key(skill)); break;
             default: break;
         }
         return;
     }
     switch (skill) {
         case SkillEnum::EncreaseDoubleEnergyGetShushi: percentSushiEnergyGain += 2; break;
-        case SkillEnum::Immortal10s: ShieldAtLeast(6); break;
-        case SkillEnum::StartWith3Horn: AddOwnHeads(3); break;
+        case SkillEnum::Immortal10s: host_.ShieldAtLeast(6); break;
+        case SkillEnum::StartWith3Horn: host_.AddOwnHeads(3); break;
         case SkillEnum::Energy9PointsAddittional: bonusEnergyGain += 9; break;
-        case SkillEnum::NoStaminaComsume: percentEnergyComsume = 0; break;
-        case SkillEnum::ExpandAtBegin:
-            CurScale += cfg.PreExpandSkill;
-            ResetCurScale();
-            break;
-        case SkillEnum::FishClonePassive:
-            minScale = CurScale = cfg.CloneRushSpawnScale;
-            ResetCurScale();
-            break;
-        case SkillEnum::ImmortalForever: SetShieldActive(true); break;
+        case SkillEnum::NoStaminaComsume: host_.SetEnergyCost(0); break;
+        case SkillEnum::ExpandAtBegin: host_.AddBodyScale(cfg.PreExpandSkill); break;
+        case SkillEnum::FishClonePassive: host_.SetBodyScale(cfg.CloneRushSpawnScale, true); break;
+        case SkillEnum::ImmortalForever: host_.SetShieldActive(true); break;
         case SkillEnum::GainX2SpeedAndEnergy10s:
             // The booster's share replaces only its own earlier share.
             gainX2SpeedAndEnergy10s = 10;
-            SetSpeedDelta(Key(skill), Data.FishData.MoveSpeed * SpeedScale());
-            percentEnergyComsume = 0;
+            host_.SetSpeedDelta(Key(skill), host_.Record().MoveSpeed * host_.SpeedScale());
+            host_.SetEnergyCost(0);
             break;
         case SkillEnum::GainBlade50Percent10s:
             gainBlade50Percent10s = 10;
-            SetBladeScaleShare(Key(skill), 0.5f);
+            host_.SetBladeScaleShare(Key(skill), 0.5f);
             break;
         case SkillEnum::FirstPlayImmortal5s:
-            if (!HasSkill(SkillEnum::Immortal10s)) ShieldAtLeast(5);
+            if (!HasSkill(SkillEnum::Immortal10s)) host_.ShieldAtLeast(5);
             break;
         default: break;
     }
 }
 
-void FishBehavior::CheckPassiveSkillEquip(bool) {
-    Walk(Data.FishData.Skills, SkillMoment::Equip, [this](SkillEnum s) { RunPassiveSkillEquip(s, false); });
+void FishPassiveSkills::CheckPassiveSkillEquip(bool) {
+    Walk(host_.Skills(), SkillMoment::Equip, [this](SkillEnum s) { RunPassiveSkillEquip(s, false); });
 }
 
-void FishBehavior::RunPassiveSkillEquip(SkillEnum skill, bool) {
+void FishPassiveSkills::RunPassiveSkillEquip(SkillEnum skill, bool) {
     switch (skill) {
-        case SkillEnum::RushSpawnTrailBuffSpeed: SpawnTrailBuffSpeedSelf(); break;
-        case SkillEnum::GainVacuumAlgae: SpawnVacuumAlgae(); break;
-        case SkillEnum::GainFrontShield: SpawnFrontShield(); break;
+        case SkillEnum::RushSpawnTrailBuffSpeed: host_.Spawn(SkillSpawn::TrailBuffSpeedSelf); break;
+        case SkillEnum::GainVacuumAlgae: host_.Spawn(SkillSpawn::VacuumAlgae); break;
+        case SkillEnum::GainFrontShield: host_.Spawn(SkillSpawn::FrontShield); break;
         default: break;
     }
 }
 
 // ---------------------------------------------------------------- companions
 
-void FishBehavior::CheckPassiveSkillMiniFishAtInit(bool isUpgrade) {
-    Walk(Data.FishData.Skills, SkillMoment::Companion,
+void FishPassiveSkills::CheckPassiveSkillMiniFishAtInit(bool isUpgrade) {
+    Walk(host_.Skills(), SkillMoment::Companion,
          [this, isUpgrade](SkillEnum s) { RunPassiveSkillMiniFishAtInit(s, isUpgrade); });
 }
 
-void FishBehavior::RunPassiveSkillMiniFishAtInit(SkillEnum skill, bool isUpgrade) {
+void FishPassiveSkills::RunPassiveSkillMiniFishAtInit(SkillEnum skill, bool isUpgrade) {
     switch (skill) {
-        case SkillEnum::MiniAthleteFish1: percentEnergyComsume = 0.5f; break;
-        case SkillEnum::MiniAthleteFish2: percentEnergyComsume = 0; break;
+        case SkillEnum::MiniAthleteFish1: host_.SetEnergyCost(0.5f); break;
+        case SkillEnum::MiniAthleteFish2: host_.SetEnergyCost(0); break;
         case SkillEnum::MiniChefFish1:
             percentAlgaeEnergyGain += 0.3f;
             percentSushiEnergyGain += 0.3f;
@@ -277,51 +264,45 @@ void FishBehavior::RunPassiveSkillMiniFishAtInit(SkillEnum skill, bool isUpgrade
             percentSushiEnergyGain += add;
             break;
         }
-        case SkillEnum::MiniAssassinFish1: AddOwnHeads(2); break;
-        case SkillEnum::MiniAssassinFish2: AddOwnHeads(isUpgrade ? 1 : 4); break;
-        case SkillEnum::MiniAssassinFish3: AddOwnHeads(isUpgrade ? 1 : 6); break;
+        case SkillEnum::MiniAssassinFish1: host_.AddOwnHeads(2); break;
+        case SkillEnum::MiniAssassinFish2: host_.AddOwnHeads(isUpgrade ? 1 : 4); break;
+        case SkillEnum::MiniAssassinFish3: host_.AddOwnHeads(isUpgrade ? 1 : 6); break;
         default: break;
     }
 }
 
 // ---------------------------------------------------------------- pickups
 
-void FishBehavior::CheckPassiveSkillPerAlgae() {
-    Walk(Data.FishData.Skills, SkillMoment::Algae, [this](SkillEnum s) { RunPassiveSkillPerAlgae(s); });
+void FishPassiveSkills::CheckPassiveSkillPerAlgae() {
+    Walk(host_.Skills(), SkillMoment::Algae, [this](SkillEnum s) { RunPassiveSkillPerAlgae(s); });
 }
 
-void FishBehavior::RunPassiveSkillPerAlgae(SkillEnum skill) {
+void FishPassiveSkills::RunPassiveSkillPerAlgae(SkillEnum skill) {
     const GamePlayConfig& cfg = ArenaMatch::Config();
     switch (skill) {
         case SkillEnum::GainSizeAfterEatAlgaes:
-            if (CountSkillEvent(skill, static_cast<float>(cfg.NumberAlgaesToGainSize))) {
-                CurScale += cfg.SizeGainAfterEatAlgaes;
-                ResetCurScale();
-            }
+            if (CountSkillEvent(skill, static_cast<float>(cfg.NumberAlgaesToGainSize))) host_.AddBodyScale(cfg.SizeGainAfterEatAlgaes);
             break;
         case SkillEnum::GainSpeedAfterEatAlgaes:
-            if (CountSkillEvent(skill, static_cast<float>(cfg.NumberAlgaesToGainSpeed))) plusSpeed += cfg.SpeedGainAfterEatAlgaes;
+            if (CountSkillEvent(skill, static_cast<float>(cfg.NumberAlgaesToGainSpeed))) host_.AddSpeed(cfg.SpeedGainAfterEatAlgaes);
             break;
         default: break;
     }
 }
 
-void FishBehavior::CheckPassiveSkillPerSushi() {
-    Walk(Data.FishData.Skills, SkillMoment::Sushi, [this](SkillEnum s) { RunPassiveSkillPerSushi(s); });
+void FishPassiveSkills::CheckPassiveSkillPerSushi() {
+    Walk(host_.Skills(), SkillMoment::Sushi, [this](SkillEnum s) { RunPassiveSkillPerSushi(s); });
 }
 
-void FishBehavior::RunPassiveSkillPerSushi(SkillEnum skill) {
+void FishPassiveSkills::RunPassiveSkillPerSushi(SkillEnum skill) {
     const GamePlayConfig& cfg = ArenaMatch::Config();
     switch (skill) {
         case SkillEnum::GainSpeedAfterEatSushi:
             if (CountSkillEvent(skill, static_cast<float>(cfg.NumberSushiToActiveGainSpeed)))
-                plusSpeed += Data.FishData.MoveSpeed * cfg.SpeedPercentGainAfterEatSushi;
+                host_.AddSpeed(host_.Record().MoveSpeed * cfg.SpeedPercentGainAfterEatSushi);
             break;
         case SkillEnum::GainSizeAfterEatSushi:
-            if (CountSkillEvent(skill, 5)) {
-                plusScale += 0.05f;
-                ResetCurScale();
-            }
+            if (CountSkillEvent(skill, 5)) host_.AddExtraScale(0.05f);
             break;
         default: break;
     }
@@ -329,27 +310,18 @@ void FishBehavior::RunPassiveSkillPerSushi(SkillEnum skill) {
 
 // ---------------------------------------------------------------- kills
 
-void FishBehavior::CheckPassiveSkillPerKill(const FishBase& fishKilled) {
-    Walk(Data.FishData.Skills, SkillMoment::Kill,
+void FishPassiveSkills::CheckPassiveSkillPerKill(const FishBase& fishKilled) {
+    Walk(host_.Skills(), SkillMoment::Kill,
          [this, &fishKilled](SkillEnum s) { RunPassiveSkillPerKill(s, fishKilled); });
 }
 
-void FishBehavior::RunPassiveSkillPerKill(SkillEnum skill, const FishBase& fishKilled) {
+void FishPassiveSkills::RunPassiveSkillPerKill(SkillEnum skill, const FishBase& fishKilled) {
     const GamePlayConfig& cfg = ArenaMatch::Config();
-    float moveSpeed = Data.FishData.MoveSpeed;
+    float moveSpeed = host_.Record().MoveSpeed;
     auto scaleFor = [this, skill](float amount, float seconds) {
         StartSkillEffect(
-            skill, seconds,
-            [this, amount] {
-                plusScale += amount;
-                ResetCurScale();
-            },
-            [ref = engine::Ref<FishBehavior>(this), amount] {
-                if (FishBehavior* f = ref.Get()) {
-                    f->plusScale -= amount;
-                    f->ResetCurScale();
-                }
-            });
+            skill, seconds, [this, amount] { host_.AddExtraScale(amount); },
+            [this, amount] { host_.AddExtraScale(-amount); });
     };
     auto flash = [&](float rate, float step) {
         if (auto it = ListSkillEffect.find(skill); it != ListSkillEffect.end()) {
@@ -357,80 +329,74 @@ void FishBehavior::RunPassiveSkillPerKill(SkillEnum skill, const FishBase& fishK
             ListSkillEffect.erase(it);
             if (end) end();
         } else if (skill == SkillEnum::MiniFlashFish3) {
-            engine::log::Info("lastCombo = {}", CurCombo);
+            engine::log::Info("lastCombo = {}", host_.Combo());
         }
-        float bonus = moveSpeed * (rate + step * static_cast<float>(CurCombo));
-        SetSpeedDelta(Key(skill), bonus);
-        ListSkillEffect[skill] = SkillEffectBehavior{500, [ref = engine::Ref<FishBehavior>(this), skill] {
-                                                         if (FishBehavior* f = ref.Get()) {
-                                                             f->TakeSpeedDelta(Key(skill));
-                                                             if (skill == SkillEnum::MiniFlashFish3)
-                                                                 engine::log::Info("lastCombo = {}", f->CurCombo);
-                                                         }
+        float bonus = moveSpeed * (rate + step * static_cast<float>(host_.Combo()));
+        host_.SetSpeedDelta(Key(skill), bonus);
+        ListSkillEffect[skill] = SkillEffectBehavior{500, [this, skill] {
+                                                         host_.TakeSpeedDelta(Key(skill));
+                                                         if (skill == SkillEnum::MiniFlashFish3)
+                                                             engine::log::Info("lastCombo = {}", host_.Combo());
                                                      }};
     };
     auto counted = [&](float seconds) {
-        if (CountSkillEvent(skill, 3)) ShieldAtLeast(seconds);
+        if (CountSkillEvent(skill, 3)) host_.ShieldAtLeast(seconds);
     };
     switch (skill) {
-        case SkillEnum::Gain4sShieldPerKill: ShieldAtLeast(2); break;
+        case SkillEnum::Gain4sShieldPerKill: host_.ShieldAtLeast(2); break;
         case SkillEnum::FireDartPerKill:
-            if (!isFromDart) SpawnDartForward();
+            if (!host_.KillFromDart()) host_.Spawn(SkillSpawn::DartForward);
             break;
         case SkillEnum::ExpandPerKill: scaleFor(cfg.ExpandPerKillSize, cfg.ExpandPerKillTimeout); break;
         case SkillEnum::GainSizeAfterKillEnemies:
-            if (CountSkillEvent(skill, static_cast<float>(cfg.NumberKillToGainSize))) {
-                CurScale += cfg.SizePercentGainAfterKillEnemies;
-                ResetCurScale();
-            }
+            if (CountSkillEvent(skill, static_cast<float>(cfg.NumberKillToGainSize)))
+                host_.AddBodyScale(cfg.SizePercentGainAfterKillEnemies);
             break;
         case SkillEnum::ResetSizeAfterKillEnemies:
-            if (CountSkillEvent(skill, static_cast<float>(cfg.NumberKillToResetSize))) {
-                CurScale = 1;
-                ResetCurScale();
-            }
+            if (CountSkillEvent(skill, static_cast<float>(cfg.NumberKillToResetSize))) host_.SetBodyScale(1, false);
             break;
         case SkillEnum::GainShieldAfterKillEnemies:
             if (CountSkillEvent(skill, static_cast<float>(cfg.NumberKillToGainShield)))
-                ShieldAtLeast(cfg.TimeoutShieldFromKillEnemies);
+                host_.ShieldAtLeast(cfg.TimeoutShieldFromKillEnemies);
             break;
         case SkillEnum::GainShieldAfterKillEnemies_2:
             if (CountSkillEvent(skill, static_cast<float>(cfg.NumberKillToGainShield_2)))
-                ShieldAtLeast(cfg.TimeoutShieldFromKillEnemies_2);
+                host_.ShieldAtLeast(cfg.TimeoutShieldFromKillEnemies_2);
             break;
         case SkillEnum::GainShieldAfterKillBoss:
-            if (fishKilled.IsBoss) ShieldAtLeast(cfg.TimeoutShieldFromKillBoss);
+            if (fishKilled.IsBoss) host_.ShieldAtLeast(cfg.TimeoutShieldFromKillBoss);
             break;
         case SkillEnum::Gain10SpeedforComboSkill: {
             // The skill's own share moves; the floor at 0 holds the share, not every bonus.
-            float share = plusSpeedShares.Get(Key(skill));
-            float step = 0.1f * SpeedScale();
-            if (CurCombo < 2) SetSpeedDelta(Key(skill), std::max(0.0f, share - step));
-            else if (CurCombo == 2) SetSpeedDelta(Key(skill), share + step);
+            float share = host_.SpeedShare(Key(skill));
+            float step = 0.1f * host_.SpeedScale();
+            int combo = host_.Combo();
+            if (combo < 2) host_.SetSpeedDelta(Key(skill), std::max(0.0f, share - step));
+            else if (combo == 2) host_.SetSpeedDelta(Key(skill), share + step);
             break;
         }
         case SkillEnum::GainMiniBossPerKill:
             if (maxGainMiniBossPerKill < 5) {
                 ++maxGainMiniBossPerKill;
-                SpawnClone();
+                host_.Spawn(SkillSpawn::Clone);
             }
             break;
         case SkillEnum::Gain10GoldWhenGetPentakill:
-            if (CurCombo == 5) UpdateCoin(10);
+            if (host_.Combo() == 5) host_.UpdateCoin(10);
             break;
         case SkillEnum::SpawnMiniBoss:
-            SpawnClone();
-            SpawnClone();
+            host_.Spawn(SkillSpawn::Clone);
+            host_.Spawn(SkillSpawn::Clone);
             break;
         case SkillEnum::DefaultMaxComboBuff:
-            ShieldAtLeast(8);
-            TimedSpeedShare(*this, skill, 8, 0.3f * moveSpeed, false);
+            host_.ShieldAtLeast(8);
+            TimedSpeedShare(skill, 8, 0.3f * moveSpeed, false);
             break;
         case SkillEnum::MiniRobotFish1: counted(2); break;
         case SkillEnum::MiniRobotFish2: counted(4); break;
         case SkillEnum::MiniRobotFish3: counted(6); break;
         case SkillEnum::MiniSushiFish1:
-            if (CountSkillEvent(skill, 3)) UpdateEnergy(static_cast<float>(Data.FishData.MaxEnergy));
+            if (CountSkillEvent(skill, 3)) host_.UpdateEnergy(static_cast<float>(host_.Record().MaxEnergy));
             break;
         case SkillEnum::MiniFlashFish1: flash(0.05f, 0.05f); break;
         case SkillEnum::MiniFlashFish2: flash(0.1f, 0.1f); break;
@@ -447,24 +413,17 @@ void FishBehavior::RunPassiveSkillPerKill(SkillEnum skill, const FishBase& fishK
 
 // ---------------------------------------------------------------- death
 
-bool FishBehavior::CheckPassiveSkillWhenDie() {
-    return WalkUntil(Data.FishData.Skills, SkillMoment::Death, [this](SkillEnum s) { return RunPassiveSkillWhenDie(s); });
+bool FishPassiveSkills::CheckPassiveSkillWhenDie() {
+    return WalkUntil(host_.Skills(), SkillMoment::Death, [this](SkillEnum s) { return RunPassiveSkillWhenDie(s); });
 }
 
-bool FishBehavior::RunPassiveSkillWhenDie(SkillEnum skill) {
+bool FishPassiveSkills::RunPassiveSkillWhenDie(SkillEnum skill) {
     if (skill != SkillEnum::ReviveOncePerGame) return false;
     bool first = false;
     auto it = ListSkillCount.find(skill);
     if (it == ListSkillCount.end()) {
         it = ListSkillCount.emplace(skill, SkillCountBehavior{0, 100}).first;
-        // The dead fish's own object is put away 0.2 s after the death, which would drop a
-        // delayed call of its own: the match controller keeps the call instead.
-        engine::Ref<FishBehavior> self(this);
-        auto revive = [self] {
-            if (FishBehavior* f = self.Get()) f->ReviveAndResetCurrentBladeProgress();
-        };
-        if (GamePlayManager* gm = ArenaMatch::Manager()) gm->Invoke("ReviveAndResetCurrentBladeProgress", 3, revive);
-        else Invoke("ReviveAndResetCurrentBladeProgress", 3, revive);
+        host_.ScheduleSkillRevive(3);
         first = true;
     }
     it->second.Count += 1;
@@ -473,11 +432,11 @@ bool FishBehavior::RunPassiveSkillWhenDie(SkillEnum skill) {
 
 // ---------------------------------------------------------------- rush
 
-void FishBehavior::CheckPassiveSkillWhenRush(float deltaTime) {
-    Walk(Data.FishData.Skills, SkillMoment::Rush, [this, deltaTime](SkillEnum s) { RunPassiveSkillWhenRush(s, deltaTime); });
+void FishPassiveSkills::CheckPassiveSkillWhenRush(float deltaTime) {
+    Walk(host_.Skills(), SkillMoment::Rush, [this, deltaTime](SkillEnum s) { RunPassiveSkillWhenRush(s, deltaTime); });
 }
 
-void FishBehavior::RunPassiveSkillWhenRush(SkillEnum skill, float deltaTime) {
+void FishPassiveSkills::RunPassiveSkillWhenRush(SkillEnum skill, float deltaTime) {
     const GamePlayConfig& cfg = ArenaMatch::Config();
     if (IsRushSpawnSkill(skill)) {
         if (rushIntervalSkill == 0) rushIntervalSkill = RushSpawnInterval(skill, cfg);
@@ -488,27 +447,26 @@ void FishBehavior::RunPassiveSkillWhenRush(SkillEnum skill, float deltaTime) {
         if (!due || rushIntervalSkill <= 0) return;
         rushSkillTime -= rushIntervalSkill;
         switch (skill) {
-            case SkillEnum::RushSpawnDart: SpawnDartFloating(false); break;
-            case SkillEnum::RushSpawnInk: SpawnInkFloating(); break;
-            case SkillEnum::RushSpawnChillyWave: SpawnChillyWaveFloating(false); break;
-            case SkillEnum::RushSpawnClone: SpawnClone(); break;
-            case SkillEnum::RushSpawnTrailBuffSpeed: SpawnTrailBuffSpeedFloating(false); break;
-            case SkillEnum::RushSpawnGiftBoxTrap: SpawnGiftBoxTrapFloating(false); break;
+            case SkillEnum::RushSpawnDart: host_.Spawn(SkillSpawn::DartFloating); break;
+            case SkillEnum::RushSpawnInk: host_.Spawn(SkillSpawn::InkFloating); break;
+            case SkillEnum::RushSpawnChillyWave: host_.Spawn(SkillSpawn::ChillyWaveFloating); break;
+            case SkillEnum::RushSpawnClone: host_.Spawn(SkillSpawn::Clone); break;
+            case SkillEnum::RushSpawnTrailBuffSpeed: host_.Spawn(SkillSpawn::TrailBuffSpeedFloating); break;
+            case SkillEnum::RushSpawnGiftBoxTrap: host_.Spawn(SkillSpawn::GiftBoxTrapFloating); break;
             default: break;
         }
         return;
     }
     if (skill == SkillEnum::GainSpeedRushWhenFullEnergy) {
-        float max = static_cast<float>(std::max(1, Data.FishData.MaxEnergy));
-        if (CurEnergy / max >= cfg.PercentFullManaToActiveSkill) {
-            percentEnergyComsume = isUseEngineHeart ? 0 : cfg.PercentEnergyCost;
-            plusSpeedRush = cfg.SpeedGainWhenFullEnergy;
+        float max = static_cast<float>(std::max(1, host_.Record().MaxEnergy));
+        if (host_.Energy() / max >= cfg.PercentFullManaToActiveSkill) {
+            host_.SetEnergyCost(host_.EngineHeartRunning() ? 0 : cfg.PercentEnergyCost);
+            host_.SetRushBonus(cfg.SpeedGainWhenFullEnergy);
         } else {
-            if (isUseEngineHeart) return;
-            percentEnergyComsume = 1;
-            plusSpeedRush = 0;
+            if (host_.EngineHeartRunning()) return;
+            host_.SetEnergyCost(1);
+            host_.SetRushBonus(0);
         }
-        CurSpeed = Data.FishData.RushSpeed * SpeedScale() + plusSpeedRush;
         return;
     }
     float start = 0, interval = 0;
@@ -523,60 +481,47 @@ void FishBehavior::RunPassiveSkillWhenRush(SkillEnum skill, float deltaTime) {
     if (c.Count < c.MaxCount) return;
     c.Count -= c.MaxCount;
     bool ninja = skill == SkillEnum::MiniNinjaFish1 || skill == SkillEnum::MiniNinjaFish2 || skill == SkillEnum::MiniNinjaFish3;
-    if (ninja) SpawnDartFloating(false);
-    else SpawnChillyWaveFloating(false);
+    host_.Spawn(ninja ? SkillSpawn::DartFloating : SkillSpawn::ChillyWaveFloating);
 }
 
-void FishBehavior::RunPassiveSkillWhenStartRush() {
+void FishPassiveSkills::RunPassiveSkillWhenStartRush() {
     const GamePlayConfig& cfg = ArenaMatch::Config();
-    Walk(Data.FishData.Skills, SkillMoment::RushEdge, [&](SkillEnum s) {
-        if (s == SkillEnum::RushIncreaseBodySize) {
-            plusScale += cfg.RushIncreaseBodySizePercent;
-            ResetCurScale();
-        } else if (s == SkillEnum::RushIncreaseBladeSize) {
-            SetBladeScaleShare(Key(s), cfg.RushIncreaseBladeSizePercent);
-        }
+    Walk(host_.Skills(), SkillMoment::RushEdge, [&](SkillEnum s) {
+        if (s == SkillEnum::RushIncreaseBodySize) host_.AddExtraScale(cfg.RushIncreaseBodySizePercent);
+        else if (s == SkillEnum::RushIncreaseBladeSize) host_.SetBladeScaleShare(Key(s), cfg.RushIncreaseBladeSizePercent);
     });
 }
 
-void FishBehavior::StopPassiveSkillWhenEndRush() {
+void FishPassiveSkills::StopPassiveSkillWhenEndRush() {
     const GamePlayConfig& cfg = ArenaMatch::Config();
-    Walk(Data.FishData.Skills, SkillMoment::RushEdge, [&](SkillEnum s) {
-        if (s == SkillEnum::RushIncreaseBodySize) {
-            plusScale -= cfg.RushIncreaseBodySizePercent;
-            ResetCurScale();
-        } else if (s == SkillEnum::RushIncreaseBladeSize) {
-            TakeBladeScaleShare(Key(s));
-        }
+    Walk(host_.Skills(), SkillMoment::RushEdge, [&](SkillEnum s) {
+        if (s == SkillEnum::RushIncreaseBodySize) host_.AddExtraScale(-cfg.RushIncreaseBodySizePercent);
+        else if (s == SkillEnum::RushIncreaseBladeSize) host_.TakeBladeScaleShare(Key(s));
     });
 }
 
 // ---------------------------------------------------------------- level-up, shields, points
 
-void FishBehavior::CheckPassiveSkillWhenLevelUp() {
-    Walk(Data.FishData.Skills, SkillMoment::LevelUp, [this](SkillEnum s) { RunPassiveSkillWhenLevelUp(s); });
+void FishPassiveSkills::CheckPassiveSkillWhenLevelUp() {
+    Walk(host_.Skills(), SkillMoment::LevelUp, [this](SkillEnum s) { RunPassiveSkillWhenLevelUp(s); });
 }
 
-void FishBehavior::RunPassiveSkillWhenLevelUp(SkillEnum skill) {
+void FishPassiveSkills::RunPassiveSkillWhenLevelUp(SkillEnum skill) {
     switch (skill) {
-        case SkillEnum::GainScoreAfterLevelUp: CheckPercentPointOnBladeLevel(CurBladeLevel); break;
+        case SkillEnum::GainScoreAfterLevelUp: CheckPercentPointOnBladeLevel(host_.BladeLevel()); break;
         case SkillEnum::TransformToLockedFishAtLevel2:
             // A swap runs the level-up pass of the new list: it never swaps again from there.
-            if (CurBladeLevel == 2 && !swappingBody_) SwapFishBody();
+            if (host_.BladeLevel() == 2 && !swappingBody) host_.SwapFishBody();
             break;
-        case SkillEnum::GainVisionPerLevelUp: CheckVisionOnBladeLevel(CurBladeLevel); break;
+        case SkillEnum::GainVisionPerLevelUp: host_.CheckVisionOnBladeLevel(host_.BladeLevel()); break;
         case SkillEnum::MiniPantheonFish1:
-            if (CurCombo <= 5) {
-                CurCombo = 4;
-                timeCombo = 0;
-                UpdateCombo();
-            }
+            if (host_.Combo() <= 5) host_.RestartComboAt(4);
             break;
         default: break;
     }
 }
 
-void FishBehavior::CheckPercentPointOnBladeLevel(int bladeLevel) {
+void FishPassiveSkills::CheckPercentPointOnBladeLevel(int bladeLevel) {
     const GamePlayConfig& cfg = ArenaMatch::Config();
     switch (bladeLevel) {
         case 1: precentPoint = cfg.GainPercentPointLevel1; break;
@@ -586,76 +531,37 @@ void FishBehavior::CheckPercentPointOnBladeLevel(int bladeLevel) {
     }
 }
 
-bool FishBehavior::CheckPassiveSkillWhenBreakShield() {
-    return WalkUntil(Data.FishData.Skills, SkillMoment::ShieldBreak,
+bool FishPassiveSkills::CheckPassiveSkillWhenBreakShield() {
+    return WalkUntil(host_.Skills(), SkillMoment::ShieldBreak,
                      [this](SkillEnum s) { return RunPassiveSKillWhenBreakShield(s); });
 }
 
-bool FishBehavior::RunPassiveSKillWhenBreakShield(SkillEnum skill) {
+bool FishPassiveSkills::RunPassiveSKillWhenBreakShield(SkillEnum skill) {
     return skill == SkillEnum::ImmortalForever || skill == SkillEnum::MiniKnightFish1;
 }
 
-bool FishBehavior::CheckPassiveSkillWhenAttacked(FishBehavior* attacker) {
-    return WalkUntil(Data.FishData.Skills, SkillMoment::Attacked,
-                     [this, attacker](SkillEnum s) { return RunPassiveSKillWhenAttacked(s, attacker); });
-}
-
-bool FishBehavior::RunPassiveSKillWhenAttacked(SkillEnum skill, FishBehavior* attacker) {
-    if (skill != SkillEnum::GainFrontShield || !attacker) return false;
-    float diff = std::abs(attacker->CurAngle - CurAngle);
-    return diff > 155 && diff < 205;
-}
-
-bool FishBehavior::CheckPassiveSkillWhenGetPoint(int point) {
-    std::vector<SkillEnum> copy = Data.FishData.Skills;
-    for (SkillEnum s : copy)
-        if (RunPassiveSkillWhenGetPoint(s, point)) return true;
-    return false;
+bool FishPassiveSkills::CheckPassiveSkillWhenAttacked(std::optional<float> attackerAngle) {
+    return WalkUntil(host_.Skills(), SkillMoment::Attacked, [this, attackerAngle](SkillEnum s) {
+        if (s != SkillEnum::GainFrontShield || !attackerAngle) return false;
+        float diff = std::abs(*attackerAngle - host_.Angle());
+        return diff > 155 && diff < 205;
+    });
 }
 
 // ---------------------------------------------------------------- received effects
 
-void FishBehavior::OnFishGotChillyWave() {
+void FishPassiveSkills::OnFishGotChillyWave() {
     const GamePlayConfig& cfg = ArenaMatch::Config();
-    TimedSpeedShare(*this, SkillEnum::RushSpawnChillyWave, cfg.ChillyWaveDebuffDuration,
-                    Data.FishData.MoveSpeed * cfg.ChillyWaveReduceSpeedPercent, true);
+    TimedSpeedShare(SkillEnum::RushSpawnChillyWave, cfg.ChillyWaveDebuffDuration,
+                    host_.Record().MoveSpeed * cfg.ChillyWaveReduceSpeedPercent, true);
 }
 
-void FishBehavior::OnFishGotTrailBuffSpeed() {
+void FishPassiveSkills::OnFishGotTrailBuffSpeed() {
     const GamePlayConfig& cfg = ArenaMatch::Config();
-    TimedSpeedShare(*this, SkillEnum::RushSpawnTrailBuffSpeed, cfg.TrailBuffSpeedDuration, cfg.SpeedGainFromTrailBuffSpeed,
-                    false);
+    TimedSpeedShare(SkillEnum::RushSpawnTrailBuffSpeed, cfg.TrailBuffSpeedDuration, cfg.SpeedGainFromTrailBuffSpeed, false);
 }
 
-void FishBehavior::OnFishGotGiftBoxTrap() {
+void FishPassiveSkills::OnFishGotGiftBoxTrap() {
     // The fish stops: its current speed is held back until the trap ends.
-    TimedSpeedShare(*this, SkillEnum::RushSpawnGiftBoxTrap, ArenaMatch::Config().GiftBoxTrapDebuffDuration, CurSpeed, true);
-}
-
-// ---------------------------------------------------------------- clones and body swap
-
-void FishBehavior::SpawnClone() {
-    // The spawner decides: only bosses clone, clones never clone, and the clone cap holds.
-    if (BotManager* m = BotManager::Live()) m->CreateCloneBoss(this);
-}
-
-void FishBehavior::SwapFishBody() {
-    if (!GameConfigManager::IsInstanceValid()) return;
-    GameConfigManager* gcm = GameConfigManager::Instance();
-    std::string id = gcm->BotLevelConfig.RandomFishIdLocked();
-    if (id.empty()) id = gcm->BotLevelConfig.RandomBotId();
-    auto fish = gcm->FishDataConfig.GetFishById(id);
-    if (!fish) {
-        engine::log::Error("Null here");
-        return;
-    }
-    swappingBody_ = true;
-    Data.FishData = std::move(*fish);
-    CurSpeed = Data.FishData.MoveSpeed * SpeedScale();
-    CurEnergy = static_cast<float>(Data.FishData.MaxEnergy);
-    RecycleSkillObjects();  // the old body goes back with whatever rode on it
-    if (::FishRenderer* fr = fishRenderer.Get()) fr->ChangeBody(Data.FishData.AssetId);
-    CheckPassiveSkillWhenLevelUp();
-    CheckPassiveSkill();
-    swappingBody_ = false;
+    TimedSpeedShare(SkillEnum::RushSpawnGiftBoxTrap, ArenaMatch::Config().GiftBoxTrapDebuffDuration, host_.Speed(), true);
 }

@@ -1,4 +1,5 @@
 // The fish's spawn operations for its skill objects and the dart's blade check.
+#include "arena/bots/BotManager.h"
 #include "arena/fish/ArenaMatch.h"
 #include "arena/fish/FishBehavior.h"
 #include "arena/skills/SkillObjects.h"
@@ -93,6 +94,11 @@ void FishBehavior::SpawnTrailBuffSpeedSelf() {
     InitAndShow<FishTrailBuffSpeedSelf>(
         TakeAttached<FishTrailBuffSpeedSelf>(*this, &transform(), "SpawnTrailBuffSpeedSelf", SkillPools::TrailBuffSpeed),
         this);
+}
+
+void FishBehavior::SpawnClone() {
+    // The spawner decides: only bosses clone, clones never clone, and the clone cap holds.
+    if (BotManager* m = BotManager::Live()) m->CreateCloneBoss(this);
 }
 
 void FishBehavior::SpawnRelicAura(int skill) {

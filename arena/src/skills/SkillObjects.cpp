@@ -397,7 +397,7 @@ void FishChillyWaveFloating::Init(FishBehavior* fish, bool isFromPlayer) {
 }
 
 void FishChillyWaveFloating::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (FishBehavior* fish = OtherCatchableFish(other)) fish->OnFishGotChillyWave();
+    if (FishBehavior* fish = OtherCatchableFish(other)) fish->passiveSkills.OnFishGotChillyWave();
 }
 
 void FishChillyWaveFloating::Animate(float t) {
@@ -425,7 +425,7 @@ void FishGiftBoxTrapFloating::OnTriggerEnter2D(engine::Collider2D* other) {
     SetShown(PlayerMesh, false);
     SetShown(BotMesh, false);
     ActiveTimeStunEffect(3);
-    if (!fish->isDead && fish->CanCatch()) fish->OnFishGotGiftBoxTrap();
+    if (!fish->isDead && fish->CanCatch()) fish->passiveSkills.OnFishGotGiftBoxTrap();
 }
 
 void FishGiftBoxTrapFloating::ActiveTimeStunEffect(float seconds) {
@@ -458,7 +458,7 @@ void FishTrailBuffSpeed::Init(FishBehavior* fish, bool isFromPlayer) {
 
 void FishTrailBuffSpeed::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!isInit || !OwnerAlive() || delayTime > 0) return;
-    if (FishOf(other) == owner.Get()) owner->OnFishGotTrailBuffSpeed();
+    if (FishOf(other) == owner.Get()) owner->passiveSkills.OnFishGotTrailBuffSpeed();
 }
 
 void FishTrailBuffSpeed::Animate(float t) {
@@ -617,7 +617,7 @@ void FishRelicAura::Init(FishBehavior* fish, int relicSkill) {
 void FishRelicAura::Update() {
     if (!isInit) return;
     FishBehavior* f = owner.Get();
-    if (!f || f->isDead || !f->ListSkillBladeEffect.count(static_cast<SkillsBladeEnum>(skill))) {
+    if (!f || f->isDead || !f->relicSkills.ListSkillBladeEffect.count(static_cast<SkillsBladeEnum>(skill))) {
         RecycleSelf();
         return;
     }

@@ -2,16 +2,21 @@
 // One fish of the arena: its match state, speed and energy, rush, pickups, blade kills,
 // shields, blade levels, growth, death into remains and revive. The player's fish and the
 // bots derive from it; every operation a subclass may change is virtual and is called
-// through the virtual dispatch from here too. The passive skills, their objects and the relic
-// blade skills are under arena/src/skills.
+// through the virtual dispatch from here too. The passive skills and the relic blade skills
+// are parts of their own (FishPassiveSkills, FishRelicSkills) that reach the fish through
+// FishSkillHost; the skill objects' spawns are in arena/src/skills/FishSkillSpawns.cpp.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "arena/fish/FishBase.h"
+#include "arena/skills/FishPassiveSkills.h"
+#include "arena/skills/FishRelicSkills.h"
+#include "arena/skills/FishSkillHost.h"
 #include "arena/skills/SkillEffectBehavior.h"
 #include "arena/skills/SpeedDeltas.h"
 #include "arena/visuals/FishRenderer.h"
@@ -39,6 +44,10 @@ class MinifishBehavior;
 class FishSnowBall;
 
 class FishBehavior : public MatchFish, public FishView {
+    friend class FishBehaviorSkillHost;
+    // The skill parts' way into this fish; made before the parts that hold it.
+    std::unique_ptr<FishSkillHost> skillHost_ = MakeSkillHost(*this);
+
 public:
     static constexpr int REDUCE_ENERGY_PER_SECOND = 10;
     // Pickups taken per frame, and the colliders one pickup query may look at.
@@ -82,9 +91,6 @@ public:
     float sizeBall = 0;
     // Set while this fish's ball hands a contact to OnWordCollider2D (the kill log names it).
     bool isBallContact = false;
-    // Relic blade skills.
-    bool isUseEngineHeart = false;
-    engine::TweenHandle tween;
     float latencySpeed = 0;
     float latencyTime = 0;
     bool isRushing = false;
@@ -95,33 +101,8 @@ public:
     int lastPointFishKilled = 0;
     float minScale = 1;
     float importalTimeout = 0;
-    float gainX2SpeedAndEnergy10s = 0;
-    float gainBlade50Percent10s = 0;
-    float timeAddForSkill = 0;
-    bool isStartBladeSkill = true;
-    bool useSkillBladeFirtTime = false;
-    float timeUseSkillInterval = 0;
-    SkillsBladeEnum skillBlade = SkillsBladeEnum::None;
-    bool isActiveSkillBlade = false;
-    bool isCoolDownSkillBlade = false;
-    bool isZoomCameraBySkill = false;
-    // The demon wave's layers (0: every layer) and the relic skills' ranges.
-    int targetLayer = 0;
-    float range = 0, rangeCheck = 0;
-    // A bot's armed next relic skill use (empty when none is armed).
-    std::function<void()> UseSkillBlade;
-    float rushIntervalSkill = 0;
-    float rushSkillTime = 0;
     float percentEnergyComsume = 1;
-    float percentAlgaeEnergyGain = 1;
-    float percentSushiEnergyGain = 1;
-    float bonusEnergyGain = 0;
     bool isFromDart = false;
-    float precentPoint = 1;
-    int maxGainMiniBossPerKill = 0;
-    std::map<SkillEnum, SkillEffectBehavior> ListSkillEffect;
-    std::map<SkillEnum, SkillCountBehavior> ListSkillCount;
-    std::map<SkillsBladeEnum, SkillEffectBehavior> ListSkillBladeEffect;
     // The shares of plusSpeed and negativeSpeed that timed effects and boosters hold.
     SpeedDeltas plusSpeedShares, negativeSpeedShares;
     // The blade's extra scale, held the same way (booster, rush skill, DragonBless).
@@ -129,6 +110,9 @@ public:
     bool isPlayer = false;
     std::vector<engine::Ref<MinifishBehavior>> ListMiniFish;
     bool isActiveBlockDead = false;
+    // The passive skills and the relic blade skills of this fish.
+    FishPassiveSkills passiveSkills{*skillHost_};
+    FishRelicSkills relicSkills{*skillHost_};
 
     // ---- life ----
     virtual void Init(const FishBase& data, engine::Vector2 position);
@@ -136,7 +120,7 @@ public:
     virtual void InitMiniFish();
     void Revive(float timeImportal) override;
     virtual void ReverseUpdate() {}
-    void CheckSkillBladeEffect(float deltaTime) override;
+    void CheckSkillBladeEffect(float deltaTime) override { relicSkills.CheckSkillBladeEffect(deltaTime); }
 
     // ---- contacts ----
     virtual void OnBodyCollider2D(engine::Collider2D* collider) {}
@@ -170,47 +154,28 @@ public:
     virtual void CheckSkillList() {}
     virtual void CheckMaxCombo();
 
-    // ---- passive skills (arena/src/skills) ----
-    virtual void CheckPassiveSkillMiniFishAtInit(bool isUpgrade);
-    virtual void RunPassiveSkillMiniFishAtInit(SkillEnum skill, bool isUpgrade);
-    virtual void CheckPassiveSkill();
-    virtual void RunPassiveSkill(SkillEnum skill, bool isActive);
-    virtual void CheckPassiveSkillEquip(bool isRevive);
-    virtual void RunPassiveSkillEquip(SkillEnum skill, bool isRevive);
-    virtual void CheckPassiveSkillPerAlgae();
-    virtual void CheckPassiveSkillPerSushi();
-    virtual void RunPassiveSkillPerSushi(SkillEnum skill);
-    virtual void RunPassiveSkillPerAlgae(SkillEnum skill);
-    virtual void CheckPassiveSkillPerKill(const FishBase& fishKilled);
-    virtual void RunPassiveSkillPerKill(SkillEnum skill, const FishBase& fishKilled);
-    virtual bool CheckPassiveSkillWhenDie();
-    virtual bool RunPassiveSkillWhenDie(SkillEnum skill);
-    virtual void CheckPassiveSkillWhenLevelUp();
-    virtual bool CheckPassiveSkillWhenGetPoint(int point);
-    virtual bool RunPassiveSkillWhenGetPoint(SkillEnum skill, int point) { return false; }
-    virtual bool CheckPassiveSkillWhenBreakShield();
-    virtual bool RunPassiveSKillWhenBreakShield(SkillEnum skill);
-    // Front shield: true when this fish blocks the attacker.
-    virtual bool CheckPassiveSkillWhenAttacked(FishBehavior* attacker);
-    virtual bool RunPassiveSKillWhenAttacked(SkillEnum skill, FishBehavior* attacker);
-    virtual void CheckPassiveSkillWhenRush(float deltaTime);
-    virtual void CheckSkillEffect(float deltaTime);
-    virtual void RemovePassiveSkillTemporary();
-    virtual void RemovePassiveSkill(SkillEnum skill);
-    void AddSkillEvent(SkillEnum skill, bool checkDuplicate) override;
-    void RemoveSkillEvent(SkillEnum skill) override;
-    virtual void AddSkill(SkillEnum skill, bool checkDuplicate);
-    virtual void RunCheckConditionRemoveSkill(SkillEnum skill);
+    // ---- passive skills: the moments a subclass may take over (the rest is passiveSkills) ----
+    virtual void CheckPassiveSkill() { passiveSkills.CheckPassiveSkill(); }
+    virtual void CheckPassiveSkillEquip(bool isRevive) { passiveSkills.CheckPassiveSkillEquip(isRevive); }
+    virtual void CheckPassiveSkillPerAlgae() { passiveSkills.CheckPassiveSkillPerAlgae(); }
+    virtual void CheckPassiveSkillPerSushi() { passiveSkills.CheckPassiveSkillPerSushi(); }
+    virtual void CheckPassiveSkillPerKill(const FishBase& fishKilled) { passiveSkills.CheckPassiveSkillPerKill(fishKilled); }
+    virtual bool CheckPassiveSkillWhenDie() { return passiveSkills.CheckPassiveSkillWhenDie(); }
+    virtual void CheckPassiveSkillWhenLevelUp() { passiveSkills.CheckPassiveSkillWhenLevelUp(); }
+    void AddSkillEvent(SkillEnum skill, bool checkDuplicate) override { passiveSkills.AddSkillEvent(skill, checkDuplicate); }
+    void RemoveSkillEvent(SkillEnum skill) override { passiveSkills.RemoveSkillEvent(skill); }
+
+    // ---- skill objects (arena/src/skills/FishSkillSpawns.cpp) ----
     virtual void SpawnDartFloating(bool isFromPlayer);
     virtual void SpawnDartForward();
-    virtual void SpawnInkFloating();
+    void SpawnInkFloating();
     virtual void SpawnChillyWaveFloating(bool isFromPlayer);
     virtual void SpawnTrailBuffSpeedFloating(bool isFromPlayer);
     virtual void SpawnGiftBoxTrapFloating(bool isFromPlayer);
-    virtual void SpawnVacuumAlgae();
-    virtual void SpawnFrontShield();
-    virtual void SpawnTrailBuffSpeedSelf();
-    virtual void SpawnClone();
+    void SpawnVacuumAlgae();
+    void SpawnFrontShield();
+    void SpawnTrailBuffSpeedSelf();
+    void SpawnClone();
     // The glow of a running relic blade skill (it leaves when the skill ends).
     void SpawnRelicAura(int skill);
     // The skill objects riding on this fish or its body go back to their pools (before the
@@ -218,17 +183,12 @@ public:
     void RecycleSkillObjects();
     virtual void SwapFishBody();
     virtual void CheckVisionOnBladeLevel(int bladeLevel) {}
-    virtual void CheckPercentPointOnBladeLevel(int bladeLevel);
     virtual void OnFishGotInk() {}
-    virtual void OnFishGotChillyWave();
-    virtual void OnFishGotTrailBuffSpeed();
-    virtual void OnFishGotGiftBoxTrap();
     // A forward dart's contact: the blade check on the dart's behalf; true when it killed.
     virtual bool TriggerCheckKillFromDart(engine::Collider2D* collider);
     virtual void ReviveAndResetCurrentBladeProgress();
     void ReturnToPool() override;
-    void ActiveBladeSkill(int skill) override;
-    virtual void StartCheckSkillBlade();
+    void ActiveBladeSkill(int skill) override { relicSkills.ActiveBladeSkill(skill); }
 
     // ---- snowball map ----
     // Applies the snow buff of the three flags (speed or a bigger starting ball); applying a
@@ -274,19 +234,8 @@ public:
     // The fifth kill of a fish on the dragon body: faster, more energy, the level-3 form.
     void EvolveDragonBody();
     bool HasSkill(SkillEnum skill) const;
-    // Passive skill helpers (arena/src/skills).
-    void RunPassiveSkillWhenRush(SkillEnum skill, float deltaTime);
-    void RunPassiveSkillWhenStartRush();
-    void StopPassiveSkillWhenEndRush();
-    void RunPassiveSkillWhenLevelUp(SkillEnum skill);
     // A shield for at least seconds: the shield time raised to it, the shield shown.
     void ShieldAtLeast(float seconds);
-    // Starts the timed effect under key (start runs, end is kept); while one runs only its
-    // time restarts. True when a new effect started.
-    bool StartSkillEffect(SkillEnum key, float duration, const std::function<void()>& start,
-                          std::function<void()> end);
-    // Counts one event for a counter skill; true on every maxCount-th event.
-    bool CountSkillEvent(SkillEnum skill, float maxCount);
     // Speed shares: plusSpeed / negativeSpeed move by exactly the change of the key's share.
     void SetSpeedDelta(std::string_view key, float amount);
     void TakeSpeedDelta(std::string_view key);
@@ -296,9 +245,6 @@ public:
     void TakeBladeScaleShare(std::string_view key);
     // Heads of the fish's own art, each one toward the next blade level, with the blade check.
     void AddOwnHeads(int count);
-    // The relic blade skill of the blade record's id (CheckTrueSkill).
-    SkillsBladeEnum CheckTrueSkill() const;
-    void CheckTimeUseSkill();
     // The largest scale this fish may grow to (the boss's own limit for a boss).
     float MaxScale() const;
     // The frame update of the base; the subclasses call it from their own frame callback.
@@ -319,7 +265,7 @@ public:
     bool IsBoss() const override { return Data.IsBoss; }
     bool IsRushing() const override { return isRushing; }
     int HeadCollectedCount() const override { return CurHeadCollected; }
-    int BladeSkill() const override { return static_cast<int>(skillBlade); }
+    int BladeSkill() const override { return static_cast<int>(relicSkills.skillBlade); }
     int CoinPlus() const override { return Data.CoinPlus; }
     FishPoint GetFishPoint() const override { return Data.GetFishPoint(); }
     void SetCrown(int rank) override;
@@ -329,8 +275,8 @@ public:
     Kind ViewKind() const override { return Kind::Other; }
     const std::string& ViewBladeId() const override { return Data.BladeData.Id; }
     bool ViewBladeHasSkill() const override { return Data.BladeData.skillInfo != nullptr; }
-    bool ViewSkillBladeActive() const override { return isActiveSkillBlade; }
-    bool ViewSkillBladeCoolingDown() const override { return isCoolDownSkillBlade; }
+    bool ViewSkillBladeActive() const override { return relicSkills.isActiveSkillBlade; }
+    bool ViewSkillBladeCoolingDown() const override { return relicSkills.isCoolDownSkillBlade; }
     ::FishRenderer* ViewRenderer() const override { return fishRenderer.Get(); }
 
 protected:
@@ -346,13 +292,7 @@ protected:
     void ResetSkillState();
 
 private:
+    static std::unique_ptr<FishSkillHost> MakeSkillHost(FishBehavior& fish);
+    // The demon blade's wave: the fish around this one, 0.7 s after the skill started.
     engine::Routine SkillDemon();
-    engine::Routine CheckUseBladeSkillWhenBegin();
-    void EndBladeSkill(SkillsBladeEnum skill);
-    bool swappingBody_ = false;
-    // CircleOfDeath: the pivot the blade anchor turns on, and the anchor's place.
-    engine::Ref<engine::GameObject> circlePivot_;
-    engine::Vector3 bladeAnchorLocal_;
-    float rememberedMoveSpeed_ = 0;
-    engine::RoutineHandle demonWave_;
 };

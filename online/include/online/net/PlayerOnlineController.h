@@ -29,7 +29,7 @@ public:
     void CheckPassiveSkillPerSushi() override;
     void CheckPassiveSkillPerKill(const FishBase& fishKilled) override;
     void CheckPassiveSkillWhenLevelUp() override;
-    bool RunPassiveSkillWhenDie(SkillEnum) override { return false; }
+    bool CheckPassiveSkillWhenDie() override { return false; }
     void SpawnDartFloating(bool isFromPlayer) override;
     void SpawnDartForward() override;
     void SpawnChillyWaveFloating(bool isFromPlayer) override;

@@ -1,20 +1,15 @@
-// The relic blade skills: starting, refreshing and ending a running skill, the demon wave,
-// the blade's circle, and the bots' schedule of uses.
+// The relic blade skills: starting, refreshing and ending a running skill, the blade's
+// circle, and the bots' schedule of uses.
+#include "arena/skills/FishRelicSkills.h"
+
 #include <algorithm>
 
 #include "arena/fish/ArenaMatch.h"
-#include "arena/fish/FishBehavior.h"
-#include "arena/visuals/FishBody.h"
-#include "arena/visuals/FishRenderer.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "framework/services/AudioController.h"
-#include "framework/util/TagName.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/hud/UITimeSkillBlade.h"
 #include "game/match/CameraController.h"
@@ -27,11 +22,6 @@ constexpr std::string_view kDragonKey = "DragonBless";
 
 void PlayerSound(bool isPlayer, const char* name) {
     if (isPlayer && AudioController::IsInstanceValid()) AudioController::Instance()->PlaySFX(name);
-}
-
-engine::Transform* BladeAnchor(FishRenderer* fr) {
-    FishBody* body = fr ? fr->fishBody.Get() : nullptr;
-    return body ? body->GetBladeParent() : nullptr;
 }
 
 const char* SkillName(SkillsBladeEnum s) {
@@ -51,8 +41,24 @@ const char* SkillName(SkillsBladeEnum s) {
 }
 }  // namespace
 
-SkillsBladeEnum FishBehavior::CheckTrueSkill() const {
-    const std::string& id = Data.BladeData.Id;
+void FishRelicSkills::ResetForLife() {
+    timeAddForSkill = 0;
+    isStartBladeSkill = true;
+    useSkillBladeFirtTime = false;
+    timeUseSkillInterval = 0;
+    isActiveSkillBlade = false;
+    isCoolDownSkillBlade = false;
+    isUseEngineHeart = false;
+    isZoomCameraBySkill = false;
+}
+
+void FishRelicSkills::ClearRunning() {
+    ListSkillBladeEffect.clear();
+    UseSkillBlade = nullptr;
+}
+
+SkillsBladeEnum FishRelicSkills::CheckTrueSkill() const {
+    const std::string& id = host_.Blade().Id;
     if (id == "demon") return SkillsBladeEnum::DemonBlood;
     if (id == "cinder") return SkillsBladeEnum::CircleOfDeath;
     if (id == "dragonblade") return SkillsBladeEnum::DragonBless;
@@ -61,9 +67,16 @@ SkillsBladeEnum FishBehavior::CheckTrueSkill() const {
     return SkillsBladeEnum::None;
 }
 
-void FishBehavior::ActiveBladeSkill(int skillValue) {
+void FishRelicSkills::OnBladeKill() {
+    const BladeData& blade = host_.Blade();
+    if (blade.skillInfo && blade.skillInfo->skill == SkillsBladeEnum::EngineHeart && timeAddForSkill < 3)
+        timeAddForSkill += 0.75f;
+}
+
+void FishRelicSkills::ActiveBladeSkill(int skillValue) {
     auto skill = static_cast<SkillsBladeEnum>(skillValue);
-    float activeTime = Data.BladeData.skillInfo ? Data.BladeData.skillInfo->activeTime : 0;
+    const BladeData& blade = host_.Blade();
+    float activeTime = blade.skillInfo ? blade.skillInfo->activeTime : 0;
     if (auto it = ListSkillBladeEffect.find(skill); it != ListSkillBladeEffect.end()) {
         switch (skill) {
             case SkillsBladeEnum::DemonBlood:
@@ -74,22 +87,20 @@ void FishBehavior::ActiveBladeSkill(int skillValue) {
             default: return;
         }
     }
-    ::FishRenderer* fr = fishRenderer.Get();
-    engine::Ref<FishBehavior> self(this);
+    bool isPlayer = host_.IsPlayer();
     auto store = [&](float seconds) {
-        ListSkillBladeEffect[skill] = SkillEffectBehavior{seconds, [self, skill] {
-                                                              if (FishBehavior* f = self.Get()) f->EndBladeSkill(skill);
-                                                          }};
-        MatchLog::Write("blade_skill", {{"id", Data.Id}, {"skill", SkillName(skill)}});
-        SpawnRelicAura(static_cast<int>(skill));
+        ListSkillBladeEffect[skill] = SkillEffectBehavior{seconds, [this, skill] { EndBladeSkill(skill); }};
+        MatchLog::Write("blade_skill", {{"id", host_.Id()}, {"skill", SkillName(skill)}});
+        host_.SpawnRelicAura(static_cast<int>(skill));
     };
     switch (skill) {
         case SkillsBladeEnum::DemonBlood: {
-            rememberedMoveSpeed_ = Data.FishData.MoveSpeed;
-            Data.FishData.MoveSpeed *= 0.7f;
-            demonWave_ = StartCoroutine(SkillDemon());
+            rememberedMoveSpeed_ = host_.Record().MoveSpeed;
+            host_.SetMoveSpeed(host_.Record().MoveSpeed * 0.7f);
+            host_.StartDemonWave();
             if (isPlayer && CameraController::IsInstanceValid()) {
-                float divisor = CurBladeLevel >= 3 ? 0.6f : CurBladeLevel == 2 ? 0.7f : 0.75f;
+                int level = host_.BladeLevel();
+                float divisor = level >= 3 ? 0.6f : level == 2 ? 0.7f : 0.75f;
                 CameraController* cam = CameraController::Instance();
                 cam->ZoomCamera(2, 1 / divisor, true);
                 isZoomCameraBySkill = true;
@@ -100,14 +111,14 @@ void FishBehavior::ActiveBladeSkill(int skillValue) {
             break;
         }
         case SkillsBladeEnum::CircleOfDeath: {
-            rememberedMoveSpeed_ = Data.FishData.MoveSpeed;
-            Data.FishData.MoveSpeed *= 0.7f;
+            rememberedMoveSpeed_ = host_.Record().MoveSpeed;
+            host_.SetMoveSpeed(host_.Record().MoveSpeed * 0.7f);
             isStartBladeSkill = true;
-            engine::Transform* anchor = BladeAnchor(fr);
-            engine::GameObject* root = fr ? fr->Root.Get() : nullptr;
+            engine::Transform* anchor = host_.BladeAnchor();
+            engine::Transform* root = host_.LookRoot();
             if (anchor && root) {
-                auto* pivot = engine::GameObject::Create("CircleOfDeathPivot", root->transform().parent());
-                pivot->transform().SetPosition(root->transform().position());
+                auto* pivot = engine::GameObject::Create("CircleOfDeathPivot", root->parent());
+                pivot->transform().SetPosition(root->position());
                 bladeAnchorLocal_ = anchor->localPosition();
                 anchor->SetParent(&pivot->transform(), true);
                 circlePivot_ = pivot;
@@ -125,9 +136,9 @@ void FishBehavior::ActiveBladeSkill(int skillValue) {
             isStartBladeSkill = true;
             // The anchor at 1.5: a share of the blade's extra scale, so a rush skill or a
             // booster ending meanwhile does not shrink it back.
-            if (engine::Transform* anchor = BladeAnchor(fr)) {
+            if (engine::Transform* anchor = host_.BladeAnchor()) {
                 engine::Vector3 local = anchor->localPosition();
-                SetBladeScaleShare(kDragonKey, 0.5f);
+                host_.SetBladeScaleShare(kDragonKey, 0.5f);
                 anchor->SetLocalPosition(local);
             }
             PlayerSound(isPlayer, "Dragon_blade_skill");
@@ -136,16 +147,16 @@ void FishBehavior::ActiveBladeSkill(int skillValue) {
         }
         case SkillsBladeEnum::EngineHeart:
             isUseEngineHeart = true;
-            percentSpeedRush = 1.5f;
-            percentEnergyComsume = 0;
+            host_.SetRushFactor(1.5f);
+            host_.SetEnergyCost(0);
             isStartBladeSkill = true;
-            CurEnergy = static_cast<float>(Data.FishData.MaxEnergy);
+            host_.FillEnergy();
             PlayerSound(isPlayer, "Engine_Skill_SFX");
             store(timeAddForSkill + activeTime);
             break;
         case SkillsBladeEnum::PlasmaStrike:
             // Its own share of the bonus: the end takes back only that.
-            SetSpeedDelta(kPlasmaKey, 100);
+            host_.SetSpeedDelta(kPlasmaKey, 100);
             isStartBladeSkill = true;
             PlayerSound(isPlayer, "plasma_skill_sfx");
             store(activeTime);
@@ -154,41 +165,40 @@ void FishBehavior::ActiveBladeSkill(int skillValue) {
     }
 }
 
-void FishBehavior::EndBladeSkill(SkillsBladeEnum skill) {
-    ::FishRenderer* fr = fishRenderer.Get();
+void FishRelicSkills::EndBladeSkill(SkillsBladeEnum skill) {
     switch (skill) {
         case SkillsBladeEnum::DemonBlood:
-            Data.FishData.MoveSpeed = rememberedMoveSpeed_;
-            if (isPlayer) isZoomCameraBySkill = false;
+            host_.SetMoveSpeed(rememberedMoveSpeed_);
+            if (host_.IsPlayer()) isZoomCameraBySkill = false;
             break;
         case SkillsBladeEnum::CircleOfDeath:
             tween.Kill(false);
-            if (engine::Transform* anchor = BladeAnchor(fr)) {
-                if (FishBody* body = fr->fishBody.Get()) anchor->SetParent(&body->transform(), false);
+            if (engine::Transform* anchor = host_.BladeAnchor()) {
+                if (engine::Transform* home = host_.BladeHome()) anchor->SetParent(home, false);
                 anchor->SetLocalPosition(bladeAnchorLocal_);
                 anchor->SetLocalRotation(0);
             }
             if (engine::GameObject* pivot = circlePivot_.Get()) engine::Destroy(pivot);
             circlePivot_ = nullptr;
-            Data.FishData.MoveSpeed = rememberedMoveSpeed_;
+            host_.SetMoveSpeed(rememberedMoveSpeed_);
             break;
         case SkillsBladeEnum::DragonBless:
-            TakeBladeScaleShare(kDragonKey);
+            host_.TakeBladeScaleShare(kDragonKey);
             break;
         case SkillsBladeEnum::EngineHeart:
             isUseEngineHeart = false;
-            percentSpeedRush = 1;
-            percentEnergyComsume = 1;
+            host_.SetRushFactor(1);
+            host_.SetEnergyCost(1);
             break;
-        case SkillsBladeEnum::PlasmaStrike: TakeSpeedDelta(kPlasmaKey); break;
+        case SkillsBladeEnum::PlasmaStrike: host_.TakeSpeedDelta(kPlasmaKey); break;
         default: break;
     }
     isStartBladeSkill = false;
 }
 
-void FishBehavior::CheckSkillBladeEffect(float deltaTime) {
+void FishRelicSkills::CheckSkillBladeEffect(float deltaTime) {
     TickSkillEffects(ListSkillBladeEffect, deltaTime, [this](SkillsBladeEnum ended) {
-        if (isPlayer) {
+        if (host_.IsPlayer()) {
             GamePlayManager* gm = ArenaMatch::Manager();
             UIGamePlay* ui = gm ? gm->UIGame.Get() : nullptr;
             if (UITimeSkillBlade* timer = ui ? ui->timeSkillBlade.Get() : nullptr) {
@@ -208,61 +218,34 @@ void FishBehavior::CheckSkillBladeEffect(float deltaTime) {
     });
 }
 
-engine::Routine FishBehavior::SkillDemon() {
-    co_await engine::WaitForSeconds(0.7f);
-    // The wave belongs to a living fish: an owner that died during the wait sends none.
-    if (isDead || !isInited) co_return;
-    ::FishRenderer* fr = fishRenderer.Get();
-    engine::Transform* body = GetFishBody();
-    engine::GameObject* root = fr ? fr->Root.Get() : nullptr;
-    if (!body || !root) co_return;
-    float factor = CurBladeLevel >= 3 ? 13.0f : CurBladeLevel == 2 ? 11.0f : 8.0f;
-    float radius = body->lossyScale().x * factor;
-    std::vector<engine::Collider2D*> hits;
-    int layers = targetLayer != 0 ? targetLayer : engine::Physics2D::kAllLayers;
-    int n = engine::Physics2D::OverlapCircleNonAlloc(root->transform().position(), radius, hits, 10, layers);
-    std::vector<engine::Ref<FishBehavior>> victims;
-    for (int i = 0; i < n; ++i) {
-        engine::Collider2D* c = hits[static_cast<size_t>(i)];
-        if (!c || !c->CompareTag(TagName::FishBody) || &c->transform() == body) continue;
-        auto* victim = c->GetComponentInParent<FishBehavior>();
-        if (!victim || victim == this || victim->isDead) continue;
-        if (std::find(victims.begin(), victims.end(), engine::Ref<FishBehavior>(victim)) == victims.end())
-            victims.emplace_back(victim);
-    }
-    for (auto& ref : victims)
-        if (FishBehavior* v = ref.Get(); v && !v->isDead && !isDead) v->Killed(this);
-}
-
-void FishBehavior::StartCheckSkillBlade() {
-    if (isPlayer || skillBlade == SkillsBladeEnum::None) return;
+void FishRelicSkills::StartCheckSkillBlade() {
+    if (host_.IsPlayer() || skillBlade == SkillsBladeEnum::None) return;
     const MatchSetup& setup = ArenaMatch::Setup();
     if (setup.mapMode() != MapMode::Relic && setup.map.Id != "relic") return;
     if (!useSkillBladeFirtTime) {
         useSkillBladeFirtTime = true;
-        StartCoroutine(CheckUseBladeSkillWhenBegin());
+        host_.StartRoutine(CheckUseBladeSkillWhenBegin());
     }
     if (!UseSkillBlade) {
-        UseSkillBlade = [self = engine::Ref<FishBehavior>(this)] {
-            FishBehavior* f = self.Get();
-            if (!f) return;
-            f->skillBlade = f->CheckTrueSkill();
-            f->ActiveBladeSkill(static_cast<int>(f->skillBlade));
-            f->isActiveSkillBlade = true;
-            f->UseSkillBlade = nullptr;
+        UseSkillBlade = [this] {
+            skillBlade = CheckTrueSkill();
+            host_.ActiveBladeSkill(static_cast<int>(skillBlade));
+            isActiveSkillBlade = true;
+            UseSkillBlade = nullptr;
         };
     }
 }
 
-engine::Routine FishBehavior::CheckUseBladeSkillWhenBegin() {
+engine::Routine FishRelicSkills::CheckUseBladeSkillWhenBegin() {
     skillBlade = CheckTrueSkill();
     co_await engine::WaitForSeconds(static_cast<float>(engine::Random::Global().Range(2, 9)));
-    SkillsBladeEnum skill = Data.BladeData.skillInfo ? Data.BladeData.skillInfo->skill : SkillsBladeEnum::None;
-    ActiveBladeSkill(static_cast<int>(skill));
+    const BladeData& blade = host_.Blade();
+    SkillsBladeEnum skill = blade.skillInfo ? blade.skillInfo->skill : SkillsBladeEnum::None;
+    host_.ActiveBladeSkill(static_cast<int>(skill));
     isActiveSkillBlade = true;
 }
 
-void FishBehavior::CheckTimeUseSkill() {
+void FishRelicSkills::CheckTimeUseSkill() {
     if (isStartBladeSkill || !useSkillBladeFirtTime) return;
     timeUseSkillInterval -= engine::Time::deltaTime();
     if (timeUseSkillInterval > 0) {
