@@ -15,6 +15,11 @@
 #include "engine/draw/TextMesh.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "framework/services/LocalizationSettings.h"
 #include "framework/gui/GUIName.h"
 #include "minigames/common/UI_Win_Lose_Controller.h"
 #include "minigames/minigame4/MiniGame4.h"
@@ -95,6 +100,69 @@ TEST_F(MiniGame4Test, LevelOneIsWonAgainstTheBossAtTheRewardPopup) {
     ASSERT_TRUE(FramesUntil([&] { return gm->UIMinigame4.Get()->WinGo.Get()->activeSelf(); }, 400));
     EXPECT_TRUE(UserDataService::Instance()->IsMiniGameComplete("Minigame4_1"));
     EXPECT_TRUE(EndsAt(GUIName::GUI_OfferMiniGameRewardHandler));
+}
+
+namespace {
+// Pixels of a warm button colour (the skip button's gold, coral and their darker rim) in a
+// screen rectangle of the last drawn frame; the sea and its numbers are cool or white.
+int WarmPixels(const engine::Rect& r) {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    if (!engine::Platform::renderer().ReadPixels(px, w, h)) return -1;
+    int n = 0;
+    for (int y = std::max(0, int(r.y)); y < std::min(h, int(r.y + r.height)); ++y)
+        for (int x = std::max(0, int(r.x)); x < std::min(w, int(r.x + r.width)); ++x) {
+            const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
+            if (px[i] > px[i + 2] + 50 && px[i] > px[i + 1] + 20) ++n;
+        }
+    return n;
+}
+// Near-white pixels (a button's label) in a screen rectangle of the last drawn frame.
+int WhitePixels(const engine::Rect& r) {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    if (!engine::Platform::renderer().ReadPixels(px, w, h)) return -1;
+    int n = 0;
+    for (int y = std::max(0, int(r.y)); y < std::min(h, int(r.y + r.height)); ++y)
+        for (int x = std::max(0, int(r.x)); x < std::min(w, int(r.x + r.width)); ++x) {
+            const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
+            if (px[i] > 230 && px[i + 1] > 230 && px[i + 2] > 230) ++n;
+        }
+    return n;
+}
+}  // namespace
+
+// A second and a half in, the intro still runs and the skip button is hidden: nothing of it
+// is drawn, no rim without its face and label. Once the intro ends it shows whole, its label
+// read from the language tables and drawn on its face.
+TEST_F(MiniGame4ScreenshotTest, TheSkipButtonShowsWholeOrNotAtAll) {
+    Load("Minigame4_1", 1);
+    Frames(88);
+    GameObject* skip = gm->btnSkip.Get();
+    ASSERT_FALSE(skip->activeInHierarchy()) << "the intro still runs";
+    engine::ui::UISystem::Instance().UpdateLayout();
+    engine::Rect area = engine::ui::RectTransform::Of(skip)->GetScreenRect();
+    area.height += 12;  // the rim under the face
+    EXPECT_EQ(WarmPixels(area), 0) << "part of the hidden skip button is drawn";
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame4_intro", {}, 5000));
+
+    ASSERT_TRUE(FramesUntil([&] { return board->isCanClick; }, 300));
+    Frames(2);
+    ASSERT_TRUE(skip->activeInHierarchy());
+    engine::ui::Text* label = skip->transform().Find("Label")->gameObject()->GetComponent<engine::ui::Text>();
+    for (const char* lang : {"en", "cn"}) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+        Frames(2);
+        EXPECT_EQ(screen_texts::TableKey(*label), "ID_MINIGAME_SKIP");
+        EXPECT_NE(label->text, "");
+        EXPECT_TRUE(ShowsText(label->text));
+        const engine::Rect face = engine::ui::RectTransform::Of(skip)->GetScreenRect();
+        EXPECT_GT(WarmPixels(face), int(face.width * face.height / 3)) << "the face is drawn";
+        EXPECT_GT(WhitePixels(face), 40) << "the label is drawn on the face";
+        EXPECT_TRUE(ShootScreen("minigame4_skip", {}, 5000));
+    }
+    LocalizationSettings::SelectLocale("en");
 }
 
 TEST_F(MiniGame4ScreenshotTest, InPlayAndAtTheWinBanner) {
