@@ -117,6 +117,13 @@ int WarmPixels(const engine::Rect& r) {
         }
     return n;
 }
+// The gap between two world boxes, negative when they overlap (the larger of the two axes'
+// gaps: boxes apart on one axis do not touch).
+float Gap(const engine::Rect& a, const engine::Rect& b) {
+    const float gx = std::max(a.xMin() - b.xMax(), b.xMin() - a.xMax());
+    const float gy = std::max(a.yMin() - b.yMax(), b.yMin() - a.yMax());
+    return std::max(gx, gy);
+}
 // Near-white pixels (a button's label) in a screen rectangle of the last drawn frame.
 int WhitePixels(const engine::Rect& r) {
     std::vector<uint8_t> px;
@@ -193,7 +200,48 @@ TEST_F(MiniGame4ScreenshotTest, InPlayAndAtTheWinBanner) {
     const float bossX = board->Boss.Get()->transform().position().x;
     EXPECT_GT(bossX, camX) << "the boss stands right of the view's middle";
     EXPECT_LT(bossX, camX + halfWidth);
-    EXPECT_TRUE(ShootInEnglishAndChinese("minigame4_banner", {}, 5000));
+    // The banner and the fish's number both read, apart, in each language.
+    engine::draw::TextMesh* banner = gm->UIMinigame4.Get()->WinGo.Get()->GetComponent<engine::draw::TextMesh>();
+    for (const char* lang : {"en", "cn"}) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+        Frames(2);
+        EXPECT_TRUE(ShowsText(banner->text));
+        EXPECT_TRUE(ShowsText(fish->txt_Damage.Get()->text));
+        EXPECT_GE(Gap(banner->WorldBox(), fish->txt_Damage.Get()->WorldBox()), 0.3f) << "the banner touches the number";
+        EXPECT_TRUE(ShootScreen("minigame4_banner", {}, 5000));
+    }
+    LocalizationSettings::SelectLocale("en");
+}
+
+// Wherever the fish meets the boss, high or low in the view, the win and game-over banners
+// keep clear of its number and stay inside the view.
+TEST_F(MiniGame4Test, TheBannersKeepClearOfTheFishsNumber) {
+    Load("Minigame4_1", 1);
+    ASSERT_TRUE(FramesUntil([&] { return board->isCanClick; }, 300));
+    auto* cam = board->MainCamera.Get()->GetComponent<engine::draw::Camera>();
+    engine::draw::TextMesh* score = fish->txt_Damage.Get();
+    ASSERT_NE(score, nullptr);
+    UI_Win_Lose_Controller* ui = gm->UIMinigame4.Get();
+    fish->Data.Damage = 1203;
+    score->text = "1203";
+    fish->IsStopMove = true;
+    for (const bool win : {true, false})
+        for (const float dy : {-7.0f, -4.0f, -1.5f, 0.0f, 1.0f, 2.0f, 3.0f, 5.0f, 7.0f}) {
+            SCOPED_TRACE(std::string(win ? "win" : "game over") + ", the fish " + std::to_string(dy) + " over the middle");
+            GameObject* banner = (win ? ui->WinGo : ui->GameOverGo).Get();
+            banner->SetActive(false);
+            const Vector3 c = cam->transform().position();
+            fish->transform().SetPosition({c.x + 4, c.y + dy, fish->transform().position().z});
+            if (win) gm->Win();
+            else gm->Lose();
+            ASSERT_TRUE(FramesUntil([&] { return banner->activeSelf(); }, 120));
+            const engine::Rect b = banner->GetComponent<engine::draw::TextMesh>()->WorldBox();
+            EXPECT_GE(Gap(b, score->WorldBox()), 0.3f) << "the banner touches the number";
+            const Vector3 v = cam->transform().position();
+            EXPECT_GE(b.yMin(), v.y - cam->orthographicSize);
+            EXPECT_LE(b.yMax(), v.y + cam->orthographicSize - 1.5f) << "under the buttons";
+        }
 }
 
 TEST_F(MiniGame4Test, AStrongerFishPushesBackAndEatsAtTheRetryPopup) {
