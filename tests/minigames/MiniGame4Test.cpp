@@ -15,6 +15,11 @@
 #include "engine/draw/TextMesh.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "framework/services/LocalizationSettings.h"
 #include "framework/gui/GUIName.h"
 #include "minigames/common/UI_Win_Lose_Controller.h"
 #include "minigames/minigame4/MiniGame4.h"
@@ -97,6 +102,76 @@ TEST_F(MiniGame4Test, LevelOneIsWonAgainstTheBossAtTheRewardPopup) {
     EXPECT_TRUE(EndsAt(GUIName::GUI_OfferMiniGameRewardHandler));
 }
 
+namespace {
+// Pixels of a warm button colour (the skip button's gold, coral and their darker rim) in a
+// screen rectangle of the last drawn frame; the sea and its numbers are cool or white.
+int WarmPixels(const engine::Rect& r) {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    if (!engine::Platform::renderer().ReadPixels(px, w, h)) return -1;
+    int n = 0;
+    for (int y = std::max(0, int(r.y)); y < std::min(h, int(r.y + r.height)); ++y)
+        for (int x = std::max(0, int(r.x)); x < std::min(w, int(r.x + r.width)); ++x) {
+            const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
+            if (px[i] > px[i + 2] + 50 && px[i] > px[i + 1] + 20) ++n;
+        }
+    return n;
+}
+// The gap between two world boxes, negative when they overlap (the larger of the two axes'
+// gaps: boxes apart on one axis do not touch).
+float Gap(const engine::Rect& a, const engine::Rect& b) {
+    const float gx = std::max(a.xMin() - b.xMax(), b.xMin() - a.xMax());
+    const float gy = std::max(a.yMin() - b.yMax(), b.yMin() - a.yMax());
+    return std::max(gx, gy);
+}
+// Near-white pixels (a button's label) in a screen rectangle of the last drawn frame.
+int WhitePixels(const engine::Rect& r) {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    if (!engine::Platform::renderer().ReadPixels(px, w, h)) return -1;
+    int n = 0;
+    for (int y = std::max(0, int(r.y)); y < std::min(h, int(r.y + r.height)); ++y)
+        for (int x = std::max(0, int(r.x)); x < std::min(w, int(r.x + r.width)); ++x) {
+            const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
+            if (px[i] > 230 && px[i + 1] > 230 && px[i + 2] > 230) ++n;
+        }
+    return n;
+}
+}  // namespace
+
+// A second and a half in, the intro still runs and the skip button is hidden: nothing of it
+// is drawn, no rim without its face and label. Once the intro ends it shows whole, its label
+// read from the language tables and drawn on its face.
+TEST_F(MiniGame4ScreenshotTest, TheSkipButtonShowsWholeOrNotAtAll) {
+    Load("Minigame4_1", 1);
+    Frames(88);
+    GameObject* skip = gm->btnSkip.Get();
+    ASSERT_FALSE(skip->activeInHierarchy()) << "the intro still runs";
+    engine::ui::UISystem::Instance().UpdateLayout();
+    engine::Rect area = engine::ui::RectTransform::Of(skip)->GetScreenRect();
+    area.height += 12;  // the rim under the face
+    EXPECT_EQ(WarmPixels(area), 0) << "part of the hidden skip button is drawn";
+    EXPECT_TRUE(ShootInEnglishAndChinese("minigame4_intro", {}, 5000));
+
+    ASSERT_TRUE(FramesUntil([&] { return board->isCanClick; }, 300));
+    Frames(2);
+    ASSERT_TRUE(skip->activeInHierarchy());
+    engine::ui::Text* label = skip->transform().Find("Label")->gameObject()->GetComponent<engine::ui::Text>();
+    for (const char* lang : {"en", "cn"}) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+        Frames(2);
+        EXPECT_EQ(screen_texts::TableKey(*label), "ID_MINIGAME_SKIP");
+        EXPECT_NE(label->text, "");
+        EXPECT_TRUE(ShowsText(label->text));
+        const engine::Rect face = engine::ui::RectTransform::Of(skip)->GetScreenRect();
+        EXPECT_GT(WarmPixels(face), int(face.width * face.height / 3)) << "the face is drawn";
+        EXPECT_GT(WhitePixels(face), 40) << "the label is drawn on the face";
+        EXPECT_TRUE(ShootScreen("minigame4_skip", {}, 5000));
+    }
+    LocalizationSettings::SelectLocale("en");
+}
+
 TEST_F(MiniGame4ScreenshotTest, InPlayAndAtTheWinBanner) {
     Load("Minigame4_1", 1);
     ASSERT_TRUE(FramesUntil([&] { return board->isCanClick; }, 300));
@@ -125,7 +200,48 @@ TEST_F(MiniGame4ScreenshotTest, InPlayAndAtTheWinBanner) {
     const float bossX = board->Boss.Get()->transform().position().x;
     EXPECT_GT(bossX, camX) << "the boss stands right of the view's middle";
     EXPECT_LT(bossX, camX + halfWidth);
-    EXPECT_TRUE(ShootInEnglishAndChinese("minigame4_banner", {}, 5000));
+    // The banner and the fish's number both read, apart, in each language.
+    engine::draw::TextMesh* banner = gm->UIMinigame4.Get()->WinGo.Get()->GetComponent<engine::draw::TextMesh>();
+    for (const char* lang : {"en", "cn"}) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+        Frames(2);
+        EXPECT_TRUE(ShowsText(banner->text));
+        EXPECT_TRUE(ShowsText(fish->txt_Damage.Get()->text));
+        EXPECT_GE(Gap(banner->WorldBox(), fish->txt_Damage.Get()->WorldBox()), 0.3f) << "the banner touches the number";
+        EXPECT_TRUE(ShootScreen("minigame4_banner", {}, 5000));
+    }
+    LocalizationSettings::SelectLocale("en");
+}
+
+// Wherever the fish meets the boss, high or low in the view, the win and game-over banners
+// keep clear of its number and stay inside the view.
+TEST_F(MiniGame4Test, TheBannersKeepClearOfTheFishsNumber) {
+    Load("Minigame4_1", 1);
+    ASSERT_TRUE(FramesUntil([&] { return board->isCanClick; }, 300));
+    auto* cam = board->MainCamera.Get()->GetComponent<engine::draw::Camera>();
+    engine::draw::TextMesh* score = fish->txt_Damage.Get();
+    ASSERT_NE(score, nullptr);
+    UI_Win_Lose_Controller* ui = gm->UIMinigame4.Get();
+    fish->Data.Damage = 1203;
+    score->text = "1203";
+    fish->IsStopMove = true;
+    for (const bool win : {true, false})
+        for (const float dy : {-7.0f, -4.0f, -1.5f, 0.0f, 1.0f, 2.0f, 3.0f, 5.0f, 7.0f}) {
+            SCOPED_TRACE(std::string(win ? "win" : "game over") + ", the fish " + std::to_string(dy) + " over the middle");
+            GameObject* banner = (win ? ui->WinGo : ui->GameOverGo).Get();
+            banner->SetActive(false);
+            const Vector3 c = cam->transform().position();
+            fish->transform().SetPosition({c.x + 4, c.y + dy, fish->transform().position().z});
+            if (win) gm->Win();
+            else gm->Lose();
+            ASSERT_TRUE(FramesUntil([&] { return banner->activeSelf(); }, 120));
+            const engine::Rect b = banner->GetComponent<engine::draw::TextMesh>()->WorldBox();
+            EXPECT_GE(Gap(b, score->WorldBox()), 0.3f) << "the banner touches the number";
+            const Vector3 v = cam->transform().position();
+            EXPECT_GE(b.yMin(), v.y - cam->orthographicSize);
+            EXPECT_LE(b.yMax(), v.y + cam->orthographicSize - 1.5f) << "under the buttons";
+        }
 }
 
 TEST_F(MiniGame4Test, AStrongerFishPushesBackAndEatsAtTheRetryPopup) {

@@ -74,12 +74,12 @@ ui::Text* GUIWidgets::MakeLabel(engine::Transform* parent, const std::string& na
 
 ui::Button* GUIWidgets::MakeButton(engine::Transform* parent, const std::string& name, Vector2 pos, Vector2 size,
                                    Color top, Color bottom, const std::string& label, float fontSize) {
-    // A darker rim under the face gives the button its depth.
-    auto* shadow = MakePanel(parent, name + "Rim", {pos.x, pos.y - 8}, size, Shade(bottom, 0.6f), Shade(bottom, 0.5f),
-                             size.y * 0.45f);
-    shadow->raycastTarget = false;
-    shadow->color = Color{1, 1, 1, 1};
     auto* face = MakePanel(parent, name, pos, size, top, bottom, size.y * 0.45f);
+    // A darker rim under the face gives the button its depth; the face draws it, so hiding
+    // the button hides the rim too.
+    face->rimDepth = 8;
+    face->rimTopColor = Shade(bottom, 0.6f);
+    face->rimBottomColor = Shade(bottom, 0.5f);
     auto* button = face->gameObject()->AddComponent<ui::Button>();
     auto* gloss = MakePanel(&face->transform(), "Gloss", {0, size.y * 0.2f}, {size.x - 24, size.y * 0.36f},
                             Color{1, 1, 1, 0.35f}, Color{1, 1, 1, 0.05f}, size.y * 0.18f);

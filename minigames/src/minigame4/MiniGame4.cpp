@@ -402,9 +402,43 @@ void GamePlayManager_Minigame04::OnClickSkip() {
     MiniGameRoad::Skip(true, &GamePlayManager_Minigame04::OnClickHome);
 }
 
+void GamePlayManager_Minigame04::PlaceBanner(GameObject* banner) {
+    auto* text = banner ? banner->GetComponent<engine::draw::TextMesh>() : nullptr;
+    GameController_Minigame04* gc = gameController_Minigame04.Get();
+    PlayerController_Minigame04* fish = gc ? gc->PlayerFish() : nullptr;
+    if (!text || !fish) return;
+    // What must stay readable: the fish's number and the fish under it.
+    std::vector<engine::Rect> keep;
+    if (engine::draw::TextMesh* score = fish->txt_Damage.Get(); score && score->isActiveAndEnabled())
+        keep.push_back(score->WorldBox());
+    const Vector3 at = fish->transform().position(), s = fish->transform().lossyScale();
+    const float hw = 1.4f * std::fabs(s.x), hh = 0.9f * std::fabs(s.y);
+    keep.push_back({at.x - hw, at.y - hh, 2 * hw, 2 * hh});
+    constexpr float kGap = 0.4f;
+    auto clear = [&](const engine::Rect& b) {
+        for (const engine::Rect& k : keep)
+            if (b.xMin() < k.xMax() + kGap && k.xMin() < b.xMax() + kGap && b.yMin() < k.yMax() + kGap &&
+                k.yMin() < b.yMax() + kGap)
+                return false;
+        return true;
+    };
+    // Its own place first, then low in the view, then high under the buttons.
+    Vector3 p = banner->transform().localPosition();
+    for (float y : {kBannerY, -4.5f, 5.2f}) {
+        p.y = y;
+        banner->transform().SetLocalPosition(p);
+        if (clear(text->WorldBox())) return;
+    }
+    p.y = kBannerY;
+    banner->transform().SetLocalPosition(p);
+}
+
 engine::Routine GamePlayManager_Minigame04::WinSequence() {
     co_await engine::WaitForSeconds(1);
-    if (auto* ui = UIMinigame4.Get()) ui->StarWinEffect();
+    if (auto* ui = UIMinigame4.Get()) {
+        PlaceBanner(ui->WinGo.Get());
+        ui->StarWinEffect();
+    }
     minigames::kit::PlayWinSounds();
     co_await engine::WaitForSeconds(2.6f);
     MiniGameRoad::OpenReward(&GamePlayManager_Minigame04::OnClickHome);
@@ -415,7 +449,10 @@ engine::Routine GamePlayManager_Minigame04::LoseSequence() {
     co_await engine::WaitForSeconds(1);
     if (auto* gc = gameController_Minigame04.Get())
         if (auto* fx = gc->EffectDie.Get()) fx->SetActive(false);
-    if (auto* ui = UIMinigame4.Get()) ui->StarGameOverEffect();
+    if (auto* ui = UIMinigame4.Get()) {
+        PlaceBanner(ui->GameOverGo.Get());
+        ui->StarGameOverEffect();
+    }
     minigames::kit::PlayLoseSounds();
     MiniGameRoad::OpenRetry(&GamePlayManager_Minigame04::OnClickHome);
     openedScreen = GUIName::GUI_OfferRetryMiniGameHandler;

@@ -251,11 +251,11 @@ void BuildScene() {
     auto* uiGo = GameObject::Create("UIMinigame4", &camGo->transform());
     uiGo->transform().SetLocalPosition({0, 0, 10});
     auto* banners = uiGo->AddComponent<UI_Win_Lose_Controller>();
-    auto* win = kit::Label("WinGo", &uiGo->transform(), {0, 3, 0}, 2.2f, engine::Color::FromHex("#ffd23f"));
+    auto* win = kit::Label("WinGo", &uiGo->transform(), {0, GamePlayManager_Minigame04::kBannerY, 0}, 2.2f, engine::Color::FromHex("#ffd23f"));
     LocalizedTextMesh::Bind(*win, "ID_GUI_MINIGAME_WIN");
     win->gameObject()->SetActive(false);
     banners->WinGo = win->gameObject();
-    auto* over = kit::Label("GameOverGo", &uiGo->transform(), {0, 3, 0}, 2.2f, engine::Color::FromHex("#ff4a4a"));
+    auto* over = kit::Label("GameOverGo", &uiGo->transform(), {0, GamePlayManager_Minigame04::kBannerY, 0}, 2.2f, engine::Color::FromHex("#ff4a4a"));
     LocalizedTextMesh::Bind(*over, "ID_GUI_MINIGAME_LOSE");
     over->gameObject()->SetActive(false);
     banners->GameOverGo = over->gameObject();

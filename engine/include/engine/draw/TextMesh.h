@@ -22,7 +22,13 @@ public:
     float opacity() const { return color.a; }
     void SetOpacity(float a) { color.a = a; }
 
+    // Where the text is drawn, in world units (its box, anchored as Emit places it).
+    Rect WorldBox() const;
+
     void Emit(DrawList& list) override;
+
+private:
+    Rect Box(const TextRun& run, Vector3 scale) const;
 };
 
 }  // namespace engine::draw

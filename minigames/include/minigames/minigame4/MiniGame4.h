@@ -280,6 +280,7 @@ public:
 
 class GamePlayManager_Minigame04 : public SingletonMono<GamePlayManager_Minigame04> {
 public:
+    static constexpr float kBannerY = 3;  // the banners' own height over the view's middle
     int level = 1;
     std::string curFishId;
     engine::Ref<UI_Win_Lose_Controller> UIMinigame4;
@@ -303,6 +304,8 @@ private:
     engine::RoutineHandle endRoutine;
     engine::Routine WinSequence();
     engine::Routine LoseSequence();
+    // Moves a banner off the player's fish and its number, within the view.
+    void PlaceBanner(engine::GameObject* banner);
 };
 
 namespace minigame4 {
