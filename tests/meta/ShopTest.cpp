@@ -597,3 +597,78 @@ TEST_F(ShopScreenshotTest, EveryTabInEnglishAndChinese) {
     }
 }
 }  // namespace
+
+// The receipts of the mega pack and of the no-ads pack name them in the player's language,
+// each cell at its own place on screen, none covering another.
+TEST_F(ShopScreenshotTest, TheMegaAndNoAdsReceiptsNameTheirPacksInEnglishAndChinese) {
+    BootToHome();
+    GUIManagerBase* gui = GUIManagerBase::instance();
+    struct Case {
+        const char* pack;
+        const char* cell;
+        const char* key;
+        const char* shot;
+        size_t cells;
+    };
+    // The mega pack's cell with its fish, blade and trail at least; the no-ads cell.
+    const Case cases[] = {{"com.kelvane.megapack", "GUI_Receive_MegaPack", "ID_GUI_SHOP_RECEIPT_MEGA", "shop_receipt_mega", 4},
+                          {"com.kelvane.noads", "NoAdsItem", "ID_GUI_SHOP_RECEIPT_NOADS", "shop_receipt_noads", 1}};
+    for (std::string lang : {"en", "cn"}) {
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+        for (const Case& c : cases) {
+            if (gui->IsShowed(kShop)) {
+                gui->HideGUI(kShop);
+                Frames(5);
+                gui->ShowGUI(kHome);
+                Frames(5);
+            }
+            ShopScreen* shop = OpenShop(2);
+            ASSERT_NE(shop, nullptr);
+            // Bought once, as the store does before the receipt.
+            if (lang == "en") IAPManager::Instance()->BuyProduct(c.pack, nullptr);
+            shop->OnUnlockPackageID(c.pack);
+            Frames(10);
+            for (int i = 0; i < 3 && gui->IsShowed(GUIName::GUI_FirstDiamondGiftHandler); ++i) {
+                gui->HideGUIQueue(GUIName::GUI_FirstDiamondGiftHandler);
+                Frames(30);
+            }
+            engine::GameObject* grid = shop->ItemParentGrid.Get();
+            ASSERT_NE(grid, nullptr);
+            ASSERT_TRUE(grid->activeInHierarchy()) << c.pack;
+            engine::ui::UISystem::Instance().UpdateLayout();
+            const std::string expected = LocalizationSettings::GetLocalizedString("Localizatiion", c.key);
+            ASSERT_FALSE(expected.empty() || expected == c.key) << c.key << " in " << lang;
+            std::vector<std::pair<std::string, engine::Rect>> cells;
+            engine::ui::Text* caption = nullptr;
+            for (engine::Transform* t : grid->transform().children()) {
+                if (!t->gameObject()->activeSelf()) continue;
+                cells.emplace_back(t->gameObject()->name(), engine::ui::RectTransform::Of(t)->GetScreenRect());
+                if (t->gameObject()->name() == c.cell) caption = t->gameObject()->GetComponentInChildren<engine::ui::Text>(false);
+            }
+            // Besides its own cell, a card for each fish, blade and trail of the pack and a cell for
+            // its coins and for its diamonds.
+            const PackageIAP* pack = GameConfigManager::Instance()->GameShopConfig.GetPackageIAP(c.pack);
+            ASSERT_NE(pack, nullptr);
+            const size_t expectedCells = 1 + pack->ListFishIDItem.size() + pack->ListBladeIDItem.size() +
+                                         pack->ListTrailIDItem.size() + (pack->AddCoin > 0) + (pack->AddDiamond > 0);
+            EXPECT_EQ(cells.size(), expectedCells) << c.pack;
+            EXPECT_GE(cells.size(), c.cells) << c.pack;
+            ASSERT_NE(caption, nullptr) << c.cell << " in the receipt of " << c.pack;
+            EXPECT_EQ(caption->text, expected) << c.cell;
+            EXPECT_EQ(caption->key, c.key) << "the caption follows the language";
+            EXPECT_TRUE(ShowsText(expected)) << expected;
+            const engine::Vector2 screen = engine::ui::Canvas::ScreenSize();
+            for (size_t a = 0; a < cells.size(); ++a) {
+                const engine::Rect& r = cells[a].second;
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.x && r.y + r.height <= screen.y)
+                    << c.pack << ": " << cells[a].first << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+                for (size_t b = a + 1; b < cells.size(); ++b) {
+                    const engine::Rect& o = cells[b].second;
+                    EXPECT_FALSE(r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height)
+                        << c.pack << ": " << cells[a].first << " covers " << cells[b].first;
+                }
+            }
+            EXPECT_TRUE(ShootScreen(c.shot));
+        }
+    }
+}
