@@ -8,12 +8,53 @@
 #include "live/midautumn/GUI_ItemMidAutumnEvent.h"
 #include "live/midautumn/MidAutumnEvent.h"
 #include "live/midautumn/MidAutumnTicketPopup.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "live/xmas/ChristmasEvent.h"
+#include "live/xmas/GUI_ItemChrismaxEvent.h"
 #include "SeasonalFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/ScreenTexts.h"
 
 namespace {
+
+// The marks of the grid's cells in view that cover one another, one pair a line: level and
+// ticket badges, the ladder markers, the head counts and the head icon, the fill bars, the
+// pictures and their names, across every cell whose middle is in the grid's view.
+std::string OverlappingMarkers(const ChristmasEvent& grid) {
+    engine::ui::UISystem::Instance().UpdateLayout();
+    auto rectOf = [](const engine::GameObject* go) { return engine::ui::RectTransform::Of(go)->GetScreenRect(); };
+    const engine::Rect view = rectOf(grid.christmasView->gameObject());
+    struct Mark {
+        std::string name;
+        engine::Rect box;
+    };
+    std::vector<Mark> marks;
+    for (GUI_ItemChrismaxEvent* cell : grid.gameObject()->GetComponentsInChildren<GUI_ItemChrismaxEvent>(false)) {
+        const engine::Rect c = rectOf(cell->gameObject());
+        const float mid = c.x + c.width / 2;
+        if (mid < view.x || mid > view.x + view.width) continue;
+        auto add = [&](const engine::GameObject* go) {
+            if (go && go->activeInHierarchy()) marks.push_back({cell->ID + "/" + go->name(), rectOf(go)});
+        };
+        for (const auto& go : {cell->FullImage, cell->TicketImage, cell->Lv0Location, cell->CurrentLocation}) add(go.Get());
+        for (const auto& img : {cell->LvImage, cell->fishDieImage}) add(img->gameObject());
+        for (const auto& t : {cell->TxtItemName, cell->TxTHeadRequire, cell->TxtCurrentHead, cell->TxtHeadLv0})
+            add(t->gameObject());
+        for (const auto& bar : {cell->ProgressionLv0, cell->Progression}) add(bar->gameObject());
+    }
+    std::string found;
+    for (size_t a = 0; a < marks.size(); ++a)
+        for (size_t b = a + 1; b < marks.size(); ++b) {
+            const engine::Rect &r = marks[a].box, &o = marks[b].box;
+            if (r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height)
+                found += marks[a].name + " covers " + marks[b].name + "\n";
+        }
+    return marks.size() < 20 ? "only " + std::to_string(marks.size()) + " marks in view\n" + found : found;
+}
 
 class SeasonalScreenshotTest : public SeasonalTest {
 protected:
@@ -76,6 +117,10 @@ TEST_F(SeasonalScreenshotTest, TheOlderChristmasScreensInEnglishChineseAndVietna
         Frames(40);
         Hide(GUIName::GUI_OfferEnergyHandler);
         ASSERT_NO_FATAL_FAILURE(Shot(GUIName::GUI_ChristmasEventHandler, "christmas_grid", lang));
+        auto* grid = gui->GetGUI<ChristmasEvent>(GUIName::GUI_ChristmasEventHandler);
+        ASSERT_NE(grid, nullptr);
+        // Level 5 is being filled (its marker and count show) and level 6 needs the ticket.
+        EXPECT_EQ(OverlappingMarkers(*grid), "") << lang;
         for (auto [id, name] : {std::pair{GUIName::GUI_ChristmasTicketPopupHandler, "christmas_ticket"},
                                 std::pair{GUIName::GUI_ChristmasHappyPopupHandler, "christmas_discount"},
                                 std::pair{GUIName::GUI_OfferEnergyHandler, "energy_offer"}}) {
@@ -85,6 +130,17 @@ TEST_F(SeasonalScreenshotTest, TheOlderChristmasScreensInEnglishChineseAndVietna
         }
         Hide(GUIName::GUI_ChristmasEventHandler);
     }
+    // At level 0 the first cell fills with its own bar, marker and count.
+    ASSERT_TRUE(LocalizationSettings::SelectLocale("en"));
+    User().CurrentLvChrismasEventProgression = 0;
+    User().CurrentHeadChrismasProgression = 4;
+    gui->ShowGUI(GUIName::GUI_ChristmasEventHandler);
+    Frames(40);
+    Hide(GUIName::GUI_OfferEnergyHandler);
+    ASSERT_NO_FATAL_FAILURE(Shot(GUIName::GUI_ChristmasEventHandler, "christmas_grid_start", "en"));
+    auto* grid = gui->GetGUI<ChristmasEvent>(GUIName::GUI_ChristmasEventHandler);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(OverlappingMarkers(*grid), "") << "level 0";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/TemplateRefs.h"
@@ -459,6 +461,56 @@ protected:
     ShopScreenshotTest() { mode = engine::PlatformMode::Offscreen; }
 };
 
+// What a card draws of its item, in screen pixels: the pixels that change when the picture
+// is hidden, inside the card's box.
+struct DrawnPicture {
+    std::string id;
+    engine::Rect card;
+    int left = 0, right = -1, top = 0, bottom = -1;
+    bool drawn() const { return right >= left && bottom >= top; }
+};
+
+// The drawn pictures of the cards wholly inside the grid's view.
+std::vector<DrawnPicture> DrawnPictures(engine::ui::RecyclingList* grid) {
+    engine::ui::UISystem::Instance().UpdateLayout();
+    const engine::Rect view = engine::ui::RectTransform::Of(grid->gameObject())->GetScreenRect();
+    std::vector<GUI_ItemCard*> cards;
+    std::vector<DrawnPicture> out;
+    for (GUI_ItemCard* card : grid->gameObject()->GetComponentsInChildren<GUI_ItemCard>(false)) {
+        const engine::Rect r = engine::ui::RectTransform::Of(card->gameObject())->GetScreenRect();
+        if (r.x < view.x || r.y < view.y || r.x + r.width > view.x + view.width || r.y + r.height > view.y + view.height)
+            continue;
+        cards.push_back(card);
+        out.push_back({card->Id, r});
+    }
+    auto frame = [](std::vector<uint8_t>& px, int& w, int& h) {
+        engine::Engine::Instance().RunFrames(2);
+        return engine::Platform::renderer().ReadPixels(px, w, h);
+    };
+    std::vector<uint8_t> with, without;
+    int w = 0, h = 0;
+    if (!frame(with, w, h)) return {};
+    for (GUI_ItemCard* card : cards) card->FishFullImg->SetActive(false);
+    const bool read = frame(without, w, h);
+    for (GUI_ItemCard* card : cards) card->FishFullImg->SetActive(true);
+    engine::Engine::Instance().RunFrames(2);
+    if (!read) return {};
+    for (DrawnPicture& d : out) {
+        d.left = w, d.top = h;
+        for (int y = std::max(0, static_cast<int>(d.card.y)); y < std::min(h, static_cast<int>(d.card.y + d.card.height)); ++y)
+            for (int x = std::max(0, static_cast<int>(d.card.x)); x < std::min(w, static_cast<int>(d.card.x + d.card.width));
+                 ++x) {
+                const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+                const int change = std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) +
+                                   std::abs(with[i + 2] - without[i + 2]);
+                if (change < 9) continue;
+                d.left = std::min(d.left, x), d.right = std::max(d.right, x);
+                d.top = std::min(d.top, y), d.bottom = std::max(d.bottom, y);
+            }
+    }
+    return out;
+}
+
 TEST_F(ShopScreenshotTest, EveryTabInEnglishAndChinese) {
     BootToHome();
     Record().CoinBalance = 1250;
@@ -477,6 +529,12 @@ TEST_F(ShopScreenshotTest, EveryTabInEnglishAndChinese) {
             ShopScreen* shop = OpenShop(tab);
             ASSERT_NE(shop, nullptr);
             Frames(20);
+            // The thank-you gift of the first purchase (bought in the English round) is closed.
+            for (int i = 0; i < 3 && gui->IsShowed(GUIName::GUI_FirstDiamondGiftHandler); ++i) {
+                gui->HideGUIQueue(GUIName::GUI_FirstDiamondGiftHandler);
+                Frames(30);
+            }
+            EXPECT_FALSE(gui->IsShowed(GUIName::GUI_FirstDiamondGiftHandler)) << "nothing over the shop";
             // The tab's own list, with its cards, and no other.
             for (int other = 0; other < 4; ++other)
                 EXPECT_EQ(shop->listShop[other]->gameObject()->activeSelf(), other == tab) << tabs[tab];
@@ -488,6 +546,22 @@ TEST_F(ShopScreenshotTest, EveryTabInEnglishAndChinese) {
                     EXPECT_TRUE(b->gameObject()->transform().children().empty()) << tabs[tab] << ": a bar above the picture";
                 }
             EXPECT_TRUE(ShootScreen("shop_" + std::string(tabs[tab])));
+            // Each card's fish, blade or trail is drawn in the middle of its card.
+            if (tab != 2) {
+                engine::ui::RecyclingList* grid = tab == 0 ? shop->fishShop.Get()
+                                                  : tab == 1 ? shop->bladeShop.Get()
+                                                             : shop->trailShop.Get();
+                ASSERT_NE(grid, nullptr);
+                const std::vector<DrawnPicture> pictures = DrawnPictures(grid);
+                EXPECT_GE(pictures.size(), 3u) << tabs[tab];
+                for (const DrawnPicture& d : pictures) {
+                    ASSERT_TRUE(d.drawn()) << d.id << " draws nothing";
+                    const float middle = (d.left + d.right + 1) / 2.0f;
+                    EXPECT_NEAR(middle, d.card.x + d.card.width / 2, 4)
+                        << tabs[tab] << " " << d.id << " drawn from " << d.left << " to " << d.right << " on a card from "
+                        << d.card.x << " to " << d.card.x + d.card.width;
+                }
+            }
         }
         // The receipt of a bought pack: its fish, blade and trail each on a card of its own,
         // owned, with no price left on them.
@@ -523,3 +597,78 @@ TEST_F(ShopScreenshotTest, EveryTabInEnglishAndChinese) {
     }
 }
 }  // namespace
+
+// The receipts of the mega pack and of the no-ads pack name them in the player's language,
+// each cell at its own place on screen, none covering another.
+TEST_F(ShopScreenshotTest, TheMegaAndNoAdsReceiptsNameTheirPacksInEnglishAndChinese) {
+    BootToHome();
+    GUIManagerBase* gui = GUIManagerBase::instance();
+    struct Case {
+        const char* pack;
+        const char* cell;
+        const char* key;
+        const char* shot;
+        size_t cells;
+    };
+    // The mega pack's cell with its fish, blade and trail at least; the no-ads cell.
+    const Case cases[] = {{"com.kelvane.megapack", "GUI_Receive_MegaPack", "ID_GUI_SHOP_RECEIPT_MEGA", "shop_receipt_mega", 4},
+                          {"com.kelvane.noads", "NoAdsItem", "ID_GUI_SHOP_RECEIPT_NOADS", "shop_receipt_noads", 1}};
+    for (std::string lang : {"en", "cn"}) {
+        ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
+        for (const Case& c : cases) {
+            if (gui->IsShowed(kShop)) {
+                gui->HideGUI(kShop);
+                Frames(5);
+                gui->ShowGUI(kHome);
+                Frames(5);
+            }
+            ShopScreen* shop = OpenShop(2);
+            ASSERT_NE(shop, nullptr);
+            // Bought once, as the store does before the receipt.
+            if (lang == "en") IAPManager::Instance()->BuyProduct(c.pack, nullptr);
+            shop->OnUnlockPackageID(c.pack);
+            Frames(10);
+            for (int i = 0; i < 3 && gui->IsShowed(GUIName::GUI_FirstDiamondGiftHandler); ++i) {
+                gui->HideGUIQueue(GUIName::GUI_FirstDiamondGiftHandler);
+                Frames(30);
+            }
+            engine::GameObject* grid = shop->ItemParentGrid.Get();
+            ASSERT_NE(grid, nullptr);
+            ASSERT_TRUE(grid->activeInHierarchy()) << c.pack;
+            engine::ui::UISystem::Instance().UpdateLayout();
+            const std::string expected = LocalizationSettings::GetLocalizedString("Localizatiion", c.key);
+            ASSERT_FALSE(expected.empty() || expected == c.key) << c.key << " in " << lang;
+            std::vector<std::pair<std::string, engine::Rect>> cells;
+            engine::ui::Text* caption = nullptr;
+            for (engine::Transform* t : grid->transform().children()) {
+                if (!t->gameObject()->activeSelf()) continue;
+                cells.emplace_back(t->gameObject()->name(), engine::ui::RectTransform::Of(t)->GetScreenRect());
+                if (t->gameObject()->name() == c.cell) caption = t->gameObject()->GetComponentInChildren<engine::ui::Text>(false);
+            }
+            // Besides its own cell, a card for each fish, blade and trail of the pack and a cell for
+            // its coins and for its diamonds.
+            const PackageIAP* pack = GameConfigManager::Instance()->GameShopConfig.GetPackageIAP(c.pack);
+            ASSERT_NE(pack, nullptr);
+            const size_t expectedCells = 1 + pack->ListFishIDItem.size() + pack->ListBladeIDItem.size() +
+                                         pack->ListTrailIDItem.size() + (pack->AddCoin > 0) + (pack->AddDiamond > 0);
+            EXPECT_EQ(cells.size(), expectedCells) << c.pack;
+            EXPECT_GE(cells.size(), c.cells) << c.pack;
+            ASSERT_NE(caption, nullptr) << c.cell << " in the receipt of " << c.pack;
+            EXPECT_EQ(caption->text, expected) << c.cell;
+            EXPECT_EQ(caption->key, c.key) << "the caption follows the language";
+            EXPECT_TRUE(ShowsText(expected)) << expected;
+            const engine::Vector2 screen = engine::ui::Canvas::ScreenSize();
+            for (size_t a = 0; a < cells.size(); ++a) {
+                const engine::Rect& r = cells[a].second;
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.x && r.y + r.height <= screen.y)
+                    << c.pack << ": " << cells[a].first << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+                for (size_t b = a + 1; b < cells.size(); ++b) {
+                    const engine::Rect& o = cells[b].second;
+                    EXPECT_FALSE(r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height)
+                        << c.pack << ": " << cells[a].first << " covers " << cells[b].first;
+                }
+            }
+            EXPECT_TRUE(ShootScreen(c.shot));
+        }
+    }
+}

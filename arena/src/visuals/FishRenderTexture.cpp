@@ -1,5 +1,7 @@
 #include "arena/visuals/FishRenderTexture.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "arena/visuals/FishArt.h"
@@ -12,7 +14,10 @@
 #include "engine/Log.h"
 #include "engine/Port.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/MeshRenderer.h"
 #include "engine/draw/RenderTexture.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "framework/util/Utils.h"
 #include "game/hud/Existing.h"
@@ -23,6 +28,9 @@ constexpr float kBossPreviewScale = 0.6f;
 // Where a blade shown without a fish starts (its hilt), so that the tilted blade sits mid-view.
 const engine::Vector3 kLoneBladeAt{-1.8f, -1.05f, 0};
 constexpr float kLoneBladeScale = 1.5f;
+
+// The fish sits left of centre so its blade fits beside it.
+const engine::Vector3 kFishAt{-1.5f, 0, 0};
 
 // Stages stand 200 units apart, far beyond every map.
 engine::Vector3 NextStagePosition() {
@@ -45,8 +53,7 @@ FishRenderTexture* FishRenderTexture::Create(engine::Transform* parent, int widt
     stage->transform().SetPosition(NextStagePosition());
     auto* preview = stage->AddComponent<FishRenderTexture>();
     auto* fish = engine::GameObject::Create("FishParent", &stage->transform());
-    // The fish sits left of centre so its blade fits beside it.
-    fish->transform().SetLocalPosition({-1.5f, 0, 0});
+    fish->transform().SetLocalPosition(kFishAt);
     preview->FishParent = fish;
     preview->BladeParent = engine::GameObject::Create("BladeParent", &stage->transform());
     auto* camGo = engine::GameObject::Create("FishCamera", &stage->transform());
@@ -73,6 +80,7 @@ std::shared_ptr<engine::draw::RenderTexture> FishRenderTexture::Texture() const 
 }
 
 void FishRenderTexture::Init(const std::string& fishId, const std::string& bladeId, const std::string& trailId) {
+    if (engine::GameObject* parent = FishParent.Get()) parent->transform().SetLocalPosition(kFishAt);
     if (!fishId.empty()) ChangeFish(fishId);
     if (!bladeId.empty()) ChangeBlade(bladeId, true);
     if (!trailId.empty()) ChangeTrail(trailId);
@@ -169,6 +177,29 @@ void FishRenderTexture::ChangeTrail(const std::string& trailId) {
     go->SetActive(engine::Port<ShopPort>::Get().IsShowTraiShop());
 }
 
+void FishRenderTexture::CentreInView() {
+    engine::GameObject* parent = FishParent.Get();
+    engine::GameObject* camGo = FishCamera.Get();
+    if (!parent || !camGo) return;
+    // What the stage draws this frame: the visible triangles of its shapes.
+    engine::draw::DrawList list;
+    for (auto* r : gameObject()->GetComponentsInChildren<engine::draw::SpriteRenderer>(false))
+        if (r->isActiveAndEnabled()) r->Emit(list);
+    for (auto* r : gameObject()->GetComponentsInChildren<engine::draw::MeshRenderer>(false))
+        if (r->isActiveAndEnabled()) r->Emit(list);
+    float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+    for (const engine::draw::Command& c : list.commands()) {
+        if (c.text || c.space != engine::draw::Space::World) continue;
+        for (const engine::draw::Vertex& v : c.vertices)
+            if (v.color.a > 0.02f) lo = std::min(lo, v.pos.x), hi = std::max(hi, v.pos.x);
+    }
+    if (lo > hi) return;
+    const float off = (lo + hi) / 2 - camGo->transform().position().x;
+    engine::Vector3 at = parent->transform().localPosition();
+    at.x -= off;
+    parent->transform().SetLocalPosition(at);
+}
+
 // ---------------------------------------------------------------- the menus' port
 
 namespace {
@@ -182,6 +213,10 @@ engine::GameObject* FishPreviewProvider::CreateFishPreview(engine::Transform* pa
 void FishPreviewProvider::InitFishPreview(engine::GameObject* preview, const std::string& fishId,
                                           const std::string& bladeId, const std::string& trailId) {
     if (FishRenderTexture* p = PreviewOf(preview)) p->Init(fishId, bladeId, trailId);
+}
+
+void FishPreviewProvider::CentreFishPreview(engine::GameObject* preview) {
+    if (FishRenderTexture* p = PreviewOf(preview)) p->CentreInView();
 }
 
 std::shared_ptr<engine::draw::RenderTexture> FishPreviewProvider::FishPreviewTexture(engine::GameObject* preview) {

@@ -48,6 +48,9 @@ std::string BladeArtOf(const std::string& id) {
     return art ? art->Lv1 : std::string();
 }
 
+// Where the rendered picture stands in the preview's frame, in frame units.
+constexpr float kTextureX = 80, kTextureY = -20, kTextureSize = 960;
+
 engine::Color Darker(engine::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
 void Part(engine::Transform* parent, const char* name, engine::Vector2 pos, engine::Vector2 size, float rotation,
@@ -69,13 +72,36 @@ FishPreview* FishPreview::Create(engine::Transform* parent, const std::string& n
 
 void FishPreview::ShowItem(Item kind, const std::string& id) {
     switch (kind) {
-        case Item::Fish: Init(id, ""); break;
-        case Item::Blade: Init("", id); break;
+        case Item::Fish:
+            Init(id, "");
+            CentreRendered();
+            break;
+        case Item::Blade:
+            Init("", id);
+            CentreRendered();
+            break;
         case Item::Trail:
             Init(ChoseFish::LastSelectFishAssetID(), ChoseFish::LastSelectBladeAssetID());
             ShowTrail(id);
             break;
     }
+}
+
+void FishPreview::CentreRendered() {
+    engine::GameObject* stage = stage_.Get();
+    engine::Transform* shown = transform().Find("FishTexture");
+    if (!stage || !shown) return;
+    engine::Port<FishPreviewPort>::Get().CentreFishPreview(stage);
+    // The view's middle, in the middle of the frame.
+    if (auto* rt = engine::ui::RectTransform::Of(shown->gameObject())) rt->SetAnchoredPosition({0, kTextureY});
+    centrePending_ = true;
+}
+
+void FishPreview::LateUpdate() {
+    // The body takes its swimming pose in its first update: centre on that pose once more.
+    if (!centrePending_) return;
+    centrePending_ = false;
+    if (engine::GameObject* stage = stage_.Get()) engine::Port<FishPreviewPort>::Get().CentreFishPreview(stage);
 }
 
 void FishPreview::OnDestroy() {
@@ -86,6 +112,7 @@ void FishPreview::Init(const std::string& fish, const std::string& blade) {
     fishId = fish;
     bladeId = blade;
     trailId.clear();
+    centrePending_ = false;
     engine::Transform& root = transform();
     std::vector<engine::GameObject*> old;
     for (engine::Transform* child : root.children()) old.push_back(child->gameObject());
@@ -158,7 +185,7 @@ bool FishPreview::ShowRendered(const std::string& fish, const std::string& blade
     port.InitFishPreview(stage, fish, blade, "");
     std::shared_ptr<engine::draw::RenderTexture> texture = port.FishPreviewTexture(stage);
     if (!texture) return false;
-    auto* rt = GUIWidgets::MakeRect(&transform(), "FishTexture", {80, -20}, {960, 960});
+    auto* rt = GUIWidgets::MakeRect(&transform(), "FishTexture", {kTextureX, kTextureY}, {kTextureSize, kTextureSize});
     auto* image = rt->gameObject()->AddComponent<engine::ui::RawImage>();
     image->textureId = texture->id();
     image->raycastTarget = false;

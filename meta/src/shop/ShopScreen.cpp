@@ -529,6 +529,13 @@ void ShopScreen::OnUnlockPackageID(const std::string& productId) {
         GUIWidgets::MakeLabel(cell, "txtValue", {0, 0}, {240, 120}, text, 52, GUIWidgets::Gold());
         return cell->gameObject();
     };
+    // A receipt cell whose caption is a language table entry.
+    auto namedReceipt = [&](const std::string& name, const std::string& key) {
+        engine::GameObject* row = receipt(name, "");
+        if (auto* t = row->transform().children().back()->gameObject()->GetComponent<engine::ui::Text>())
+            LocalizedText::Bind(*t, key);
+        return row;
+    };
     bool titleShown = true;
     if (productId == "com.kelvane.offerboosterpack") {
         engine::GameObject* row = receipt("GUI_ReceiveFish_EnegryItem", "+300");
@@ -537,7 +544,7 @@ void ShopScreen::OnUnlockPackageID(const std::string& productId) {
         item->Init("offerboosterpack", 300, 2, 0, nullptr);
         titleShown = false;
     } else if (productId == "com.kelvane.megapack") {
-        engine::GameObject* row = receipt("GUI_Receive_MegaPack", "MEGA");
+        engine::GameObject* row = namedReceipt("GUI_Receive_MegaPack", "ID_GUI_SHOP_RECEIPT_MEGA");
         engine::Ref<ShopScreen> self = this;
         row->AddComponent<GUI_Receive_MegaPack>()->Init([self] {
             if (ShopScreen* s = self.Get()) s->OnClickCloseUnlockPackage();
@@ -562,7 +569,7 @@ void ShopScreen::OnUnlockPackageID(const std::string& productId) {
         cards(pack->ListBladeIDItem, ItemKind::Blade);
         cards(pack->ListTrailIDItem, ItemKind::Trail);
         if (pack->AddCoin > 0) receipt("GUI_BagCoinItem", "+" + std::to_string(pack->AddCoin)), ++countItemParentGrid;
-        if (pack->isNoAdsNewbie) receipt("NoAdsItem", "NO ADS"), ++countItemParentGrid;
+        if (pack->isNoAdsNewbie) namedReceipt("NoAdsItem", "ID_GUI_SHOP_RECEIPT_NOADS"), ++countItemParentGrid;
         if (pack->AddDiamond > 0)
             receipt("GUI_DiamondItem", "+" + std::to_string(pack->AddDiamond)), ++countItemParentGrid;
     }

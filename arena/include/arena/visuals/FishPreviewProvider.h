@@ -7,5 +7,6 @@ public:
     engine::GameObject* CreateFishPreview(engine::Transform* parent) override;
     void InitFishPreview(engine::GameObject* preview, const std::string& fishId, const std::string& bladeId,
                          const std::string& trailId) override;
+    void CentreFishPreview(engine::GameObject* preview) override;
     std::shared_ptr<engine::draw::RenderTexture> FishPreviewTexture(engine::GameObject* preview) override;
 };

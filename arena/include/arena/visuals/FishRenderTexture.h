@@ -38,7 +38,8 @@ public:
     std::shared_ptr<engine::draw::RenderTexture> Texture() const;
     engine::draw::Camera* Camera() const;
 
-    // ChangeFish, ChangeBlade (on the fish) and ChangeTrail, each only for a non-empty id.
+    // ChangeFish, ChangeBlade (on the fish) and ChangeTrail, each only for a non-empty id;
+    // the fish goes back to its place left of the middle.
     void Init(const std::string& fishId, const std::string& bladeId, const std::string& trailId);
     // The preview body always stands in Idle with its swim effects hidden.
     void ChangeFish(const std::string& fishId, FishState state = FishState::Idle);
@@ -46,6 +47,9 @@ public:
     void ChangeBlade(const std::string& bladeId, bool isBladeOnFish = true);
     // Shown only while the shop shows its trail page.
     void ChangeTrail(const std::string& trailId);
+    // Moves the fish (and a lone blade) so that the middle of what the stage draws is the
+    // middle of the camera's view.
+    void CentreInView();
 
 private:
     FishBody* FindBody();

@@ -25,6 +25,9 @@ struct FishPreviewPort {
     // Shows the fish with its blade and trail; an empty id keeps what the preview shows.
     virtual void InitFishPreview(engine::GameObject* preview, const std::string& fishId, const std::string& bladeId,
                                  const std::string& trailId) {}
+    // Moves what the preview shows to the middle of its view (a card's lone fish or blade);
+    // the next InitFishPreview puts it back in its usual place.
+    virtual void CentreFishPreview(engine::GameObject* preview) {}
     // The texture the preview draws into; null for no preview.
     virtual std::shared_ptr<engine::draw::RenderTexture> FishPreviewTexture(engine::GameObject* preview) {
         return nullptr;

@@ -31,15 +31,20 @@ public:
     // Draws a trail's puffs streaming from behind the fish, which steps aside smaller to the
     // right (the shop's trail cards).
     void ShowTrail(const std::string& trail);
-    // One item as the shop's cards draw it: a fish alone, a blade alone, or a trail behind
-    // the player's last chosen fish and blade.
+    // One item as the shop's cards draw it: a fish alone or a blade alone, in the middle of
+    // the frame, or a trail behind the player's last chosen fish and blade.
     void ShowItem(Item kind, const std::string& id);
 
 protected:
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     // The rendered preview's stage; it lives with the scene and is made again after a load.
     engine::Ref<engine::GameObject> stage_;
+    // The picture is centred again after the next update.
+    bool centrePending_ = false;
     bool ShowRendered(const std::string& fish, const std::string& blade);
+    // Puts what the rendered picture shows in the middle of the frame.
+    void CentreRendered();
 };
