@@ -64,6 +64,7 @@ FishRenderTexture* FishRenderTexture::Create(engine::Transform* parent, int widt
     cam->backgroundColor = engine::Color::Clear();
     cam->depth = -10;
     cam->targetTexture = engine::draw::RenderTexture::Create(width, height);
+    cam->targetTexture->FollowShownSize(kTexelsPerPixel, kMinSize);
     preview->FishCamera = camGo;
     Utils::SetLayerAllChild(stage, Layer, true);
     return preview;

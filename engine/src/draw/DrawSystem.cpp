@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/GameObject.h"
 #include "engine/draw/Camera.h"
@@ -99,14 +99,21 @@ void DrawSystem::Collect() {
 }
 
 namespace {
+// How large a texture is shown this frame, in screen pixels (the largest of its commands'
+// bounds); world commands show it at a size no one pixel count describes.
+struct Shown {
+    float width = 0, height = 0;
+    bool world = false;
+};
+
 // Textures this frame's commands may show: any a world command uses (another camera may
 // look at it), and those of screen commands not wholly outside the screen or their clip.
-std::unordered_set<TextureId> ShownTextures(const DrawList& world, const DrawList& screen, Vector2 size) {
-    std::unordered_set<TextureId> shown;
+std::unordered_map<TextureId, Shown> ShownTextures(const DrawList& world, const DrawList& screen, Vector2 size) {
+    std::unordered_map<TextureId, Shown> shown;
     for (const Command& c : world.commands())
-        if (c.texture) shown.insert(c.texture);
+        if (c.texture) shown[c.texture].world = true;
     for (const Command& c : screen.commands()) {
-        if (!c.texture || c.vertices.empty() || shown.count(c.texture)) continue;
+        if (!c.texture || c.vertices.empty()) continue;
         float x0 = 0, y0 = 0, x1 = size.x, y1 = size.y;
         if (c.clip) {
             x0 = std::max(x0, c.clip->x);
@@ -122,7 +129,11 @@ std::unordered_set<TextureId> ShownTextures(const DrawList& world, const DrawLis
             by1 = std::max(by1, v.pos.y);
         }
         // A pixel of margin, as the renderer's own culling keeps.
-        if (bx1 >= x0 - 1 && by1 >= y0 - 1 && bx0 <= x1 + 1 && by0 <= y1 + 1) shown.insert(c.texture);
+        if (bx1 >= x0 - 1 && by1 >= y0 - 1 && bx0 <= x1 + 1 && by0 <= y1 + 1) {
+            Shown& s = shown[c.texture];
+            s.width = std::max(s.width, bx1 - bx0);
+            s.height = std::max(s.height, by1 - by0);
+        }
     }
     return shown;
 }
@@ -147,7 +158,7 @@ void DrawSystem::Render() {
     std::vector<const Command*> filtered;
     // A render texture that nothing on screen shows this frame keeps its last picture: a
     // list keeps a preview camera for every row, and most rows are scrolled away.
-    const std::unordered_set<TextureId> shown = ShownTextures(world_, screen_, r.ScreenSize());
+    const std::unordered_map<TextureId, Shown> shown = ShownTextures(world_, screen_, r.ScreenSize());
     const Command* base = world_.commands().empty() ? nullptr : &world_.commands()[0];
     bool firstScreenCamera = true;
     for (auto* c : cams) {
@@ -163,7 +174,19 @@ void DrawSystem::Render() {
         std::optional<Color> bg;
         if (c->clearBackground) bg = c->backgroundColor;
         TextureId target = c->targetTexture ? c->targetTexture->id() : 0;
-        if (target && !shown.count(target)) continue;
+        if (target) {
+            auto it = shown.find(target);
+            RenderTexture& rt = *c->targetTexture;
+            if (rt.followsShownSize()) {
+                if (it == shown.end())
+                    rt.FitTo(0, 0);
+                else if (it->second.world)
+                    rt.FitTo(static_cast<float>(rt.fullWidth()), static_cast<float>(rt.fullHeight()));
+                else
+                    rt.FitTo(it->second.width, it->second.height);
+            }
+            if (it == shown.end()) continue;
+        }
         if (!target && firstScreenCamera) {
             firstScreenCamera = false;
             bg.reset();  // BeginFrame cleared it already

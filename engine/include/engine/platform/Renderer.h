@@ -80,6 +80,9 @@ public:
     virtual draw::TextureId CreateTexture(int width, int height, const uint8_t* rgba) = 0;
     virtual draw::TextureId LoadTexture(const std::filesystem::path& png) = 0;
     virtual draw::TextureId CreateRenderTarget(int width, int height) = 0;
+    // Makes a render target again at width x height, blank, under the same id; false (and
+    // the target unchanged) when id is no render target or the new one cannot be made.
+    virtual bool ResizeRenderTarget(draw::TextureId id, int width, int height) = 0;
     virtual void DestroyTexture(draw::TextureId id) = 0;
     virtual std::optional<TextureInfo> GetTextureInfo(draw::TextureId id) const = 0;
 

@@ -24,6 +24,13 @@ public:
     draw::TextureId CreateTexture(int w, int h, const uint8_t*) override { return Add(w, h, false); }
     draw::TextureId LoadTexture(const std::filesystem::path& png) override;
     draw::TextureId CreateRenderTarget(int w, int h) override { return Add(w, h, true); }
+    bool ResizeRenderTarget(draw::TextureId id, int w, int h) override {
+        auto it = textures_.find(id);
+        if (it == textures_.end() || !it->second.renderTarget || w <= 0 || h <= 0) return false;
+        it->second.width = w;
+        it->second.height = h;
+        return true;
+    }
     void DestroyTexture(draw::TextureId id) override { textures_.erase(id); }
     std::optional<TextureInfo> GetTextureInfo(draw::TextureId id) const override {
         auto it = textures_.find(id);

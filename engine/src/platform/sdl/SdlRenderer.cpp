@@ -548,6 +548,28 @@ draw::TextureId SdlRenderer::CreateRenderTarget(int w, int h) {
     return Store(t, w, h, true);
 }
 
+bool SdlRenderer::ResizeRenderTarget(draw::TextureId id, int w, int h) {
+    auto it = textures_.find(id);
+    if (!renderer_ || it == textures_.end() || !it->second.info.renderTarget || w <= 0 || h <= 0) return false;
+    if (it->second.info.width == w && it->second.info.height == h) return true;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) {
+        log::Error("Render texture {}x{} could not be made: {}", w, h, SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(it->second.texture);
+    it->second.texture = t;
+    it->second.info.width = w;
+    it->second.info.height = h;
+    touched_.erase(id);
+    return true;
+}
+
 void SdlRenderer::DestroyTexture(draw::TextureId id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;

@@ -44,6 +44,7 @@ public:
     draw::TextureId CreateTexture(int width, int height, const uint8_t* rgba) override;
     draw::TextureId LoadTexture(const std::filesystem::path& png) override;
     draw::TextureId CreateRenderTarget(int width, int height) override;
+    bool ResizeRenderTarget(draw::TextureId id, int width, int height) override;
     void DestroyTexture(draw::TextureId id) override;
     std::optional<TextureInfo> GetTextureInfo(draw::TextureId id) const override;
 
