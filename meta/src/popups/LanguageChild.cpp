@@ -49,5 +49,5 @@ void LanguageChild::Focused(bool on) {
 }
 
 void LanguageChild::OnClick() {
-    if (onChildAction) onChildAction(this);
+    onChildAction(this);
 }
