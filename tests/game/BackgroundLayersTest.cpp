@@ -116,7 +116,7 @@ TEST_F(ArenaTest, GiftBoxRelayRunsItsActionThenTheSound) {
     box->ContinueOpenGift();  // nothing set: only the sound
     EXPECT_EQ(device.PlayingCount(), 1);
     int playingAtOpen = -1;
-    box->openItem = [&] { playingAtOpen = device.PlayingCount(); };
+    box->Init([&] { playingAtOpen = device.PlayingCount(); });
     box->ContinueOpenGift();
     EXPECT_EQ(playingAtOpen, 1);  // the action runs before its sound
     EXPECT_EQ(device.PlayingCount(), 2);

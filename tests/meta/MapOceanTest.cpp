@@ -113,7 +113,7 @@ TEST_F(MapOceanTest, EachCatalogueMapHasAnOceanAndItsModeOpensItsPopup) {
         EXPECT_EQ(popup->mapId, m.Id);
         EXPECT_EQ(popup->titleText->key.empty() ? popup->titleText->text : popup->titleText->text,
                   popup->titleText->text);
-        EXPECT_TRUE(static_cast<bool>(popup->OnChoseOceanCallback));
+        EXPECT_FALSE(popup->OnChoseOceanCallback.Empty());
         popup->Hide();
     }
 }
@@ -147,7 +147,8 @@ TEST_F(MapOceanTest, TheTutorialRunsOnceForTheLastUnlockedMap) {
                                ->GetComponent<ui::Text>()
                                ->text);
     std::string played;
-    ocean->CurChoseMapPopup()->OnChoseOceanCallback = [&](const std::string& id) { played = id; };
+    ocean->CurChoseMapPopup()->OnChoseOceanCallback.Clear();
+    ocean->CurChoseMapPopup()->OnChoseOceanCallback += [&](const std::string& id) { played = id; };
     Frames(2);
     AutoplayRoad::PressAt(play);
     Frames(4);

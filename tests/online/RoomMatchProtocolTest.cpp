@@ -106,7 +106,7 @@ protected:
         room = std::make_shared<TestRoom>();
         room->players = {Player(1, "u1"), Player(2, "u2")};
         host->SetRoomView(room);
-        host->RefreshRanking = [this](const std::string& id, int point) { ranking.push_back(id + "=" + std::to_string(point)); };
+        host->RefreshRanking += [this](const std::string& id, int point) { ranking.push_back(id + "=" + std::to_string(point)); };
         host->RegisterPlayer("u1", &me);
         host->RegisterPlayer("u2", &other);
         host->RegisterBot("1001", &bot);

@@ -10,7 +10,7 @@ void PlayOpenGift() {
 }  // namespace
 
 void ActionAnimGiftBox::ContinueOpenGift() {
-    if (openItem) openItem();
+    openItem();
     PlayOpenGift();
 }
 

@@ -89,11 +89,10 @@ void EndMidAutumn::UnlockItem() {
     }
     PlaceCards();
     if (engine::GameObject* c = content.Get()) c->SetActive(false);
-    engine::Ref<EndMidAutumn> self = this;
-    if (ActionAnimGiftBox* anim = callBackAnimUnlock.Get())
-        anim->openItem = [self] {
-            if (EndMidAutumn* e = self.Get()) e->TurnOnItemParent();
-        };
+    if (ActionAnimGiftBox* anim = callBackAnimUnlock.Get()) {
+        anim->openItem.Clear();
+        anim->openItem += ENGINE_DELEGATE(void(), this, TurnOnItemParent);
+    }
 }
 
 void EndMidAutumn::PlaceCards() {

@@ -32,7 +32,8 @@ void UITimeout::BindRefs() {
 }
 
 void UITimeout::Show(std::function<void(bool)> onContinueAction) {
-    onContinueCallback = std::move(onContinueAction);
+    onContinueCallback.Clear();
+    onContinueCallback += std::move(onContinueAction);
     if (engine::GameObject* no = noGo.Get()) no->SetActive(false);
     curTime = kSeconds;
     if (engine::ui::Text* t = timeCounterText.Get()) t->SetText("6");
@@ -54,14 +55,14 @@ void UITimeout::Update() {
 
 void UITimeout::OnNoClicked() {
     startCount = false;
-    if (onContinueCallback) onContinueCallback(false);
+    onContinueCallback(false);
     Hide();
 }
 
 void UITimeout::OnBuyClicked() {
     if (!startCount) return;
     startCount = false;
-    if (onContinueCallback) onContinueCallback(true);
+    onContinueCallback(true);
     Hide();
 }
 

@@ -89,7 +89,7 @@ void OceanChild::SetUnlock(bool unlocked) {
 void OceanChild::SetStatus(bool selected) { SetActive(selectedGo, selected); }
 
 void OceanChild::OnChildClicked() {
-    if (OnChildCallback) OnChildCallback(this);
+    OnChildCallback(this);
 }
 
 // ---- ChoseOceanPopup ----
@@ -152,12 +152,12 @@ void ChoseOceanPopup::Show(const std::string& map, bool) {
 }
 
 void ChoseOceanPopup::Hide() {
-    OnChoseOceanCallback = nullptr;
+    OnChoseOceanCallback.Clear();
     gameObject()->SetActive(false);
 }
 
 void ChoseOceanPopup::OnPlayClicked() {
-    if (OnChoseOceanCallback && !mapId.empty()) OnChoseOceanCallback(mapId);
+    if (!mapId.empty()) OnChoseOceanCallback(mapId);
 }
 
 void ChoseOceanPopup::OnCloseClicked() {
@@ -289,7 +289,8 @@ bool MapOcean::Show(const GUIParams& parameters) {
     for (const auto& c : OceanChilds) {
         OceanChild* child = c.Get();
         if (!child) continue;
-        child->OnChildCallback = [this](OceanChild* ch) { OnOceanChildClicked(ch); };
+        child->OnChildCallback.Clear();
+        child->OnChildCallback += ENGINE_DELEGATE(void(OceanChild*), this, OnOceanChildClicked);
         const bool selected = u && u->MapIdSelected == child->mapId;
         child->SetStatus(selected);
         if (selected) curOceanChildSelected = child;
@@ -339,7 +340,8 @@ void MapOcean::OnOceanChildClicked(OceanChild* child) {
     ChoseOceanPopup* p = popup.Get();
     if (!p) return;
     p->Show(child->mapId);
-    p->OnChoseOceanCallback = [](const std::string& mapId) {
+    p->OnChoseOceanCallback.Clear();
+    p->OnChoseOceanCallback += [](const std::string& mapId) {
         UserData* u = User();
         GameService* gs = GameService::TryInstance();
         if (!u || !gs) {

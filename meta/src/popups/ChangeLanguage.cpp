@@ -72,10 +72,8 @@ bool ChangeLanguage::Show(const GUIParams& parameter) {
         LanguageChild* row = RowAt(i);
         if (!row) break;
         row->Init(locales[i].Id);
-        engine::Ref<ChangeLanguage> self(this);
-        row->onChildAction = [self](LanguageChild* child) {
-            if (ChangeLanguage* view = self.Get()) view->OnChildAction(child);
-        };
+        row->onChildAction.Clear();
+        row->onChildAction += ENGINE_DELEGATE(void(LanguageChild*), this, OnChildAction);
         if (record && locales[i].Id == record->LocaleId) {
             childSelected = row;
             row->Selected(true);

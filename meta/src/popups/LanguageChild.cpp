@@ -47,5 +47,5 @@ void LanguageChild::Focused(bool on) {
 }
 
 void LanguageChild::OnClick() {
-    if (onChildAction) onChildAction(this);
+    onChildAction(this);
 }

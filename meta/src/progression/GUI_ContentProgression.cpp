@@ -192,13 +192,14 @@ void GUI_ContentProgression::Init(std::function<void()> onFinishCollectHead) {
         player.bladeId = u ? u->BladeIdSelected : std::string();
         BuildFishClone();
     }
-    OnFinishAnimCollectHead = std::move(onFinishCollectHead);
+    OnFinishAnimCollectHead.Clear();
+    OnFinishAnimCollectHead += std::move(onFinishCollectHead);
     GameService* gs = GameService::TryInstance();
     if (gs && gs->IsFinishTutorial() && gs->TutorialSession() < 0) {
         CheckProgressData();
     } else {
         SetActive(FishHeadContent, false);
-        if (OnFinishAnimCollectHead) OnFinishAnimCollectHead();
+        OnFinishAnimCollectHead();
     }
     RefreshDoubleReward();
     PlacePlayerCard();
@@ -229,7 +230,7 @@ void GUI_ContentProgression::CheckProgressData() {
         RunAnimProgression();
     } else {
         SetActive(FishHeadContent, false);
-        if (OnFinishAnimCollectHead) OnFinishAnimCollectHead();
+        OnFinishAnimCollectHead();
     }
 }
 
@@ -660,7 +661,7 @@ void GUI_ContentProgression::OnCompleteAnimHead() {
         StartXmasSwitch();
     }
     SetButtonsInteractable(true);
-    if (OnFinishAnimCollectHead) OnFinishAnimCollectHead();
+    OnFinishAnimCollectHead();
 }
 
 void GUI_ContentProgression::OnFinishAnimCollectMiniFish() {

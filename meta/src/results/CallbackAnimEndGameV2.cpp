@@ -3,7 +3,7 @@
 #include "engine/ui/Animation.h"
 
 void CallbackAnimEndGameV2::OnCallbackFinishAnim() {
-    if (CallBackAction) CallBackAction();
+    CallBackAction();
 }
 
 void CallbackAnimEndGameV2::Listen(engine::ui::Animation& animation) {

@@ -261,7 +261,8 @@ void GUI_ReceiveFish_EnegryItem::Init(const std::string& id, int enegryvalue, in
                                       std::function<void(int)> onSelect) {
     Index = index;
     Id = id;
-    OnSelectedAction = std::move(onSelect);
+    OnSelectedAction.Clear();
+    OnSelectedAction += std::move(onSelect);
     if (engine::ui::Text* t = xFishvalueText.Get()) t->SetText("x" + std::to_string(xFishvalue));
     if (engine::ui::Text* t = enegryvalueText.Get()) t->SetText("+" + std::to_string(enegryvalue));
 }

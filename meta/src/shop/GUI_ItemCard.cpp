@@ -212,7 +212,8 @@ void GUI_ItemCard::Init(const std::string& id, int index, std::function<void(int
     Index = index;
     _valueReuireUnlock = UnlockType() == CardUnlock::Progression ? 1 : ValueRequireUnlock();
     ReloadObject();
-    OnSelect = std::move(onSelect);
+    OnSelect.Clear();
+    OnSelect += std::move(onSelect);
 }
 
 void GUI_ItemCard::ReloadObject() {
@@ -341,7 +342,7 @@ void GUI_ItemCard::OnClickSelected() {
     if (kind == ItemKind::Blade) ChoseFish::lastSelectBladeId = u.BladeIdSelected = Id;
     if (kind == ItemKind::Trail) ChoseFish::lastSelectTrailId = u.TrailIdSelected = Id;
     d->Save();
-    if (OnSelect) OnSelect(Index);
+    OnSelect(Index);
     MessageBus::Annouce(Message(MessageBusType::RequestUpdateShopItem));
     CheckUnlockStatus();
     if (ShopScreen* shop = ShownShop()) {

@@ -15,7 +15,7 @@ bool TutorialService::StartFirstMatchTutorial(engine::GameObject& parent, StepCa
     try {
         auto* overlay = root->AddComponent<UITutorial>();
         overlay->BindRefs();
-        overlay->OnRushAction = std::move(onRush);
+        overlay->OnRushAction += std::move(onRush);
         overlay->Init(std::move(onStep));
         overlay_ = overlay;
     } catch (const std::exception& e) {

@@ -156,12 +156,12 @@ void UITutorial::OnFinishTutorial() {
 }
 
 void UITutorial::OnRushButtonDown() {
-    if (OnRushAction) OnRushAction(true);
+    OnRushAction(true);
     if (curTutorialStep == TutorialStep::step3_btnrush && !checkTimeout.IsRunning()) OnStartStep3();
 }
 
 void UITutorial::onRushButtonRelease() {
-    if (OnRushAction) OnRushAction(false);
+    OnRushAction(false);
 }
 
 void UITutorial::Update() {

@@ -546,7 +546,8 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
             if (OnlineFish* victim = FindFish(*id)) {
                 victim->OnlineFunctionKilled(killer);
                 if (killer) {
-                    if (RefreshRanking) RefreshRanking(*id, 0);
+                    if (!RefreshRanking.Empty())
+                        RefreshRanking(*id, 0);
                     else if (auto* gpm = GamePlayManager::TryInstance()) gpm->NotifyPointChanged(*id, 0, true);
                 }
             }
@@ -568,7 +569,8 @@ void PlayerOnlineManager::HandleEvent(const RoomEvent& e) {
                 fish && static_cast<double>(fish->GetPoint()) + *gain > online::wire::kMaxPointTotal)
                 return refuse("the points gained take the fish's total out of range");
             int point = static_cast<int>(rec->Point);
-            if (RefreshRanking) RefreshRanking(*id, point);
+            if (!RefreshRanking.Empty())
+                RefreshRanking(*id, point);
             else if (auto* gpm = GamePlayManager::TryInstance()) gpm->NotifyPointChanged(*id, point, true);
             f->UpdatePointOnline(*gain);
             return;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Delegate.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
@@ -21,7 +22,7 @@ public:
     // kept before a save replaces it.
     static constexpr const char* USER_DATA_BACKUP_PREF = "USER_DATA_PREF_BACKUP";
 
-    std::function<void()> OnUserDataChanged;
+    engine::Event<void()> OnUserDataChanged;
     std::unique_ptr<TData> userData;
 
     TData* UserData() const { return userData.get(); }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/Delegate.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
@@ -21,7 +22,7 @@ public:
 
     engine::Ref<engine::ui::Text> timeCounterText;
     engine::Ref<engine::GameObject> noGo;
-    std::function<void(bool)> onContinueCallback;  // true: continue
+    engine::Event<void(bool)> onContinueCallback;  // true: continue
     bool startCount = false;
     float curTime = 0;
 

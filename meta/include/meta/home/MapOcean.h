@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Delegate.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "framework/gui/GUIBase.h"
@@ -20,7 +21,7 @@ class OceanTutorial;
 
 class OceanChild : public engine::Component {
 public:
-    std::function<void(OceanChild*)> OnChildCallback;
+    engine::Event<void(OceanChild*)> OnChildCallback;
     std::string mapId;
     engine::Ref<engine::GameObject> selectedGo;
     engine::Ref<engine::GameObject> LockGo;
@@ -38,8 +39,8 @@ public:
 
 class ChoseOceanPopup : public engine::Component {
 public:
-    std::function<void(const std::string&)> OnChoseOceanCallback;
-    std::function<void(const std::string&)> OnChoseOceanOnlineCallback;
+    engine::Event<void(const std::string&)> OnChoseOceanCallback;
+    engine::Event<void(const std::string&)> OnChoseOceanOnlineCallback;
     engine::Ref<engine::ui::Text> titleText;
     engine::Ref<engine::ui::Text> messageText;
     engine::Ref<engine::GameObject> BossParent;

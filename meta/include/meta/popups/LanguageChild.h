@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Delegate.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
@@ -18,7 +19,7 @@ public:
     // The row's entry of the table "Localizatiion": this prefix + the lower-case id.
     static constexpr const char* kKeyPrefix = "ID_CHANGE_LANGUAGE_";
 
-    std::function<void(LanguageChild*)> onChildAction;
+    engine::Event<void(LanguageChild*)> onChildAction;
     engine::Ref<engine::GameObject> borderGo;
     engine::Ref<engine::GameObject> stickGo;
     engine::Ref<engine::ui::Text> languageText;

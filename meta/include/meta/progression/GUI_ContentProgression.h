@@ -11,6 +11,7 @@
 #include "data/config/CatalogueEnums.h"
 #include "data/player/UserData.h"
 #include "engine/Component.h"
+#include "engine/Delegate.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -67,7 +68,7 @@ public:
     bool isDoubleReward = false;
     bool isFinishAnimEndgame = false;
     bool isHeadAnimDone = false;  // OnCompleteAnimHead ran for this showing
-    std::function<void()> OnFinishAnimCollectHead;
+    engine::Event<void()> OnFinishAnimCollectHead;
     std::vector<engine::Ref<engine::GameObject>> listHeadGo;    // heads still on the blade, newest last
     std::vector<engine::Ref<engine::GameObject>> listHeadAnim;  // every head made, for clean-up
     engine::Ref<engine::GameObject> cloneFishBody;

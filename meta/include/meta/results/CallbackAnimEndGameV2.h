@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Delegate.h"
 #include "engine/Object.h"
 
 namespace engine::ui {
@@ -13,9 +14,13 @@ class Animation;
 
 class CallbackAnimEndGameV2 : public engine::Component {
 public:
-    std::function<void()> CallBackAction;
+    engine::Event<void()> CallBackAction;
 
-    void Init(std::function<void()> action) { CallBackAction = std::move(action); }
+    // Replaces the stored action.
+    void Init(std::function<void()> action) {
+        CallBackAction.Clear();
+        CallBackAction += std::move(action);
+    }
     // Runs the stored action when there is one.
     void OnCallbackFinishAnim();
     // Listens to the clips' end on the animation.

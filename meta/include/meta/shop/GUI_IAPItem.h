@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Delegate.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
@@ -60,7 +61,7 @@ class GUI_IAPNoAdsItem : public GUI_IAPItem {};
 // Booster pack receipt: energy and fish multiplier.
 class GUI_ReceiveFish_EnegryItem : public engine::Component {
 public:
-    std::function<void(int)> OnSelectedAction;
+    engine::Event<void(int)> OnSelectedAction;
     int Index = 0;
     std::string Id;
     engine::Ref<engine::ui::Text> xFishvalueText, enegryvalueText;

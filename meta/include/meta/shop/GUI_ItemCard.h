@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Delegate.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
@@ -30,7 +31,7 @@ public:
     ItemKind kind = ItemKind::Fish;
     std::string Id;
     int Index = -1;
-    std::function<void(int)> OnSelect;
+    engine::Event<void(int)> OnSelect;
     int _valueReuireUnlock = 0;
     int CoinValueForPayUser = 0;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Delegate.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -24,7 +25,7 @@ class UITutorial : public engine::Component {
 public:
     using StepCallback = std::function<void(const std::string& step, bool pauseGame)>;
 
-    std::function<void(bool)> OnRushAction;
+    engine::Event<void(bool)> OnRushAction;
     engine::Ref<Joystick> Joystick1;
     engine::Ref<Joystick> Joystick2;
     engine::Ref<engine::GameObject> MermaidPivot;

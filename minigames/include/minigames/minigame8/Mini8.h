@@ -238,7 +238,7 @@ public:
 
     engine::Ref<Mini8DottedLine> DottedLine;
     std::vector<engine::RaycastHit2D> results_1, results_2;
-    std::function<void()> OnEndDraw;
+    engine::Event<void()> OnEndDraw;
     int contactFilter2D = engine::Physics2D::kAllLayers;  // layer mask of the casts
     engine::Vector3 endPos{}, startPos{}, tempPos{};
     bool canDraw = false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Delegate.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "online/net/OnlineFish.h"
@@ -82,7 +83,7 @@ public:
     // The arena's networked fish for all of the above, and the map's spawn grid.
     void UseArenaFish();
     // The ranking row of a fish; the match controller's unless a test sets it.
-    std::function<void(const std::string& id, int point)> RefreshRanking;
+    engine::Event<void(const std::string& id, int point)> RefreshRanking;
 
     void Init(int botRequestNumber);
     void RegisterPlayer(const std::string& playerID, OnlineFish* fish);
