@@ -5,8 +5,6 @@
 // through the virtual dispatch from here too. The passive skills and the relic blade skills
 // are parts of their own (FishPassiveSkills, FishRelicSkills) that reach the fish through
 // FishSkillHost; the skill objects' spawns are in arena/src/skills/FishSkillSpawns.cpp.
-#include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +15,6 @@
 #include "arena/skills/FishPassiveSkills.h"
 #include "arena/skills/FishRelicSkills.h"
 #include "arena/skills/FishSkillHost.h"
-#include "arena/skills/SkillEffectBehavior.h"
 #include "arena/skills/SpeedDeltas.h"
 #include "arena/visuals/FishRenderer.h"
 #include "arena/visuals/FishView.h"
