@@ -9,6 +9,7 @@
 #include "data/player/EventManager.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "data/ports/LadderPort.h"
 #include "data/ports/SdkPort.h"
 #include "engine/Device.h"
@@ -88,7 +89,7 @@ void GameService::SetIsfinishMinigame8Tutorial(bool v) {
 
 int GameService::TutorialSession() {
     int64_t fish = FirebaseRemoteConfig ? static_cast<int64_t>(FirebaseRemoteConfig->sessionTutorial.FishId.size()) : 0;
-    int64_t left = fish - UserDataService::Instance()->UserPlayedCount();
+    int64_t left = fish - user_record::required::Service()->UserPlayedCount();
     return static_cast<int>(std::clamp<int64_t>(left, INT_MIN, INT_MAX));
 }
 
@@ -154,7 +155,7 @@ engine::Routine GameService::IServiceProcessing() {
     co_await engine::WaitForSeconds(1);
     // 4. The saved record.
     RaiseCeiling(0.12f);
-    UserDataService* data = UserDataService::Instance();
+    UserDataService* data = user_record::required::Service();
     auto dataInit = data->Init();
     co_await dataInit;
     // 5.
@@ -235,12 +236,12 @@ void GameService::SelectRunMap() {
         engine::log::Error("SelectRunMap:: no catalogue map \"{}\": the saved selection stays", id);
         return;
     }
-    UserDataService::Instance()->userData->MapIdSelected = id;
+    user_record::required::Service()->userData->MapIdSelected = id;
 }
 
 void GameService::InitQmGameData() {
     Port<SdkPort>::Get().InitQmGameData();
-    UserDataService* data = UserDataService::Instance();
+    UserDataService* data = user_record::required::Service();
     data->TrySetNewDay();
     data->Save(true);
 }

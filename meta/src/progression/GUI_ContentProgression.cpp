@@ -47,7 +47,7 @@ constexpr float kHeadSpacing = 46;
 const char* const kFragmentIcons[] = {"head_fish_round:#FFB13B:#C76A12", "icon_blade:#C9D6E8", "icon_trail:#9BE7FF"};
 
 using fw::Gui;
-UserDataService* DataService() { return UserDataService::TryInstance(); }
+using user_record::Service;
 using user_record::Record;
 GameConfigManager* Configs() { return GameConfigManager::TryInstance(); }
 
@@ -650,7 +650,7 @@ void GUI_ContentProgression::OnCompleteAnimHead() {
     SetText(txtNumberHeadDouble, "+" + std::to_string(player.listHeadInOrder.size()));
     if (fishHeadRequire > 0 && LastFragmentCount == fishHeadRequire) {
         const int bonus = ladder_calls::CurrentCoinBonus();
-        if (UserDataService* data = DataService(); data && bonus > 0) {
+        if (UserDataService* data = Service(); data && bonus > 0) {
             data->PlusCoinBalance(bonus);
             data->Save(false);
             AnnounceCoins();
@@ -704,7 +704,7 @@ void GUI_ContentProgression::ShowOfferItem() {
 
 void GUI_ContentProgression::ShowTutorialMinigame() {
     if (currentProgressInfo.CurrentTypeProgression != "minigame") return;
-    UserDataService* data = DataService();
+    UserDataService* data = Service();
     if (data && data->IsMiniGameComplete(currentProgressInfo.CurrentIDProgression)) return;
     if (Shown(GUIName::GUI_MermaidMessageHandler)) {
         CloseOffer();

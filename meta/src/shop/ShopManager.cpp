@@ -7,6 +7,7 @@
 #include "data/config/GameConfigManager.h"
 #include "data/config/RemoteConfig.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Port.h"
@@ -63,7 +64,7 @@ void ShopManager::ClassifyActivePack() {
     fishPackageList.clear();
     bladePackageList.clear();
     fixPackageList.clear();
-    UserDataService* d = UserDataService::TryInstance();
+    UserDataService* d = user_record::Service();
     if (!d || !d->UserData()) return;
     for (const std::string& id : CurrentRemoteConfig().ListIAPActive) {
         if (IsQmIgnorePackage(id)) continue;
@@ -118,13 +119,13 @@ void ShopManager::InitActiveDailyPackage() {
     AddRandomPackage(bladePackageList, haveFixPack);
     std::string joined;
     for (const auto& [id, pack] : dailyActivePackDic) joined += (joined.empty() ? "" : ",") + id;
-    UserDataService* d = UserDataService::TryInstance();
+    UserDataService* d = user_record::Service();
     if (d && d->UserData()) d->UserData()->DailyShopPackageIdStr = joined;
 }
 
 const std::vector<std::string>& ShopManager::DailyShopPackageIdList() {
     if (!dailyShopPackageIdList.empty()) return dailyShopPackageIdList;
-    UserDataService* d = UserDataService::TryInstance();
+    UserDataService* d = user_record::Service();
     if (!d || !d->UserData()) return dailyShopPackageIdList;
     const std::string& text = d->UserData()->DailyShopPackageIdStr;
     size_t start = 0;
@@ -187,7 +188,7 @@ void ShopManager::EndVideo(const std::string& packageId) {
 
 void ShopManager::OnRewardVideoWatched(const std::string& packageId, const std::function<void()>& refreshUI,
                                        const OnSuccess& onPurchasedSuccess, const OnFail& onPurchasedFail) {
-    UserDataService* d = UserDataService::TryInstance();
+    UserDataService* d = user_record::Service();
     if (!d || !d->UserData()) {
         engine::log::Error("ShopManager: no player record; the video for {} is not counted", packageId);
         return;

@@ -7,6 +7,7 @@
 #include "data/config/GameConfigManager.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ui/Button.h"
@@ -112,7 +113,7 @@ bool LobbyScreen::Show(const GUIParams& parameter) {
     online::ui::SetPlain(txtRank.Get(), online::ui::RankText());
     if (auto* panel = EnterRoomNameGO.Get()) panel->SetActive(false);
     HideMessage();
-    if (auto* data = UserDataService::TryInstance(); data && data->userData)
+    if (auto* data = user_record::Service(); data && data->userData)
         if (auto* cfg = GameConfigManager::TryInstance()) {
             cfg->BotLevelConfig.RandomBotAppear(data->UserPlayedCount());
             std::string country = LocationService::TryInstance() ? LocationService::TryInstance()->GetCountryCode() : "";
@@ -126,7 +127,7 @@ bool LobbyScreen::Show(const GUIParams& parameter) {
 
 void LobbyScreen::OnEndShowing() {
     GUIBase::OnEndShowing();
-    auto* data = UserDataService::TryInstance();
+    auto* data = user_record::Service();
     if (data && data->userData && data->userData->IsActiveOnline) CheckTutorialOnline();
 }
 
@@ -308,7 +309,7 @@ void LobbyScreen::ReloadRegionItem() {
 }
 
 void LobbyScreen::RefreshFishRender() {
-    auto* data = UserDataService::TryInstance();
+    auto* data = user_record::Service();
     std::string fish = data && data->userData ? data->userData->FishIdSelected : "";
     std::string blade = data && data->userData ? data->userData->BladeIdSelected : "";
     if (auto* img = FishRenderImg.Get())

@@ -9,6 +9,7 @@
 #include "data/config/GameConfigManager.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
+#include "data/player/UserRecord.h"
 #include "engine/Log.h"
 #include "framework/services/LocalizationSettings.h"
 #include "framework/events/MessageBus.h"
@@ -132,7 +133,7 @@ bool IAPManager::CheckUnlockContent(const std::string& id) {
         return false;
     }
     PackageIAP copy = *pack;  // the unlocks save and may touch the catalogue's lists
-    auto* service = UserDataService::Instance();
+    auto* service = user_record::required::Service();
     for (auto& f : copy.ListFishIDItem) service->UnlockFish(f, false, false);
     for (auto& b : copy.ListBladeIDItem) service->UnlockBlade(b, true, false);
     for (auto& t : copy.ListTrailIDItem) service->UnlockTrail(t, false);
@@ -140,7 +141,7 @@ bool IAPManager::CheckUnlockContent(const std::string& id) {
 }
 
 bool IAPManager::ProductPurcharsed(const std::string& id) {
-    auto* service = UserDataService::Instance();
+    auto* service = user_record::required::Service();
     UserData* data = service ? service->UserData() : nullptr;
     if (!data) {
         engine::log::Error("[IAP] no player record: {} not granted", id);
@@ -225,7 +226,7 @@ bool IAPManager::ProductPurcharsed(const std::string& id) {
 }
 
 void IAPManager::UnlockAllConten() {
-    auto* service = UserDataService::TryInstance();
+    auto* service = user_record::Service();
     GameConfigManager* cfg = GameConfigManager::TryInstance();
     if (!service || !service->UserData() || !cfg) {
         engine::log::Error("[IAP] UnlockAllConten: no player record or catalogue");
@@ -365,7 +366,7 @@ bool IAPManager::IsPackActived(const std::string& packId) {
 void IAPManager::ClearExpireCache() { iapExpireList().clear(); }
 
 void IAPManager::CheckOfferClocks() {
-    auto* service = UserDataService::TryInstance();
+    auto* service = user_record::Service();
     UserData* data = service ? service->UserData() : nullptr;
     if (!data) return;
     const std::string gold = "com.kelvane.offer1000gold";
@@ -380,7 +381,7 @@ void IAPManager::Start() { StartCoroutine(IStartOfferClocks()); }
 engine::Routine IAPManager::IStartOfferClocks() {
     // Created with the start-up's first frame, before the saved record is loaded.
     auto recordLoaded = engine::WaitUntil([] {
-        auto* service = UserDataService::TryInstance();
+        auto* service = user_record::Service();
         return service && service->UserData();
     });
     co_await recordLoaded;
