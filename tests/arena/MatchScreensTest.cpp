@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 
 #include "arena/fish/FishBehavior.h"
+#include "arena/visuals/FishName.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/DrawSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
@@ -137,6 +142,27 @@ TEST_P(MatchScreens, TheStartTheLastSecondsTheReviveAndTheResult) {
     EXPECT_GT(gm->TimeGamePlay(), 0);
     EXPECT_EQ(RankingRows(), 5);
     EXPECT_EQ(OverflowingRankingNames(), "");
+    // By now the idle player has swum to the map's edge: its fish is still framed well inside
+    // the screen, its name over it.
+    {
+        auto* cam = engine::draw::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        const engine::Vector3 at = player->transform().position();
+        const engine::Vector3 onScreen = cam->WorldToScreenPoint(at);
+        const engine::Vector2 screen = engine::ui::Canvas::ScreenSize();
+        EXPECT_GE(onScreen.x, 0.15f * screen.x) << "the fish at " << at.x << ", " << at.y;
+        EXPECT_LE(onScreen.x, 0.85f * screen.x) << "the fish at " << at.x << ", " << at.y;
+        EXPECT_GE(onScreen.y, 0.15f * screen.y) << "the fish at " << at.x << ", " << at.y;
+        EXPECT_LE(onScreen.y, 0.85f * screen.y) << "the fish at " << at.x << ", " << at.y;
+        FishName* tag = nullptr;
+        for (FishName* n : engine::GameObject::FindObjectsOfType<FishName>())
+            if (n->FishRenderer.Get() && n->FishRenderer.Get()->transform().IsChildOf(&player->transform())) tag = n;
+        ASSERT_NE(tag, nullptr);
+        const engine::Vector3 name = tag->transform().position();
+        EXPECT_NEAR(name.x, at.x, 1.0f) << "the name stays over its fish";
+        EXPECT_GT(name.y, at.y);
+        EXPECT_LT(name.y, at.y + 4);
+    }
     EXPECT_TRUE(ShootScreen("match_late", Names(gm.Get())));
 
     // The player's death: the revive offer counts down over the sea.
@@ -160,3 +186,4 @@ TEST_P(MatchScreens, TheStartTheLastSecondsTheReviveAndTheResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, MatchScreens, ::testing::Values("en", "cn"));
+
