@@ -24,12 +24,14 @@
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizationSettings.h"
 #include "game/flow/GameService.h"
+#include "game/hud/UIEndlessBeginController.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/hud/UIPlayerRanking.h"
 #include "game/hud/UIRanking.h"
 #include "game/match/GamePlayManager.h"
 #include "meta/progression/GUI_ContentProgression.h"
 #include "meta/results/EndGameV2.h"
+#include "meta/tutorials/EndlessTutorial.h"
 #include "support/BootFixture.h"
 #include "support/ScreenTexts.h"
 
@@ -187,3 +189,93 @@ TEST_P(MatchScreens, TheStartTheLastSecondsTheReviveAndTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, MatchScreens, ::testing::Values("en", "cn"));
 
+namespace {
+// The screen box of a UI element.
+engine::Rect BoxOf(const engine::GameObject* go) { return engine::ui::RectTransform::Of(go)->GetScreenRect(); }
+bool Inside(const engine::Rect& in, const engine::Rect& out) {
+    return in.x >= out.x - 1 && in.y >= out.y - 1 && in.x + in.width <= out.x + out.width + 1 &&
+           in.y + in.height <= out.y + out.height + 1;
+}
+bool Apart(const engine::Rect& a, const engine::Rect& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+}
+// How wide a text draws, in its element's units.
+float DrawnWidth(const engine::ui::Text& t) {
+    const engine::Vector2 box = engine::ui::RectTransform::Of(t.gameObject())->size();
+    return t.Measure(t.ResolvedSize(box), 0).x;
+}
+}  // namespace
+
+// The endless map's level card as a run starts: "LEVEL" from the language table and the
+// level the player is about to play in two digits, whole on its card, nothing over it.
+class EndlessLevelCard : public MatchScreens {};
+
+TEST_P(EndlessLevelCard, ShowsTheLevelAboutToBePlayed) {
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+    engine::Random::Global().Seed(7);
+    Boot(BootOptions{true});
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            auto* gs = engine::GameObject::FindObjectOfType<GameService>();
+            return gs && gs->startupFinished;
+        },
+        5000));
+    ASSERT_TRUE(LocalizationSettings::SelectLocale(GetParam()));
+    EndlessTutorial::SetGamePlayCount(5);  // past the run's hints
+    // A run in progress at its last level (the run's cap is ten levels): the card reads 10.
+    UserData* user = UserDataService::Instance()->UserData();
+    user->levelEndless = 9;
+    user->isFinishEndless = false;
+    user->isPlayingEndless = true;
+    GameService::Instance()->PlayGame(kName, "sharky", "woodsword", "endless");
+    auto* hud = static_cast<UIGamePlay*>(nullptr);
+    ASSERT_TRUE(FramesUntil(
+        [&hud] {
+            hud = engine::GameObject::FindObjectOfType<UIGamePlay>();
+            return hud && hud->EndlessBeginGo && hud->EndlessBeginGo->activeInHierarchy();
+        },
+        2400));
+    Frames(30);  // the card's pop settles
+    engine::GameObject* card = hud->EndlessBeginGo.Get();
+    ASSERT_TRUE(card->activeInHierarchy());
+    engine::ui::UISystem::Instance().UpdateLayout();
+    auto* badge = card->GetComponent<UIEndlessBeginController>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->shownValue(), 10);
+    engine::ui::Text* label = card->transform().Find("Label")->gameObject()->GetComponent<engine::ui::Text>();
+    engine::ui::Text* tens = badge->Imgx10.Get();
+    engine::ui::Text* ones = badge->Imgx0.Get();
+    ASSERT_TRUE(label && tens && ones);
+    EXPECT_EQ(screen_texts::TableKey(*label), "ID_GUI_GAME_LEVEL");
+    EXPECT_NE(label->text, "");
+    EXPECT_TRUE(ShowsText(label->text)) << "the card's caption reads";
+    EXPECT_EQ(tens->text, "1");
+    EXPECT_EQ(ones->text, "0");
+    EXPECT_GT(tens->color.a, 0.99f);
+    EXPECT_GT(ones->color.a, 0.99f);
+    EXPECT_TRUE(ShowsText("1") && ShowsText("0"));
+    // Whole on its card, the caption within its box, the digits beside it, the card on screen.
+    const engine::Rect cardBox = BoxOf(card);
+    const engine::Vector2 screen = engine::ui::Canvas::ScreenSize();
+    EXPECT_TRUE(Inside(cardBox, {0, 0, screen.x, screen.y}));
+    for (engine::ui::Text* t : {label, tens, ones}) EXPECT_TRUE(Inside(BoxOf(t->gameObject()), cardBox)) << t->gameObject()->name();
+    EXPECT_LE(DrawnWidth(*label), engine::ui::RectTransform::Of(label->gameObject())->size().x + 1) << label->text;
+    EXPECT_TRUE(Apart(BoxOf(label->gameObject()), BoxOf(tens->gameObject())));
+    EXPECT_TRUE(Apart(BoxOf(tens->gameObject()), BoxOf(ones->gameObject())));
+    if (hud->BossAppear && hud->BossAppear->activeInHierarchy()) {
+        EXPECT_TRUE(Apart(BoxOf(hud->BossAppear.Get()), cardBox)) << "the boss banner covers the card";
+    }
+    EXPECT_EQ(CoveringOrder(), std::numeric_limits<int>::min()) << "a screen covers the match";
+    // The card sits under the player's fish and its shield, not over them.
+    GamePlayManager* gm = GamePlayManager::Live();
+    ASSERT_NE(gm, nullptr);
+    auto* cam = engine::draw::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const engine::Vector3 fish = cam->WorldToScreenPoint(gm->Player()->gameObject()->transform().position());
+    const float pixelsPerUnit = screen.y / (2 * cam->orthographicSize);
+    EXPECT_GT(cardBox.y, fish.y + 1.8f * pixelsPerUnit) << "the card covers the player's fish";
+    EXPECT_TRUE(ShootScreen("endless_level_card", Names(gm)));
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveLanguages, EndlessLevelCard, ::testing::Values("en", "cn", "ja", "ko", "vi"));
