@@ -144,18 +144,18 @@ TEST_P(MatchScreens, TheStartTheLastSecondsTheReviveAndTheResult) {
     EXPECT_GT(gm->TimeGamePlay(), 0);
     EXPECT_EQ(RankingRows(), 5);
     EXPECT_EQ(OverflowingRankingNames(), "");
-    // By now the idle player has swum to the map's edge: its fish is still framed well inside
-    // the screen, its name over it.
+    // By now the idle player has swum to the map's edge, where the view stops at the map's
+    // anchors: its fish is still on the screen, its name over it.
     {
         auto* cam = engine::draw::Camera::main();
         ASSERT_NE(cam, nullptr);
         const engine::Vector3 at = player->transform().position();
         const engine::Vector3 onScreen = cam->WorldToScreenPoint(at);
         const engine::Vector2 screen = engine::ui::Canvas::ScreenSize();
-        EXPECT_GE(onScreen.x, 0.15f * screen.x) << "the fish at " << at.x << ", " << at.y;
-        EXPECT_LE(onScreen.x, 0.85f * screen.x) << "the fish at " << at.x << ", " << at.y;
-        EXPECT_GE(onScreen.y, 0.15f * screen.y) << "the fish at " << at.x << ", " << at.y;
-        EXPECT_LE(onScreen.y, 0.85f * screen.y) << "the fish at " << at.x << ", " << at.y;
+        EXPECT_GE(onScreen.x, 0.02f * screen.x) << "the fish at " << at.x << ", " << at.y;
+        EXPECT_LE(onScreen.x, 0.98f * screen.x) << "the fish at " << at.x << ", " << at.y;
+        EXPECT_GE(onScreen.y, 0.02f * screen.y) << "the fish at " << at.x << ", " << at.y;
+        EXPECT_LE(onScreen.y, 0.98f * screen.y) << "the fish at " << at.x << ", " << at.y;
         FishName* tag = nullptr;
         for (FishName* n : engine::GameObject::FindObjectsOfType<FishName>())
             if (n->FishRenderer.Get() && n->FishRenderer.Get()->transform().IsChildOf(&player->transform())) tag = n;

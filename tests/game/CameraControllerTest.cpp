@@ -5,7 +5,7 @@
 using engine::Vector2;
 using engine::Vector3;
 
-TEST_F(ArenaTest, CameraFollowsATargetAndStopsNearTheMapCornerWithTheFishFramed) {
+TEST_F(ArenaTest, CameraFollowsATargetAndStopsAtTheMapCorner) {
     auto* env = MakeArena(-50, 50, -30, 30);
     auto* cc = MakeCamera(10);
     env->Init();
@@ -19,36 +19,15 @@ TEST_F(ArenaTest, CameraFollowsATargetAndStopsNearTheMapCornerWithTheFishFramed)
     fish->transform().SetPosition({-49, -29, 0});  // the corner
     Frames(300);
     float w = 10 * cc->PixelScale();
-    const float k = CameraController::kEdgeView;
-    EXPECT_NEAR(cc->transform().position().x, -50 + w * (1 - k), 0.01f);
-    EXPECT_NEAR(cc->transform().position().y, -30 + 10 * (1 - k), 0.01f);
+    EXPECT_NEAR(cc->transform().position().x, -50 + w, 0.01f);
+    EXPECT_NEAR(cc->transform().position().y, -30 + 10, 0.01f);
     engine::Rect b = cc->CameraBound();
-    EXPECT_NEAR(b.x - b.width, -50 - w * k, 0.01f);  // shows only a strip beyond the anchors
-    EXPECT_NEAR(b.y - b.height, -30 - 10 * k, 0.01f);
-    // The fish in the corner stays well inside the view, not on its border.
-    EXPECT_GE(-49 - (b.x - b.width), 0.2f * 2 * b.width);
-    EXPECT_GE(-29 - (b.y - b.height), 0.2f * 2 * b.height);
+    EXPECT_GE(b.x - b.width, -50 - 0.01f);  // never shows beyond the anchors
+    EXPECT_GE(b.y - b.height, -30 - 0.01f);
     cc->StopFollowCamera();
     fish->transform().SetPosition({0, 0, 0});
     Frames(10);
-    EXPECT_NEAR(cc->transform().position().x, -50 + w * (1 - k), 0.01f);
-}
-
-// A map narrower (or lower) than the view: the view stands on the map's middle, wherever the
-// fish swims, instead of jumping from one side to the other as the fish passes the middle.
-TEST_F(ArenaTest, CameraStandsOnTheMiddleOfAMapSmallerThanTheView) {
-    auto* env = MakeArena(-6, 10, -4, 4);
-    auto* cc = MakeCamera(10);
-    env->Init();
-    auto* fish = engine::GameObject::Create("fish");
-    cc->Player = fish;
-    cc->FollowPlayer();
-    for (float x : {-5.0f, 1.0f, 2.5f, 9.0f}) {
-        fish->transform().SetPosition({x, 3, 0});
-        Frames(240);
-        EXPECT_NEAR(cc->transform().position().x, 2, 0.01f) << x;
-        EXPECT_NEAR(cc->transform().position().y, 0, 0.01f) << x;
-    }
+    EXPECT_NEAR(cc->transform().position().x, -50 + w, 0.01f);
 }
 
 TEST_F(ArenaTest, CameraClampOnANarrowMapFollowsThePlatformRule) {

@@ -121,10 +121,8 @@ TEST_F(MapSceneTest, EveryMapLoadsDrawsAndIsSaved) {
         fish->transform().SetPosition({env->MinXBound() + 6, env->MinYBound() + 8, 0});
         for (int f = 0; f < 60 * 3; ++f) Frame();
         engine::Rect view = cc->CameraBound();
-        // The view stops a strip past the left anchor and shows no more than that below.
-        const float k = CameraController::kEdgeView;
-        EXPECT_NEAR(view.x - view.width, env->Left->transform().position().x - k * view.width, 0.05f);
-        EXPECT_GE(view.y - view.height, env->Bottom->transform().position().y - k * view.height - 0.05f);
+        EXPECT_NEAR(view.x - view.width, env->Left->transform().position().x, 0.05f);
+        EXPECT_NEAR(view.y - view.height, env->Bottom->transform().position().y, 0.05f);
         cc->SetZoom(0.6f, 0.5f, 0, false);
         for (int f = 0; f < 45; ++f) Frame();
         EXPECT_NEAR(cc->mCamera->orthographicSize, 12 * 1.15f, 1e-3f);

@@ -1,6 +1,5 @@
 #include "game/match/CameraController.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "data/config/GamePlayConfig.h"
@@ -39,25 +38,6 @@ float CameraController::ClampLowFirst(float value, float lo, float hi) {
     return value;
 }
 
-float CameraController::FrameAxis(float position, float lo, float hi, float half) {
-    // The view may pass a map edge by a share of itself, so a fish along the edge stays well
-    // inside the screen (clear of the corner controls) instead of on its border.
-    const float over = half * kEdgeView;
-    const float from = lo + half - over, to = hi - half + over;
-    if (from > to) return (lo + hi) / 2;  // the map is narrower than the view: its middle
-    return std::clamp(position, from, to);
-}
-
-bool CameraController::MapEdges(Edges& e) {
-    if (!SnapWithBoundEnvironment || !EnvironmentManager::IsInstanceValid() || !Cam()) return false;
-    auto* env = EnvironmentManager::Instance();
-    e.left = env->Left ? env->Left->transform().position().x : 0.0f;
-    e.right = env->Right ? env->Right->transform().position().x : 0.0f;
-    e.bottom = env->Bottom ? env->Bottom->transform().position().y : 0.0f;
-    e.top = env->Top ? env->Top->transform().position().y : 0.0f;
-    return true;
-}
-
 engine::draw::Camera* CameraController::Cam() {
     if (!mCamera) mCamera = GetComponent<engine::draw::Camera>();
     return mCamera.Get();
@@ -93,11 +73,16 @@ void CameraController::LateUpdate() {
 }
 
 void CameraController::UpdatePos(Vector3 position, bool isforce) {
-    Edges e;
-    if (MapEdges(e)) {
+    auto* cam = Cam();
+    if (SnapWithBoundEnvironment && EnvironmentManager::IsInstanceValid() && cam) {
+        auto* env = EnvironmentManager::Instance();
         engine::Rect b = CameraBound();
-        v.x = FrameAxis(position.x, e.left, e.right, b.width);
-        v.y = FrameAxis(position.y, e.bottom, e.top, b.height);
+        float left = env->Left ? env->Left->transform().position().x : 0.0f;
+        float right = env->Right ? env->Right->transform().position().x : 0.0f;
+        float bottom = env->Bottom ? env->Bottom->transform().position().y : 0.0f;
+        float top = env->Top ? env->Top->transform().position().y : 0.0f;
+        v.x = ClampLowFirst(position.x, left + b.width, right - b.width);
+        v.y = ClampLowFirst(position.y, bottom + b.height, top - b.height);
     } else {
         v.x = position.x;
         v.y = position.y;
@@ -118,16 +103,9 @@ Vector3 CameraController::RandomPos() {
         // The tutorial's origin may lie in a map's barrier: then the nearest free point.
         start = ArenaSetup::Current().IsFinishTutorial ? env->RandomPoint() : env->NearestValidPoint(start);
     }
-    // The player starts a whole half view inside the anchors, as the view stopped at them.
-    Vector3 spawn{start.x, start.y, 0};
-    if (Edges e; MapEdges(e)) {
-        engine::Rect b = CameraBound();
-        spawn.x = ClampLowFirst(start.x, e.left + b.width, e.right - b.width);
-        spawn.y = ClampLowFirst(start.y, e.bottom + b.height, e.top - b.height);
-    }
-    v = spawn;
-    UpdatePos(spawn, true);
-    return spawn;
+    v = Vector3{start.x, start.y, 0};
+    UpdatePos(v, true);
+    return v;
 }
 
 void CameraController::FollowPlayer() {

@@ -44,11 +44,6 @@ public:
 
     // The platform's clamp: below the lower limit gives it, else above the upper gives that.
     static float ClampLowFirst(float value, float lo, float hi);
-    // Share of the half view that may lie past a map edge when the fish swims along it.
-    static constexpr float kEdgeView = 0.4f;
-    // The view's centre on one axis for a target position, with the map's edges lo and hi
-    // and the view's half extent.
-    static float FrameAxis(float position, float lo, float hi, float half);
 
 protected:
     void Awake() override;
@@ -56,10 +51,5 @@ protected:
     void LateUpdate() override;
 
 private:
-    struct Edges {
-        float left = 0, right = 0, bottom = 0, top = 0;
-    };
     engine::draw::Camera* Cam();
-    // The map's anchors, when the view keeps to them.
-    bool MapEdges(Edges& e);
 };
