@@ -3,28 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 
 #include "arena/fish/FishBehavior.h"
+#include "arena/visuals/FishName.h"
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/DrawSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Text.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/services/LocalizationSettings.h"
 #include "game/flow/GameService.h"
+#include "game/hud/UIEndlessBeginController.h"
 #include "game/hud/UIGamePlay.h"
 #include "game/hud/UIPlayerRanking.h"
 #include "game/hud/UIRanking.h"
 #include "game/match/GamePlayManager.h"
 #include "meta/progression/GUI_ContentProgression.h"
 #include "meta/results/EndGameV2.h"
+#include "meta/tutorials/EndlessTutorial.h"
 #include "support/BootFixture.h"
 #include "support/ScreenTexts.h"
 
@@ -137,6 +144,27 @@ TEST_P(MatchScreens, TheStartTheLastSecondsTheReviveAndTheResult) {
     EXPECT_GT(gm->TimeGamePlay(), 0);
     EXPECT_EQ(RankingRows(), 5);
     EXPECT_EQ(OverflowingRankingNames(), "");
+    // By now the idle player has swum to the map's edge, where the view stops at the map's
+    // anchors: its fish is still on the screen, its name over it.
+    {
+        auto* cam = engine::draw::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        const engine::Vector3 at = player->transform().position();
+        const engine::Vector3 onScreen = cam->WorldToScreenPoint(at);
+        const engine::Vector2 screen = engine::ui::Canvas::ScreenSize();
+        EXPECT_GE(onScreen.x, 0.02f * screen.x) << "the fish at " << at.x << ", " << at.y;
+        EXPECT_LE(onScreen.x, 0.98f * screen.x) << "the fish at " << at.x << ", " << at.y;
+        EXPECT_GE(onScreen.y, 0.02f * screen.y) << "the fish at " << at.x << ", " << at.y;
+        EXPECT_LE(onScreen.y, 0.98f * screen.y) << "the fish at " << at.x << ", " << at.y;
+        FishName* tag = nullptr;
+        for (FishName* n : engine::GameObject::FindObjectsOfType<FishName>())
+            if (n->FishRenderer.Get() && n->FishRenderer.Get()->transform().IsChildOf(&player->transform())) tag = n;
+        ASSERT_NE(tag, nullptr);
+        const engine::Vector3 name = tag->transform().position();
+        EXPECT_NEAR(name.x, at.x, 1.0f) << "the name stays over its fish";
+        EXPECT_GT(name.y, at.y);
+        EXPECT_LT(name.y, at.y + 4);
+    }
     EXPECT_TRUE(ShootScreen("match_late", Names(gm.Get())));
 
     // The player's death: the revive offer counts down over the sea.
@@ -160,3 +188,94 @@ TEST_P(MatchScreens, TheStartTheLastSecondsTheReviveAndTheResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, MatchScreens, ::testing::Values("en", "cn"));
+
+namespace {
+// The screen box of a UI element.
+engine::Rect BoxOf(const engine::GameObject* go) { return engine::ui::RectTransform::Of(go)->GetScreenRect(); }
+bool Inside(const engine::Rect& in, const engine::Rect& out) {
+    return in.x >= out.x - 1 && in.y >= out.y - 1 && in.x + in.width <= out.x + out.width + 1 &&
+           in.y + in.height <= out.y + out.height + 1;
+}
+bool Apart(const engine::Rect& a, const engine::Rect& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+}
+// How wide a text draws, in its element's units.
+float DrawnWidth(const engine::ui::Text& t) {
+    const engine::Vector2 box = engine::ui::RectTransform::Of(t.gameObject())->size();
+    return t.Measure(t.ResolvedSize(box), 0).x;
+}
+}  // namespace
+
+// The endless map's level card as a run starts: "LEVEL" from the language table and the
+// level the player is about to play in two digits, whole on its card, nothing over it.
+class EndlessLevelCard : public MatchScreens {};
+
+TEST_P(EndlessLevelCard, ShowsTheLevelAboutToBePlayed) {
+    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
+    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
+    engine::Random::Global().Seed(7);
+    Boot(BootOptions{true});
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            auto* gs = engine::GameObject::FindObjectOfType<GameService>();
+            return gs && gs->startupFinished;
+        },
+        5000));
+    ASSERT_TRUE(LocalizationSettings::SelectLocale(GetParam()));
+    EndlessTutorial::SetGamePlayCount(5);  // past the run's hints
+    // A run in progress at its last level (the run's cap is ten levels): the card reads 10.
+    UserData* user = UserDataService::Instance()->UserData();
+    user->levelEndless = 9;
+    user->isFinishEndless = false;
+    user->isPlayingEndless = true;
+    GameService::Instance()->PlayGame(kName, "sharky", "woodsword", "endless");
+    auto* hud = static_cast<UIGamePlay*>(nullptr);
+    ASSERT_TRUE(FramesUntil(
+        [&hud] {
+            hud = engine::GameObject::FindObjectOfType<UIGamePlay>();
+            return hud && hud->EndlessBeginGo && hud->EndlessBeginGo->activeInHierarchy();
+        },
+        2400));
+    Frames(30);  // the card's pop settles
+    engine::GameObject* card = hud->EndlessBeginGo.Get();
+    ASSERT_TRUE(card->activeInHierarchy());
+    engine::ui::UISystem::Instance().UpdateLayout();
+    auto* badge = card->GetComponent<UIEndlessBeginController>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->shownValue(), 10);
+    engine::ui::Text* label = card->transform().Find("Label")->gameObject()->GetComponent<engine::ui::Text>();
+    engine::ui::Text* tens = badge->Imgx10.Get();
+    engine::ui::Text* ones = badge->Imgx0.Get();
+    ASSERT_TRUE(label && tens && ones);
+    EXPECT_EQ(screen_texts::TableKey(*label), "ID_GUI_GAME_LEVEL");
+    EXPECT_NE(label->text, "");
+    EXPECT_TRUE(ShowsText(label->text)) << "the card's caption reads";
+    EXPECT_EQ(tens->text, "1");
+    EXPECT_EQ(ones->text, "0");
+    EXPECT_GT(tens->color.a, 0.99f);
+    EXPECT_GT(ones->color.a, 0.99f);
+    EXPECT_TRUE(ShowsText("1") && ShowsText("0"));
+    // Whole on its card, the caption within its box, the digits beside it, the card on screen.
+    const engine::Rect cardBox = BoxOf(card);
+    const engine::Vector2 screen = engine::ui::Canvas::ScreenSize();
+    EXPECT_TRUE(Inside(cardBox, {0, 0, screen.x, screen.y}));
+    for (engine::ui::Text* t : {label, tens, ones}) EXPECT_TRUE(Inside(BoxOf(t->gameObject()), cardBox)) << t->gameObject()->name();
+    EXPECT_LE(DrawnWidth(*label), engine::ui::RectTransform::Of(label->gameObject())->size().x + 1) << label->text;
+    EXPECT_TRUE(Apart(BoxOf(label->gameObject()), BoxOf(tens->gameObject())));
+    EXPECT_TRUE(Apart(BoxOf(tens->gameObject()), BoxOf(ones->gameObject())));
+    if (hud->BossAppear && hud->BossAppear->activeInHierarchy()) {
+        EXPECT_TRUE(Apart(BoxOf(hud->BossAppear.Get()), cardBox)) << "the boss banner covers the card";
+    }
+    EXPECT_EQ(CoveringOrder(), std::numeric_limits<int>::min()) << "a screen covers the match";
+    // The card sits under the player's fish and its shield, not over them.
+    GamePlayManager* gm = GamePlayManager::Live();
+    ASSERT_NE(gm, nullptr);
+    auto* cam = engine::draw::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const engine::Vector3 fish = cam->WorldToScreenPoint(gm->Player()->gameObject()->transform().position());
+    const float pixelsPerUnit = screen.y / (2 * cam->orthographicSize);
+    EXPECT_GT(cardBox.y, fish.y + 1.8f * pixelsPerUnit) << "the card covers the player's fish";
+    EXPECT_TRUE(ShootScreen("endless_level_card", Names(gm)));
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveLanguages, EndlessLevelCard, ::testing::Values("en", "cn", "ja", "ko", "vi"));

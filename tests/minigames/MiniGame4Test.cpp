@@ -157,13 +157,15 @@ TEST_F(MiniGame4ScreenshotTest, TheSkipButtonShowsWholeOrNotAtAll) {
     Frames(2);
     ASSERT_TRUE(skip->activeInHierarchy());
     engine::ui::Text* label = skip->transform().Find("Label")->gameObject()->GetComponent<engine::ui::Text>();
-    for (const char* lang : {"en", "cn"}) {
+    for (const char* lang : {"en", "cn", "ja", "ko", "vi"}) {
         SCOPED_TRACE(lang);
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
         Frames(2);
         EXPECT_EQ(screen_texts::TableKey(*label), "ID_MINIGAME_SKIP");
         EXPECT_NE(label->text, "");
         EXPECT_TRUE(ShowsText(label->text));
+        const engine::Vector2 box = engine::ui::RectTransform::Of(label->gameObject())->size();
+        EXPECT_LE(label->Measure(label->ResolvedSize(box), 0).x, box.x + 1) << label->text << " runs off the button";
         const engine::Rect face = engine::ui::RectTransform::Of(skip)->GetScreenRect();
         EXPECT_GT(WarmPixels(face), int(face.width * face.height / 3)) << "the face is drawn";
         EXPECT_GT(WhitePixels(face), 40) << "the label is drawn on the face";
@@ -202,10 +204,12 @@ TEST_F(MiniGame4ScreenshotTest, InPlayAndAtTheWinBanner) {
     EXPECT_LT(bossX, camX + halfWidth);
     // The banner and the fish's number both read, apart, in each language.
     engine::draw::TextMesh* banner = gm->UIMinigame4.Get()->WinGo.Get()->GetComponent<engine::draw::TextMesh>();
-    for (const char* lang : {"en", "cn"}) {
+    for (const char* lang : {"en", "cn", "ja", "ko", "vi"}) {
         SCOPED_TRACE(lang);
         ASSERT_TRUE(LocalizationSettings::SelectLocale(lang));
         Frames(2);
+        EXPECT_EQ(UntranslatedTexts(), "");
+        EXPECT_EQ(banner->text, LocalizationSettings::GetLocalizedString("Localizatiion", "ID_GUI_MINIGAME_WIN"));
         EXPECT_TRUE(ShowsText(banner->text));
         EXPECT_TRUE(ShowsText(fish->txt_Damage.Get()->text));
         EXPECT_GE(Gap(banner->WorldBox(), fish->txt_Damage.Get()->WorldBox()), 0.3f) << "the banner touches the number";

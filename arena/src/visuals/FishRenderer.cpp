@@ -530,6 +530,10 @@ void FishRenderer::UpdateUserNamePosition(bool isForce) {
     Vector3 target = fish.position() + Vector3{0, 2 * sx, 0};
     curUserNamePos = target;
     engine::Transform& t = tag->transform();
+    // After frames without following (drawing off, the fish hidden) the tag jumps to it.
+    const int frame = engine::Time::frameCount();
+    if (frame != userNameFrame + 1 && frame != userNameFrame) isForce = true;
+    userNameFrame = frame;
     if (isForce) {
         t.SetPosition(target);
         velocity = {};

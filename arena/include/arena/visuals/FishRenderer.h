@@ -51,6 +51,7 @@ public:
     engine::Vector3 curTranPos;
     bool isBoss = false, isOwnerControl = true, isSyncInFishBehavior = false;
     engine::Vector3 curUserNamePos, curUserNameScale{1, 1, 1}, velocity;
+    int userNameFrame = -2;  // the frame the name tag last followed the fish
 
     // Builds the renderer's own objects (root, renderer, shields, target mark) under the
     // fish object; withMarker adds the off-screen marker. Answers the renderer.
