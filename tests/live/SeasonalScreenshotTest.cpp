@@ -130,17 +130,21 @@ TEST_F(SeasonalScreenshotTest, TheOlderChristmasScreensInEnglishChineseAndVietna
         }
         Hide(GUIName::GUI_ChristmasEventHandler);
     }
-    // At level 0 the first cell fills with its own bar, marker and count.
+    // At level 0 the first cell fills with its own bar, marker and count; at level 13 the
+    // grid shows a trail, drawn larger than the other pictures, and a fish and a blade.
     ASSERT_TRUE(LocalizationSettings::SelectLocale("en"));
-    User().CurrentLvChrismasEventProgression = 0;
-    User().CurrentHeadChrismasProgression = 4;
-    gui->ShowGUI(GUIName::GUI_ChristmasEventHandler);
-    Frames(40);
-    Hide(GUIName::GUI_OfferEnergyHandler);
-    ASSERT_NO_FATAL_FAILURE(Shot(GUIName::GUI_ChristmasEventHandler, "christmas_grid_start", "en"));
-    auto* grid = gui->GetGUI<ChristmasEvent>(GUIName::GUI_ChristmasEventHandler);
-    ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(OverlappingMarkers(*grid), "") << "level 0";
+    for (auto [level, shot] : {std::pair{0, "christmas_grid_start"}, std::pair{13, "christmas_grid_items"}}) {
+        User().CurrentLvChrismasEventProgression = level;
+        User().CurrentHeadChrismasProgression = 4;
+        gui->ShowGUI(GUIName::GUI_ChristmasEventHandler);
+        Frames(40);
+        Hide(GUIName::GUI_OfferEnergyHandler);
+        ASSERT_NO_FATAL_FAILURE(Shot(GUIName::GUI_ChristmasEventHandler, shot, "en"));
+        auto* grid = gui->GetGUI<ChristmasEvent>(GUIName::GUI_ChristmasEventHandler);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(OverlappingMarkers(*grid), "") << "level " << level;
+        Hide(GUIName::GUI_ChristmasEventHandler);
+    }
 }
 
 }  // namespace

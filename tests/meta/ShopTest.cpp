@@ -628,10 +628,19 @@ TEST_F(ShopScreenshotTest, TheMegaAndNoAdsReceiptsNameTheirPacksInEnglishAndChin
             if (lang == "en") IAPManager::Instance()->BuyProduct(c.pack, nullptr);
             shop->OnUnlockPackageID(c.pack);
             Frames(10);
-            for (int i = 0; i < 3 && gui->IsShowed(GUIName::GUI_FirstDiamondGiftHandler); ++i) {
-                gui->HideGUIQueue(GUIName::GUI_FirstDiamondGiftHandler);
+            // The gifts a purchase brings (the thank-you gift, the festival's end gift) are
+            // closed: the picture is of the receipt alone.
+            auto others = [&] {
+                std::string shown;
+                for (size_t id = 0; id < gui->listHandler.size(); ++id)
+                    if (static_cast<int>(id) != kShop && gui->IsShowed(static_cast<int>(id))) shown += std::to_string(id) + " ";
+                return shown;
+            };
+            for (int i = 0; i < 4 && !others().empty(); ++i) {
+                gui->CloseAll(kShop);
                 Frames(30);
             }
+            EXPECT_EQ(others(), "") << "screens over the receipt of " << c.pack;
             engine::GameObject* grid = shop->ItemParentGrid.Get();
             ASSERT_NE(grid, nullptr);
             ASSERT_TRUE(grid->activeInHierarchy()) << c.pack;

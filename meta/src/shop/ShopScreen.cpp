@@ -21,6 +21,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/events/MessageBus.h"
 #include "framework/events/QmEventMgr.h"
+#include "framework/gui/GUIGradientImage.h"
 #include "framework/gui/GUIManagerBase.h"
 #include "framework/gui/GUIName.h"
 #include "framework/gui/GUIWidgets.h"
@@ -32,6 +33,7 @@
 #include "game/hud/DiamondUpdate.h"
 #include "meta/home/FishPreview.h"
 #include "meta/progression/ProgressionMapEventManager.h"
+#include "meta/progression/UiArt.h"
 #include "meta/shop/GUI_IAPItem.h"
 #include "meta/shop/GUI_ItemCard.h"
 #include "meta/shop/ShopManager.h"
@@ -523,15 +525,54 @@ void ShopScreen::OnUnlockPackageID(const std::string& productId) {
     GameConfigManager* cfg = GameConfigManager::TryInstance();
     const PackageIAP* pack = cfg ? cfg->GameShopConfig.GetPackageIAP(productId) : nullptr;
     engine::Transform* parent = &grid->transform();
-    auto receipt = [&](const std::string& name, const std::string& text) {
+    // A receipt cell: a picture of what the pack gave above its caption (the caption alone,
+    // centred, when it has no picture). The caption is the cell's last child.
+    enum class Pic { None, Coin, Diamond, Gift, NoAds };
+    auto receipt = [&](const std::string& name, const std::string& text, Pic pic = Pic::None) {
         GUIWidgets::MakePanel(parent, name, {0, 0}, {260, 300}, GUIWidgets::Ocean(), GUIWidgets::Navy(), 30);
-        auto* cell = parent->children().back();
-        GUIWidgets::MakeLabel(cell, "txtValue", {0, 0}, {240, 120}, text, 52, GUIWidgets::Gold());
+        engine::Transform* cell = parent->children().back();
+        auto shape = [&](const char* part, engine::Vector2 pos, engine::Vector2 size, engine::Color c, float rotation,
+                         engine::ui::ImageShape kind, float radius = 0) {
+            GUIGradientImage* img = GUIWidgets::MakePanel(cell, part, pos, size, c, c, radius);
+            img->shape = kind;
+            img->raycastTarget = false;
+            if (rotation != 0) img->transform().SetLocalRotation(rotation);
+        };
+        using Shape = engine::ui::ImageShape;
+        const engine::Vector2 at{0, 40};
+        switch (pic) {
+            case Pic::Coin: ui_art::Make(cell, "Picture", "icon_coin:#F5C518", at, {150, 150}); break;
+            case Pic::Diamond: ui_art::Make(cell, "Picture", "icon_diamond:#7FE3FF", at, {170, 170}); break;
+            case Pic::Gift: {
+                const engine::Color box = engine::Color::FromHex("#e84a5f"), ribbon = engine::Color::FromHex("#ffd166");
+                shape("BowL", {-26, 96}, {56, 40}, ribbon, 20, Shape::Ellipse);
+                shape("BowR", {26, 96}, {56, 40}, ribbon, -20, Shape::Ellipse);
+                shape("Box", {0, 22}, {130, 100}, box, 0, Shape::RoundedRectangle, 12);
+                shape("Lid", {0, 76}, {150, 34}, engine::Color::FromHex("#ff6b7d"), 0, Shape::RoundedRectangle, 10);
+                shape("Ribbon", {0, 36}, {26, 134}, ribbon, 0, Shape::RoundedRectangle, 6);
+                break;
+            }
+            case Pic::NoAds: {
+                shape("Screen", {0, 44}, {150, 104}, engine::Color::FromHex("#dfe9f5"), 0, Shape::RoundedRectangle, 16);
+                shape("Glass", {0, 44}, {126, 80}, engine::Color::FromHex("#2c4a6e"), 0, Shape::RoundedRectangle, 10);
+                shape("Play", {6, 44}, {34, 34}, engine::Color::FromHex("#dfe9f5"), 45, Shape::RoundedRectangle, 4);
+                shape("Stand", {0, -14}, {60, 14}, engine::Color::FromHex("#dfe9f5"), 0, Shape::RoundedRectangle, 7);
+                shape("Slash", {0, 40}, {170, 20}, engine::Color::FromHex("#ff4d4d"), -35, Shape::RoundedRectangle, 10);
+                break;
+            }
+            case Pic::None: break;
+        }
+        const bool pictured = pic != Pic::None;
+        engine::ui::Text* label = GUIWidgets::MakeLabel(cell, "txtValue", {0, pictured ? -88.0f : 0.0f},
+                                                        {240, pictured ? 90.0f : 120.0f}, text, pictured ? 44 : 52,
+                                                        GUIWidgets::Gold());
+        label->bold = true;
+        label->outlineColor = engine::Color{0, 0, 0, 0.45f};
         return cell->gameObject();
     };
     // A receipt cell whose caption is a language table entry.
-    auto namedReceipt = [&](const std::string& name, const std::string& key) {
-        engine::GameObject* row = receipt(name, "");
+    auto namedReceipt = [&](const std::string& name, const std::string& key, Pic pic) {
+        engine::GameObject* row = receipt(name, "", pic);
         if (auto* t = row->transform().children().back()->gameObject()->GetComponent<engine::ui::Text>())
             LocalizedText::Bind(*t, key);
         return row;
@@ -544,7 +585,7 @@ void ShopScreen::OnUnlockPackageID(const std::string& productId) {
         item->Init("offerboosterpack", 300, 2, 0, nullptr);
         titleShown = false;
     } else if (productId == "com.kelvane.megapack") {
-        engine::GameObject* row = namedReceipt("GUI_Receive_MegaPack", "ID_GUI_SHOP_RECEIPT_MEGA");
+        engine::GameObject* row = namedReceipt("GUI_Receive_MegaPack", "ID_GUI_SHOP_RECEIPT_MEGA", Pic::Gift);
         engine::Ref<ShopScreen> self = this;
         row->AddComponent<GUI_Receive_MegaPack>()->Init([self] {
             if (ShopScreen* s = self.Get()) s->OnClickCloseUnlockPackage();
@@ -568,10 +609,10 @@ void ShopScreen::OnUnlockPackageID(const std::string& productId) {
         cards(pack->ListFishIDItem, ItemKind::Fish);
         cards(pack->ListBladeIDItem, ItemKind::Blade);
         cards(pack->ListTrailIDItem, ItemKind::Trail);
-        if (pack->AddCoin > 0) receipt("GUI_BagCoinItem", "+" + std::to_string(pack->AddCoin)), ++countItemParentGrid;
-        if (pack->isNoAdsNewbie) namedReceipt("NoAdsItem", "ID_GUI_SHOP_RECEIPT_NOADS"), ++countItemParentGrid;
+        if (pack->AddCoin > 0) receipt("GUI_BagCoinItem", "+" + std::to_string(pack->AddCoin), Pic::Coin), ++countItemParentGrid;
+        if (pack->isNoAdsNewbie) namedReceipt("NoAdsItem", "ID_GUI_SHOP_RECEIPT_NOADS", Pic::NoAds), ++countItemParentGrid;
         if (pack->AddDiamond > 0)
-            receipt("GUI_DiamondItem", "+" + std::to_string(pack->AddDiamond)), ++countItemParentGrid;
+            receipt("GUI_DiamondItem", "+" + std::to_string(pack->AddDiamond), Pic::Diamond), ++countItemParentGrid;
     }
     if (engine::ui::Text* t = UnlockIAPTitleText.Get()) {
         t->gameObject()->SetActive(titleShown);
