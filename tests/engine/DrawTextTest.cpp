@@ -145,8 +145,8 @@ TEST_F(DrawTextTest, TextTexturesStayWithinTheirBounds) {
     }
 }
 
-// A text whose size is tweened passes through a new pixel size every frame: fonts of the
-// sizes left behind are closed, and a face wanted again is opened again.
+// A text whose size is tweened passes through a new pixel size every frame: one font per
+// face serves them all.
 TEST_F(DrawTextTest, FontsOfPassingSizesAreClosed) {
     auto& ds = DrawSystem::Instance();
     float size = 8;
@@ -165,12 +165,49 @@ TEST_F(DrawTextTest, FontsOfPassingSizesAreClosed) {
         Frame();
         most = std::max(most, Platform::renderer().Caches().fonts);
     }
-    EXPECT_GE(most, 4u);
-    EXPECT_LE(most, 24u);
+    // One font for each face drawn (Latin, and Japanese or its Latin fallback), whatever
+    // sizes the texts pass through.
+    EXPECT_GE(most, 1u);
+    EXPECT_LE(most, 2u);
     ds.RemoveScreenLayer(id);
     auto f = Grab();
     int ink = 0;
     for (int y = 0; y < f.h; ++y)
         for (int x = 0; x < f.w; ++x) ink += f.At(x, y).r > 0.5f;
     EXPECT_GT(ink, 500);
+}
+
+// A face's font set from size to size draws each size as a font opened at it would: the
+// same pixels at 40 px first, and at 40 px after 20 and 90 px (outlined too).
+TEST_F(DrawTextTest, AFontSetToAnotherSizeDrawsAsIfOpenedAtIt) {
+    auto draw = [](const std::vector<float>& sizes) {
+        auto& ds = DrawSystem::Instance();
+        std::vector<uint8_t> last;
+        for (float size : sizes) {
+            int id = ds.AddScreenLayer([&](DrawList& l) {
+                TextRun run;
+                run.utf8 = "Wavy 1250, fin";
+                run.size = size;
+                run.outline = Color{0, 0, 0.5f, 1};
+                run.box = {10, 10, 380, 180};
+                l.Add(Space::Screen, 0, 0).text = run;
+            });
+            Frame();
+            ds.RemoveScreenLayer(id);
+            std::vector<uint8_t> px;
+            int w = 0, h = 0;
+            EXPECT_TRUE(Platform::renderer().ReadPixels(px, w, h));
+            last = px;
+        }
+        return last;
+    };
+    const std::vector<uint8_t> first = draw({40});
+    Platform::Shutdown();
+    Use(PlatformMode::Offscreen, 400, 200);
+    const std::vector<uint8_t> after = draw({20, 90, 40});
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == after);
+    int ink = 0;
+    for (size_t i = 0; i < first.size(); i += 4) ink += first[i] > 128;
+    EXPECT_GT(ink, 200);
 }

@@ -23,8 +23,9 @@ class FishRenderTexture : public engine::Component {
 public:
     static constexpr const char* Layer = "UI";
     static constexpr int kDefaultSize = 640;
-    // The texture follows the size the menu shows it at: texels per screen pixel (a little
-    // over one, so that the shrunk copy smooths the shapes' edges), and its smallest side.
+    // The texture follows the size the menu shows it at: two texels a screen pixel, so that
+    // the halved copy smooths the shapes' edges and keeps thin outlines whole, and its
+    // smallest side.
     static constexpr float kTexelsPerPixel = 2.0f;
     static constexpr int kMinSize = 96;
     // Half the height the preview camera sees, in world units.

@@ -20,8 +20,6 @@ constexpr long kJp = 0, kKr = 1, kSc = 2, kTc = 3;
 // OpenGL every texture is a driver copy on the heap as well.
 constexpr size_t kMaxEntries = 256;
 constexpr size_t kMaxBytes = 8u << 20;
-// Each open font holds its face's tables and glyph caches (the CJK ones are large).
-constexpr size_t kMaxFonts = 24;
 
 int PixelSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), 4, 400); }
 }  // namespace
@@ -62,12 +60,19 @@ SdlText::Face SdlText::Pick(const draw::TextRun& run) const {
 }
 
 TTF_Font* SdlText::Font(Face face, int px) const {
-    auto key = std::make_pair(static_cast<int>(face), px);
-    auto it = fonts_.find(key);
+    auto it = fonts_.find(face);
     if (it != fonts_.end()) {
-        it->second.lastUsed = frame_;
-        if (it->second.fallback) return face == Latin ? nullptr : Font(Latin, px);
-        return it->second.font;
+        OpenFont& open = it->second;
+        if (open.fallback) return face == Latin ? nullptr : Font(Latin, px);
+        // A font set to another size draws exactly as one opened at it.
+        if (open.px != px) {
+            if (TTF_SetFontSize(open.font, px) != 0) {
+                log::Error("Font face {} could not be set to {} px: {}", static_cast<int>(face), px, TTF_GetError());
+                return nullptr;
+            }
+            open.px = px;
+        }
+        return open.font;
     }
     const char* path = kLatin;
     long index = 0;
@@ -86,13 +91,12 @@ TTF_Font* SdlText::Font(Face face, int px) const {
     }
     TTF_Font* f = TTF_OpenFontIndex(path, px, index);
     if (!f) {
-        if (!warned_[face]) log::Error("Font {} (face {}) could not be opened: {}", path, index, TTF_GetError());
-        warned_[face] = true;
-        fonts_[key] = {nullptr, true, frame_};
+        log::Error("Font {} (face {}) could not be opened: {}", path, index, TTF_GetError());
+        fonts_[face] = {nullptr, true, 0};
         return face == Latin ? nullptr : Font(Latin, px);  // fall back on the Latin face
     }
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts_[key] = {f, false, frame_};
+    fonts_[face] = {f, false, px};
     return f;
 }
 
@@ -199,18 +203,6 @@ void SdlText::Draw(const draw::TextRun& run, SDL_FRect box, float pixelSize) {
 
 void SdlText::EndFrame() {
     ++frame_;
-    if (fonts_.size() > kMaxFonts) {
-        // Close the fonts used longest ago (never this frame's) down to three quarters.
-        std::vector<std::pair<long, std::pair<int, int>>> byUse;
-        for (auto& [k, f] : fonts_) byUse.emplace_back(f.lastUsed, k);
-        std::sort(byUse.begin(), byUse.end());
-        for (auto& [used, key] : byUse) {
-            if (fonts_.size() <= kMaxFonts * 3 / 4 || used >= frame_ - 1) break;
-            auto it = fonts_.find(key);
-            if (it->second.font) TTF_CloseFont(it->second.font);
-            fonts_.erase(it);
-        }
-    }
     if (cache_.size() <= kMaxEntries && bytes_ <= kMaxBytes) return;
     // Drop the least recently used textures (never this frame's) down to three quarters.
     std::vector<std::pair<long, std::string>> order;

@@ -1,8 +1,8 @@
 #pragma once
 // SDL_ttf text: DejaVu Sans for Latin and Vietnamese, Noto Sans CJK (by language) for
 // Chinese, Japanese and Korean. Glyph textures are rendered white and tinted per draw,
-// cached by (text, face, pixel size, wrap, alignment, outline) and evicted when unused;
-// fonts of sizes no longer drawn are closed.
+// cached by (text, face, pixel size, wrap, alignment, outline) and evicted when unused.
+// Each face is opened once and set to the size of the text at hand.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -50,17 +50,17 @@ private:
     long frame_ = 0;
     size_t bytes_ = 0;
     std::unordered_map<std::string, Entry> cache_;
-    // Open fonts by (face, pixel size). A face that would not open falls back on the Latin
-    // face of that size, looked up again each time, so no font is held under two keys.
-    // Sizes that tweens pass through are closed again when unused (EndFrame).
+    // One open font per face, at the size it was last set to: every open font holds its
+    // face's tables (the CJK ones are large), and tweened texts pass through many sizes.
+    // A face that would not open falls back on the Latin face, looked up again each time,
+    // so no font is held under two keys.
     struct OpenFont {
         TTF_Font* font = nullptr;
         bool fallback = false;
-        long lastUsed = 0;
+        int px = 0;
     };
-    mutable std::map<std::pair<int, int>, OpenFont> fonts_;
+    mutable std::map<int, OpenFont> fonts_;
     mutable std::unordered_map<std::string, Vector2> measures_;
-    mutable bool warned_[FaceCount] = {};
     EstimatedTextMeasurer estimate_;
 };
 
