@@ -20,14 +20,17 @@ void Transform::MarkDirty() {
 // so when this node is dirty its whole subtree is, and a second change in the same frame
 // walks nothing.
 void Transform::SetLocalPosition(Vector3 p) {
+    if (layoutWatched_ && !(p == localPosition_)) LayoutStamp::Bump();
     localPosition_ = p;
     MarkDirty();
 }
 void Transform::SetLocalRotation(float degrees) {
+    if (layoutWatched_ && !(degrees == localRotation_)) LayoutStamp::Bump();
     localRotation_ = degrees;
     MarkDirty();
 }
 void Transform::SetLocalScale(Vector3 s) {
+    if (layoutWatched_ && !(s == localScale_)) LayoutStamp::Bump();
     localScale_ = s;
     MarkDirty();
 }
@@ -114,6 +117,8 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::Detach() {
+    NoteLayoutChange();
+    if (parent_) parent_->NoteLayoutChange();
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -127,6 +132,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent == this || (parent && parent->IsChildOf(this))) return;  // no cycles
     ++GetWorld().structureEpoch;
+    if (parent) {
+        parent->NoteLayoutChange();
+        if (parent->layoutWatched_) layoutWatched_ = true;
+    }
     Vector3 worldPos = position();
     float worldRot = rotation();
     Vector3 worldScale = lossyScale();
@@ -183,9 +192,14 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& sib = parent_->children_;
+    const auto old = std::find(sib.begin(), sib.end(), this) - sib.begin();
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    if (old != index) {
+        NoteLayoutChange();
+        parent_->NoteLayoutChange();
+    }
 }
 
 void Transform::SetAsLastSibling() {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/LayoutStamp.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -65,6 +66,14 @@ public:
     // it was last read: a reader that remembers it can skip the transforms that kept theirs.
     uint64_t changeStamp() const { return stamp_; }
 
+    // Read by the UI layout: from now on a change to this transform's placement, children,
+    // activity or components moves LayoutStamp, and so do children that join it.
+    void WatchForLayout() const { layoutWatched_ = true; }
+    bool layoutWatched() const { return layoutWatched_; }
+    void NoteLayoutChange() const {
+        if (layoutWatched_) LayoutStamp::Bump();
+    }
+
 private:
     friend class GameObject;
     friend struct WorldAccess;
@@ -79,6 +88,7 @@ private:
     Vector3 localScale_{1, 1, 1};
     mutable Matrix world_{};
     mutable bool dirty_ = true;  // a dirty node's descendants are all dirty too
+    mutable bool layoutWatched_ = false;
     uint64_t stamp_ = 0;
     static inline uint64_t nextStamp_ = 0;
 };
