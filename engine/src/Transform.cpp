@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "World.h"
@@ -37,8 +38,14 @@ void Transform::SetLocalScale(Vector3 s) {
 
 const Transform::Matrix& Transform::WorldMatrix() const {
     if (!dirty_) return world_;
-    float r = localRotation_ * kDeg2Rad;
-    float cs = std::cos(r), sn = std::sin(r);
+    // Most moves leave the rotation alone: its cosine and sine are kept from the last time.
+    if (const uint32_t bits = std::bit_cast<uint32_t>(localRotation_); bits != rotBits_) {
+        float r = localRotation_ * kDeg2Rad;
+        rotCos_ = std::cos(r);
+        rotSin_ = std::sin(r);
+        rotBits_ = bits;
+    }
+    const float cs = rotCos_, sn = rotSin_;
     Matrix local;
     local.a = cs * localScale_.x;
     local.b = sn * localScale_.x;

@@ -87,6 +87,9 @@ private:
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
     mutable Matrix world_{};
+    // Cosine and sine of the local rotation, kept for the rotation whose bits are in rotBits_.
+    mutable float rotCos_ = 1, rotSin_ = 0;
+    mutable uint32_t rotBits_ = 0;
     mutable bool dirty_ = true;  // a dirty node's descendants are all dirty too
     mutable bool layoutWatched_ = false;
     uint64_t stamp_ = 0;
