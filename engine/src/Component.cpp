@@ -22,6 +22,7 @@ void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
     ++GetWorld().structureEpoch;
+    gameObject_->transform().NoteLayoutChange();
     if (!gameObject_->activeInHierarchy() || IsDestroyMarked()) return;
     if (e) {
         if (!awoken_) {

@@ -23,6 +23,10 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         go->scene_ = parent->gameObject()->scene_;
         go->transform_.parent_ = parent;
         parent->children_.push_back(&go->transform_);
+        if (parent->layoutWatched()) {
+            parent->NoteLayoutChange();
+            go->transform_.WatchForLayout();
+        }
         go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
     } else {
         Scene* s = SceneManager::GetActiveScene();
@@ -37,6 +41,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    transform_.NoteLayoutChange();
     World& w = GetWorld();
     ++w.structureEpoch;
     raw->listIndex_ = static_cast<int32_t>(w.components.size());
@@ -55,6 +60,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    transform_.NoteLayoutChange();
     Transform* p = transform_.parent();
     RefreshActive(p ? p->gameObject()->activeInHierarchy_ : true);
 }
@@ -161,6 +167,7 @@ void WorldAccess::MarkDestroyed(Object* o) {
     if (!o || o->destroyMarked_) return;
     o->destroyMarked_ = true;
     if (auto* go = dynamic_cast<GameObject*>(o)) {
+        go->transform_.NoteLayoutChange();
         for (auto& c : go->components_) c->destroyMarked_ = true;
         for (Transform* k : go->transform_.children_) {
             // Children are freed with their parent; mark them so loops skip them now.
@@ -169,6 +176,8 @@ void WorldAccess::MarkDestroyed(Object* o) {
                 MarkDestroyed(child);
             }
         }
+    } else if (auto* comp = dynamic_cast<Component*>(o); comp && comp->gameObject_) {
+        comp->gameObject_->transform_.NoteLayoutChange();
     }
 }
 
@@ -207,6 +216,7 @@ void WorldAccess::DestroyNow(Object* o) {
         return;
     }
     c->destroyMarked_ = true;
+    if (c->gameObject_) c->gameObject_->transform_.NoteLayoutChange();
     if (c->running_) {
         WorldAccess::SetRunning(c, false);
         c->StopRunning();
@@ -221,6 +231,7 @@ void WorldAccess::DestroyNow(Object* o) {
     if (it == go->components_.end()) return;
     if (RoutineScheduler::Instance().RunningFor({c})) GetWorld().parked.push_back(std::move(*it));
     ++GetWorld().structureEpoch;
+    go->transform_.NoteLayoutChange();
     go->components_.erase(it);  // frees it unless parked
 }
 

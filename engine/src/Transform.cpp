@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "World.h"
@@ -20,22 +21,31 @@ void Transform::MarkDirty() {
 // so when this node is dirty its whole subtree is, and a second change in the same frame
 // walks nothing.
 void Transform::SetLocalPosition(Vector3 p) {
+    if (layoutWatched_ && !(p == localPosition_)) LayoutStamp::Bump();
     localPosition_ = p;
     MarkDirty();
 }
 void Transform::SetLocalRotation(float degrees) {
+    if (layoutWatched_ && !(degrees == localRotation_)) LayoutStamp::Bump();
     localRotation_ = degrees;
     MarkDirty();
 }
 void Transform::SetLocalScale(Vector3 s) {
+    if (layoutWatched_ && !(s == localScale_)) LayoutStamp::Bump();
     localScale_ = s;
     MarkDirty();
 }
 
 const Transform::Matrix& Transform::WorldMatrix() const {
     if (!dirty_) return world_;
-    float r = localRotation_ * kDeg2Rad;
-    float cs = std::cos(r), sn = std::sin(r);
+    // Most moves leave the rotation alone: its cosine and sine are kept from the last time.
+    if (const uint32_t bits = std::bit_cast<uint32_t>(localRotation_); bits != rotBits_) {
+        float r = localRotation_ * kDeg2Rad;
+        rotCos_ = std::cos(r);
+        rotSin_ = std::sin(r);
+        rotBits_ = bits;
+    }
+    const float cs = rotCos_, sn = rotSin_;
     Matrix local;
     local.a = cs * localScale_.x;
     local.b = sn * localScale_.x;
@@ -114,6 +124,8 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::Detach() {
+    NoteLayoutChange();
+    if (parent_) parent_->NoteLayoutChange();
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -127,6 +139,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent == this || (parent && parent->IsChildOf(this))) return;  // no cycles
     ++GetWorld().structureEpoch;
+    if (parent) {
+        parent->NoteLayoutChange();
+        if (parent->layoutWatched_) layoutWatched_ = true;
+    }
     Vector3 worldPos = position();
     float worldRot = rotation();
     Vector3 worldScale = lossyScale();
@@ -183,9 +199,14 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& sib = parent_->children_;
+    const auto old = std::find(sib.begin(), sib.end(), this) - sib.begin();
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    if (old != index) {
+        NoteLayoutChange();
+        parent_->NoteLayoutChange();
+    }
 }
 
 void Transform::SetAsLastSibling() {

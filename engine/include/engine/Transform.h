@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/LayoutStamp.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -65,6 +66,14 @@ public:
     // it was last read: a reader that remembers it can skip the transforms that kept theirs.
     uint64_t changeStamp() const { return stamp_; }
 
+    // Read by the UI layout: from now on a change to this transform's placement, children,
+    // activity or components moves LayoutStamp, and so do children that join it.
+    void WatchForLayout() const { layoutWatched_ = true; }
+    bool layoutWatched() const { return layoutWatched_; }
+    void NoteLayoutChange() const {
+        if (layoutWatched_) LayoutStamp::Bump();
+    }
+
 private:
     friend class GameObject;
     friend struct WorldAccess;
@@ -78,7 +87,11 @@ private:
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
     mutable Matrix world_{};
+    // Cosine and sine of the local rotation, kept for the rotation whose bits are in rotBits_.
+    mutable float rotCos_ = 1, rotSin_ = 0;
+    mutable uint32_t rotBits_ = 0;
     mutable bool dirty_ = true;  // a dirty node's descendants are all dirty too
+    mutable bool layoutWatched_ = false;
     uint64_t stamp_ = 0;
     static inline uint64_t nextStamp_ = 0;
 };

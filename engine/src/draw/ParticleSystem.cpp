@@ -74,6 +74,8 @@ void ParticleSystem::Spawn() {
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
+    // An idle emitter with nothing alive has nothing to advance.
+    if (!playing_ && particles_.empty()) return;
     for (auto& p : particles_) {
         p.age += dt;
         p.velocity += gravity * dt;

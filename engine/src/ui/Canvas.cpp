@@ -74,12 +74,14 @@ void Canvas::Awake() { gameObject()->GetOrAddComponent<RectTransform>(); }
 void Canvas::OnEnable() {
     auto& r = Registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+    LayoutStamp::Bump();
     UISystem::Instance().EnsureRegistered();
 }
 
 void Canvas::OnDisable() {
     auto& r = Registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    LayoutStamp::Bump();
 }
 
 void Canvas::OnDestroy() { OnDisable(); }

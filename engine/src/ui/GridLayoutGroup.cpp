@@ -10,7 +10,7 @@ namespace engine::ui {
 
 void GridLayoutGroup::GridSize(int count, Vector2 rectSize, int& columns, int& rows) const {
     count = std::max(count, 0);
-    int n = std::max(constraintCount, 1);
+    int n = std::max(constraintCount.get(), 1);
     if (constraint == Constraint::FixedColumnCount) {
         columns = n;
         rows = (count + n - 1) / n;

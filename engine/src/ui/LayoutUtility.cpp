@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine::ui {
 
@@ -36,8 +37,11 @@ float LayoutUtility::PreferredSize(const RectTransform& rt, int axis) {
         if (v >= 0) return std::max(mn, v);
     }
     if (auto* g = Group(rt)) return std::max(mn, g->PreferredSize(rt, axis));
-    if (auto* gr = rt.parts().graphic; gr && gr->enabled())
+    if (auto* gr = rt.parts().graphic; gr && gr->enabled()) {
+        if (textsRead)
+            if (const Text* t = gr->AsText()) textsRead->push_back(t);
         return std::max(mn, axis == 0 ? gr->preferredWidth() : gr->preferredHeight());
+    }
     return mn;
 }
 
@@ -54,6 +58,7 @@ std::vector<RectTransform*> LayoutUtility::LayoutChildren(const RectTransform& r
     std::vector<RectTransform*> out;
     for (Transform* t : rt.transform().children()) {
         GameObject* go = t->gameObject();
+        t->WatchForLayout();
         if (!go->activeSelf() || go->IsDestroyMarked()) continue;
         RectTransform* c = RectTransform::Of(go);
         if (!c) continue;

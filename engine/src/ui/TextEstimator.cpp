@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/LayoutStamp.h"
 #include "engine/platform/Platform.h"
 
 namespace engine::ui {
@@ -11,7 +12,10 @@ namespace {
 const draw::TextMeasurer* g_measurer = nullptr;
 }
 
-void SetTextMeasurer(const draw::TextMeasurer* measurer) { g_measurer = measurer; }
+void SetTextMeasurer(const draw::TextMeasurer* measurer) {
+    g_measurer = measurer;
+    LayoutStamp::Bump();
+}
 
 const draw::TextMeasurer& GetTextMeasurer() {
     static TextEstimator estimate;

@@ -14,10 +14,12 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextEstimator.h"
 
 namespace engine::ui {
 
@@ -93,6 +95,10 @@ void UISystem::Shutdown() {
     batch_ = nullptr;
     batchList_ = nullptr;
     builtFrame_ = -1;
+    layoutHolds_ = false;
+    heldRoots_.clear();
+    heldCanvases_.clear();
+    heldTexts_.clear();
     if (registered_) Engine::Instance().RemoveModule(this);
     if (screenLayerId_) draw::DrawSystem::Instance().RemoveScreenLayer(screenLayerId_);
     screenLayerId_ = 0;
@@ -354,13 +360,7 @@ void UISystem::Draw() {
     builtFrame_ = Time::frameCount();
 }
 
-void UISystem::Walk(draw::DrawList* out) {
-    targets_.clear();
-    batch_ = nullptr;
-    batchList_ = nullptr;
-    if (Platform::IsInitialized()) Canvas::SetScreenSize(draw::DrawSystem::Instance().screenSize());
-    screenH_ = Canvas::ScreenSize().y;
-
+std::vector<Canvas*> UISystem::SortedRoots() const {
     std::vector<Canvas*> roots;
     for (Canvas* c : Canvas::All())
         if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
@@ -373,18 +373,79 @@ void UISystem::Walk(draw::DrawList* out) {
         });
         for (size_t i = 0; i < keyed.size(); ++i) roots[i] = keyed[i].second;
     }
+    return roots;
+}
+
+UISystem::CanvasRead UISystem::ReadOf(Canvas* c) {
+    return {c, c->sortingOrder, c->overrideSorting, c->expand, c->matchWidthOrHeight, c->referenceResolution};
+}
+
+// The walk reads only what the stamps cover, the root order and the texts it measured; when
+// none of them moved and the last walk moved none itself, walking again changes nothing.
+bool UISystem::LastLayoutHolds(const std::vector<Canvas*>& roots) const {
+    if (!layoutHolds_ || LayoutStamp::Current() != heldStamp_ || RectTransform::LayoutVersion() != heldVersion_)
+        return false;
+    if (roots != heldRoots_ || &GetTextMeasurer() != heldMeasurer_) return false;
+    const auto& all = Canvas::All();
+    if (all.size() != heldCanvases_.size()) return false;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (!(ReadOf(all[i]) == heldCanvases_[i])) return false;
+    for (const TextRead& r : heldTexts_) {
+        const Text* t = r.text.Get();
+        if (!t || t->text != r.string || t->fontSize != r.fontSize || t->bold != r.bold || t->language != r.language ||
+            static_cast<int>(t->horizontalOverflow) != r.overflow)
+            return false;
+    }
+    return true;
+}
+
+void UISystem::KeepLayoutState(const std::vector<Canvas*>& roots, uint64_t stampBefore, uint64_t versionBefore) {
+    heldStamp_ = LayoutStamp::Current();
+    heldVersion_ = RectTransform::LayoutVersion();
+    layoutHolds_ = heldStamp_ == stampBefore && heldVersion_ == versionBefore;
+    heldRoots_ = roots;
+    heldMeasurer_ = &GetTextMeasurer();
+    heldCanvases_.clear();
+    for (Canvas* c : Canvas::All()) heldCanvases_.push_back(ReadOf(c));
+    heldTexts_.clear();
+    std::sort(textsRead_.begin(), textsRead_.end());
+    textsRead_.erase(std::unique(textsRead_.begin(), textsRead_.end()), textsRead_.end());
+    for (const Text* t : textsRead_)
+        heldTexts_.push_back({Ref<Text>(t), t->text, t->language, t->fontSize, t->bold,
+                              static_cast<int>(t->horizontalOverflow)});
+    textsRead_.clear();
+}
+
+void UISystem::Walk(draw::DrawList* out) {
+    batch_ = nullptr;
+    batchList_ = nullptr;
+    if (Platform::IsInitialized()) Canvas::SetScreenSize(draw::DrawSystem::Instance().screenSize());
+    screenH_ = Canvas::ScreenSize().y;
+
+    std::vector<Canvas*> roots = SortedRoots();
+    // Without drawing the walk only lays out and finds the pointer targets: keep the last.
+    if (!out && LastLayoutHolds(roots)) return;
+    const uint64_t stampBefore = LayoutStamp::Current(), versionBefore = RectTransform::LayoutVersion();
+    ++walks_;
+    targets_.clear();
+    textsRead_.clear();
+    LayoutUtility::textsRead = &textsRead_;
     for (Canvas* c : roots) {
+        // The root's ancestors place it too.
+        for (const Transform* t = &c->transform(); t; t = t->parent()) t->WatchForLayout();
         RectTransform* rt = c->gameObject()->GetOrAddComponent<RectTransform>();
         WalkState st;
         st.order = c->sortingOrder;
         (void)rt->rect();  // a root canvas sizes itself from the screen
         WalkNode(rt, Rect{}, st, out);
     }
+    LayoutUtility::textsRead = nullptr;
     std::stable_sort(targets_.begin(), targets_.end(), [](const RayTarget& a, const RayTarget& b) {
         return a.order < b.order;
     });
     batch_ = nullptr;
     batchList_ = nullptr;
+    KeepLayoutState(roots, stampBefore, versionBefore);
 }
 
 void UISystem::WalkNode(RectTransform* rt, const Rect& parentRect, WalkState st, draw::DrawList* out) {
@@ -448,6 +509,7 @@ void UISystem::WalkNode(RectTransform* rt, const Rect& parentRect, WalkState st,
 
     for (Transform* child : rt->transform().children()) {
         GameObject* go = child->gameObject();
+        child->WatchForLayout();
         if (!go->activeSelf() || go->IsDestroyMarked()) continue;
         RectTransform* crt = RectTransform::Of(go);
         if (!crt) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // Sizes the element to its content's min or preferred size along each axis.
 #include "engine/Component.h"
+#include "engine/LayoutStamp.h"
 
 namespace engine::ui {
 
@@ -9,8 +10,8 @@ class RectTransform;
 class ContentSizeFitter final : public Component {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
-    FitMode horizontalFit = FitMode::Unconstrained;
-    FitMode verticalFit = FitMode::Unconstrained;
+    LayoutField<FitMode> horizontalFit = FitMode::Unconstrained;
+    LayoutField<FitMode> verticalFit = FitMode::Unconstrained;
 
     void Fit(RectTransform& self) const;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/LayoutStamp.h"
 #include "engine/Math.h"
 #include "engine/draw/DrawList.h"
 
@@ -15,7 +16,7 @@ class Text;
 class Graphic : public Component {
 public:
     Color color = Color::White();
-    bool raycastTarget = true;
+    LayoutField<bool> raycastTarget = true;
     // Multiplied into the colour: the visual state of a selectable.
     Color tint = Color::White();
 

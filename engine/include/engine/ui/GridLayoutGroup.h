@@ -11,12 +11,12 @@ public:
     enum class StartAxis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
-    Vector2 cellSize{100, 100};
-    Vector2 spacing{0, 0};
-    Corner startCorner = Corner::UpperLeft;
-    StartAxis startAxis = StartAxis::Horizontal;
-    Constraint constraint = Constraint::Flexible;
-    int constraintCount = 2;
+    LayoutVector2 cellSize = Vector2{100, 100};
+    LayoutVector2 spacing = Vector2{0, 0};
+    LayoutField<Corner> startCorner = Corner::UpperLeft;
+    LayoutField<StartAxis> startAxis = StartAxis::Horizontal;
+    LayoutField<Constraint> constraint = Constraint::Flexible;
+    LayoutField<int> constraintCount = 2;
 
     void Arrange(RectTransform& self) override;
     float MinSize(const RectTransform& self, int axis) const override;

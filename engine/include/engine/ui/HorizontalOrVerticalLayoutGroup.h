@@ -7,12 +7,12 @@ namespace engine::ui {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
-    float spacing = 0;
-    bool childControlWidth = false;
-    bool childControlHeight = false;
-    bool childForceExpandWidth = true;
-    bool childForceExpandHeight = true;
-    bool reverseArrangement = false;
+    LayoutField<float> spacing = 0;
+    LayoutField<bool> childControlWidth = false;
+    LayoutField<bool> childControlHeight = false;
+    LayoutField<bool> childForceExpandWidth = true;
+    LayoutField<bool> childForceExpandHeight = true;
+    LayoutField<bool> reverseArrangement = false;
 
     void Arrange(RectTransform& self) override;
     float MinSize(const RectTransform& self, int axis) const override;

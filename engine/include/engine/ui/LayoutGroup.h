@@ -1,6 +1,7 @@
 #pragma once
 // Base of the layout groups: places the element's children inside its rect less padding.
 #include "engine/Component.h"
+#include "engine/LayoutStamp.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine::ui {
@@ -8,13 +9,13 @@ namespace engine::ui {
 class RectTransform;
 
 struct Padding {
-    float left = 0, right = 0, top = 0, bottom = 0;
+    LayoutField<float> left = 0, right = 0, top = 0, bottom = 0;
 };
 
 class LayoutGroup : public Component {
 public:
     Padding padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    LayoutField<TextAnchor> childAlignment = TextAnchor::UpperLeft;
 
     // Sets the children's rects; the UI system calls it before laying out the children.
     virtual void Arrange(RectTransform& self) = 0;

@@ -6,6 +6,7 @@
 namespace engine::ui {
 
 class RectTransform;
+class Text;
 
 struct LayoutUtility {
     static float MinSize(const RectTransform& rt, int axis);
@@ -13,6 +14,9 @@ struct LayoutUtility {
     static float FlexibleSize(const RectTransform& rt, int axis);
     // Active children with a rect transform that take part in layout, in order.
     static std::vector<RectTransform*> LayoutChildren(const RectTransform& rt);
+
+    // While the UI system lays out: every text whose size a layout asked for is added here.
+    static inline std::vector<const Text*>* textsRead = nullptr;
 };
 
 }  // namespace engine::ui

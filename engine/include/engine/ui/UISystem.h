@@ -19,6 +19,7 @@ namespace engine::ui {
 class Canvas;
 class Graphic;
 class RectTransform;
+class Text;
 
 // One pointer happening, in screen pixels with the top-left origin.
 struct PointerInput {
@@ -44,8 +45,11 @@ public:
 
     // Lays out every canvas and appends the screen commands of all of them.
     void BuildDrawList(draw::DrawList& out);
-    // Layout and raycast targets only.
+    // Layout and raycast targets only. Skipped when nothing the last layout read has changed
+    // since and that layout changed nothing itself: it would come out the same.
     void UpdateLayout();
+    // Layout walks made so far (skipped ones not counted).
+    uint64_t layoutWalks() const { return walks_; }
     // The commands built for the last frame.
     const draw::DrawList& frameDrawList() const { return frame_; }
 
@@ -98,6 +102,9 @@ private:
     };
 
     void Walk(draw::DrawList* out);
+    std::vector<Canvas*> SortedRoots() const;
+    bool LastLayoutHolds(const std::vector<Canvas*>& roots) const;
+    void KeepLayoutState(const std::vector<Canvas*>& roots, uint64_t stampBefore, uint64_t versionBefore);
     void WalkNode(RectTransform* rt, const Rect& parentRect, WalkState st, draw::DrawList* out);
     void Emit(Graphic& g, RectTransform& rt, const WalkState& st, draw::DrawList& out);
     void HandlePointer(const PointerInput& p);
@@ -116,6 +123,35 @@ private:
     std::vector<draw::Vertex> scratch_;
     draw::DrawList frame_;
     int builtFrame_ = -1;
+    // What the last layout read that no stamp covers, and whether it still holds.
+    struct TextRead {
+        Ref<Text> text;
+        std::string string;
+        std::string language;
+        float fontSize = 0;
+        bool bold = false;
+        int overflow = 0;
+    };
+    bool layoutHolds_ = false;
+    uint64_t heldStamp_ = 0;
+    uint64_t heldVersion_ = 0;
+    const void* heldMeasurer_ = nullptr;
+    std::vector<Canvas*> heldRoots_;
+    // Every enabled canvas with the fields the walk reads of it.
+    struct CanvasRead {
+        Canvas* canvas = nullptr;
+        int sortingOrder = 0;
+        bool overrideSorting = false;
+        bool expand = false;
+        float match = 0;
+        Vector2 reference;
+        bool operator==(const CanvasRead&) const = default;
+    };
+    std::vector<CanvasRead> heldCanvases_;
+    static CanvasRead ReadOf(Canvas* c);
+    std::vector<TextRead> heldTexts_;
+    std::vector<const Text*> textsRead_;
+    uint64_t walks_ = 0;
     bool registered_ = false;
     int screenLayerId_ = 0;
     Vector2 lastMouse_{-1, -1};
