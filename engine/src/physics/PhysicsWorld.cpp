@@ -586,19 +586,16 @@ void PhysicsWorld::SyncTransforms() {
     if (all) {
         for (size_t i = 0; i < im.proxies.size(); ++i) SyncProxy(im, broadPhase, im.proxies[i]);
     } else {
-        const uint64_t pass = ++im.syncPass;
-        auto& list = im.syncList;
-        list.clear();
+        // One bit a proxy, by its place in the list: walked in order, each once.
+        auto& bits = im.syncBits;
+        bits.assign((im.proxies.size() + 63) / 64, 0);
         for (uint32_t w : im.changedBuffer) {
             if (w >= im.watches.size()) continue;
-            for (ColliderProxy* p : im.watches[w].proxies)
-                if (p->syncedFor != pass) {
-                    p->syncedFor = pass;
-                    list.push_back(p);
-                }
+            for (const ColliderProxy* p : im.watches[w].proxies) bits[p->index / 64] |= uint64_t{1} << (p->index % 64);
         }
-        std::sort(list.begin(), list.end(), [](const ColliderProxy* a, const ColliderProxy* b) { return a->index < b->index; });
-        for (ColliderProxy* p : list) SyncProxy(im, broadPhase, p);
+        for (size_t word = 0; word < bits.size(); ++word)
+            for (uint64_t b = bits[word]; b; b &= b - 1)
+                SyncProxy(im, broadPhase, im.proxies[word * 64 + static_cast<size_t>(__builtin_ctzll(b))]);
     }
     im.changedBuffer.clear();
 }

@@ -36,7 +36,6 @@ struct ColliderProxy {
     uint64_t movedFor = 0;        // the contact pass after which the body last moved (Impl::contactPass)
     int layer = 0;
     uint32_t watch = 0;           // in Impl::watches: the proxies of this collider's transform
-    uint64_t syncedFor = 0;       // the SyncTransforms pass that last took this proxy
     // The contact handlers of this collider's side, kept while the world's structure epoch
     // stays the same (see World::structureEpoch).
     // Each handler keeps its interface pointer, valid while its handle is alive. A list is
@@ -94,8 +93,7 @@ struct PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilt
     std::vector<Watch> watches = std::vector<Watch>(1);
     std::vector<uint32_t> freeWatches;
     std::vector<uint32_t> changedBuffer;
-    std::vector<ColliderProxy*> syncList;
-    uint64_t syncPass = 0;
+    std::vector<uint64_t> syncBits;
     uint64_t syncedLayerEpoch = 0;
     bool syncAll = true;  // the next sync visits every proxy
     void WatchTransform(ColliderProxy* p, Transform& t) {
