@@ -13,7 +13,7 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
+GameObject::GameObject(std::string name) : transform_(this), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

@@ -14,6 +14,10 @@ void Transform::MarkDirty() {
     if (dirty_) return;  // descendants of a dirty node are dirty already
     dirty_ = true;
     stamp_ = ++nextStamp_;
+    if (watch_) {
+        if (changed_.size() < kMaxChanged) changed_.push_back(watch_);
+        else changedOverflowed_ = true;
+    }
     for (Transform* c : children_) c->MarkDirty();
 }
 

@@ -1,5 +1,6 @@
 // Trigger and collision callbacks: enter, stay and exit after the step, removal mid-contact,
 // the layer matrix, and fixtures rebuilt when the object grows.
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -376,6 +377,81 @@ TEST_F(PhysicsTest, BodiesSwitchedOffAndOnMoveOnlyWhileEnabled) {
             if (!movers[i]) continue;
             if (movers[i]->activeSelf()) expected[i] += 0.02f;
             ASSERT_NEAR(movers[i]->transform().position().x, expected[i], 1e-4f) << "mover " << i << " round " << round;
+        }
+    }
+}
+
+// Colliders moved directly, through their parents, re-parented, re-layered with no move,
+// switched off and on, destroyed and replaced (so transforms carry stale watch numbers):
+// after every step each collider is found where its transform is and on its layer, and
+// nowhere it was before.
+TEST_F(PhysicsTest, EveryColliderIsFoundWhereItsTransformIsAfterEachStep) {
+    uint64_t seed = 7;
+    auto next = [&seed](int n) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int>((seed >> 33) % static_cast<uint64_t>(n));
+    };
+    auto place = [&] { return Vector2{float(next(400)) * 0.5f - 100, float(next(200)) * 0.5f - 50}; };
+    std::vector<GameObject*> parents;
+    for (int i = 0; i < 6; ++i) {
+        parents.push_back(GameObject::Create("parent" + std::to_string(i)));
+        parents.back()->transform().SetPosition(place());
+    }
+    std::vector<GameObject*> items;
+    auto make = [&](int i) {
+        GameObject* parent = i % 3 == 0 ? nullptr : parents[static_cast<size_t>(next(6))];
+        auto* go = GameObject::Create("item" + std::to_string(i), parent ? &parent->transform() : nullptr);
+        go->transform().SetPosition(place());
+        if (i % 4 == 0) go->AddComponent<Rigidbody2D>();
+        go->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
+        return go;
+    };
+    for (int i = 0; i < 60; ++i) items.push_back(make(i));
+    std::vector<Vector2> was(items.size());
+    int made = static_cast<int>(items.size());
+    for (int round = 0; round < 200; ++round) {
+        for (size_t i = 0; i < items.size(); ++i) was[i] = items[i]->transform().position();
+        for (int op = 0; op < 8; ++op) {
+            auto i = static_cast<size_t>(next(static_cast<int>(items.size())));
+            GameObject* go = items[i];
+            switch (next(8)) {
+                case 0: go->transform().SetPosition(place()); break;
+                case 1: parents[static_cast<size_t>(next(6))]->transform().SetPosition(place()); break;
+                case 2: (void)go->transform().position(); go->transform().SetPosition(place()); break;
+                case 3:  // now and then: a layer change makes the next sync visit every collider
+                    if (round % 16 == 0) go->SetLayer(next(3));
+                    else go->transform().SetLocalPosition(go->transform().localPosition() + Vector3{1.5f, 0, 0});
+                    break;
+                case 4: go->transform().SetParent(&parents[static_cast<size_t>(next(6))]->transform(), next(2) == 0); break;
+                case 5: {
+                    auto* c = go->GetComponent<CircleCollider2D>();
+                    c->SetEnabled(!c->enabled());
+                    break;
+                }
+                case 6:
+                    DestroyImmediate(go);
+                    items[i] = make(made++);
+                    break;
+                default: parents[static_cast<size_t>(next(6))]->transform().SetLocalRotation(float(next(360))); break;
+            }
+        }
+        Step();
+        for (size_t i = 0; i < items.size(); ++i) {
+            auto* c = items[i]->GetComponent<CircleCollider2D>();
+            const Vector2 at = items[i]->transform().position();
+            const int layer = items[i]->layer();
+            std::vector<Collider2D*> found;
+            Physics2D::OverlapCircleNonAlloc(at, 0.01f, found, 0, Physics2D::LayerBit(layer));
+            const bool here = std::find(found.begin(), found.end(), c) != found.end();
+            ASSERT_EQ(here, c->enabled()) << items[i]->name() << " round " << round;
+            found.clear();
+            Physics2D::OverlapCircleNonAlloc(at, 0.01f, found, 0, ~Physics2D::LayerBit(layer));
+            ASSERT_EQ(std::find(found.begin(), found.end(), c), found.end()) << items[i]->name() << " off its layer";
+            if (Vector2::Distance(was[i], at) > 1) {
+                found.clear();
+                Physics2D::OverlapCircleNonAlloc(was[i], 0.01f, found, 0);
+                ASSERT_EQ(std::find(found.begin(), found.end(), c), found.end()) << items[i]->name() << " left behind";
+            }
         }
     }
 }

@@ -32,7 +32,12 @@ public:
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void SetLayer(int l) { layer_ = l; }
+    void SetLayer(int l) {
+        if (l != layer_) ++layerEpoch_;
+        layer_ = l;
+    }
+    // Moves whenever any object's layer changes.
+    static uint64_t LayerEpoch() { return layerEpoch_; }
 
     Scene* scene() const { return scene_; }
 
@@ -81,13 +86,15 @@ private:
     void Attach(std::unique_ptr<Component> c);
     void RefreshActive(bool parentActive);
 
-    std::string name_;
-    std::string tag_ = "Untagged";
+    // The fields read every frame first, next to the object header.
     int layer_ = 0;
+    static inline uint64_t layerEpoch_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    Scene* scene_ = nullptr;
     Transform transform_;
+    Scene* scene_ = nullptr;
+    std::string name_;
+    std::string tag_ = "Untagged";
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -73,6 +73,19 @@ public:
     void NoteLayoutChange() const {
         if (layoutWatched_) LayoutStamp::Bump();
     }
+    // A reader that must hear of every stamp change (the physics world) gives the transform
+    // a watch number: each change that moves the stamp appends it to Changed(). The numbers
+    // are the reader's to interpret, stale ones included. Past kMaxChanged entries the list
+    // stops growing and ChangedOverflowed() answers true until the reader clears it.
+    void SetWatch(uint32_t watch) { watch_ = watch; }
+    uint32_t watch() const { return watch_; }
+    static std::vector<uint32_t>& Changed() { return changed_; }
+    static bool ChangedOverflowed() { return changedOverflowed_; }
+    static void ClearChanged() {
+        changed_.clear();
+        changedOverflowed_ = false;
+    }
+    static constexpr size_t kMaxChanged = 1u << 16;
 
 private:
     friend class GameObject;
@@ -80,20 +93,24 @@ private:
     void MarkDirty();
     void Detach();
 
+    // What a change walks (MarkDirty) comes first and together, for the cache's sake.
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    Vector3 localPosition_{};
+    mutable bool dirty_ = true;  // a dirty node's descendants are all dirty too
+    uint32_t watch_ = 0;
+    uint64_t stamp_ = 0;
     float localRotation_ = 0;
+    Vector3 localPosition_{};
     Vector3 localScale_{1, 1, 1};
     mutable Matrix world_{};
     // Cosine and sine of the local rotation, kept for the rotation whose bits are in rotBits_.
     mutable float rotCos_ = 1, rotSin_ = 0;
     mutable uint32_t rotBits_ = 0;
-    mutable bool dirty_ = true;  // a dirty node's descendants are all dirty too
     mutable bool layoutWatched_ = false;
-    uint64_t stamp_ = 0;
     static inline uint64_t nextStamp_ = 0;
+    static inline std::vector<uint32_t> changed_;
+    static inline bool changedOverflowed_ = false;
 };
 
 }  // namespace engine

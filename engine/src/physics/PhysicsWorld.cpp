@@ -441,6 +441,7 @@ void PhysicsWorld::Register(Collider2D* c) {
     im.proxies.push_back(p);
     c->proxy_ = p;
     CreateBody(world, im.grid, p);
+    im.WatchTransform(p, c->transform());
 }
 
 void PhysicsWorld::Unregister(Collider2D* c) {
@@ -456,6 +457,7 @@ void PhysicsWorld::Unregister(Collider2D* c) {
         im.ErasePair(it);
     }
     if (im.world) DestroyBody(im.world.get(), im.grid, p);
+    im.UnwatchTransform(p);
     // Swap-remove from the list.
     size_t idx = p->index;
     if (idx < im.proxies.size() && im.proxies[idx] == p) {
@@ -533,45 +535,69 @@ void PhysicsWorld::RegisterBody(Rigidbody2D* rb, bool add) {
 }
 
 
+namespace {
+void SyncProxy(PhysicsWorld::Impl& im, b2BroadPhase& broadPhase, ColliderProxy* p) {
+    Collider2D* c = p->collider;
+    Transform& t = c->transform();
+    if (t.changeStamp() != p->transformStamp) {
+        Vector3 pos = t.position();
+        float rot = t.rotation();
+        Vector3 sc = t.lossyScale();
+        p->transformStamp = t.changeStamp();
+        if (!SameScale(p->scale, {sc.x, sc.y})) {
+            p->scale = {sc.x, sc.y};
+            RebuildProxy(im, p, false);
+        }
+        if ((pos.x != p->pos.x || pos.y != p->pos.y || rot != p->rot) && Placeable({pos.x, pos.y}, rot)) {
+            p->pos = {pos.x, pos.y};
+            p->rot = rot;
+            PlaceBody(broadPhase, p->body, B2(p->pos), rot * kDeg2Rad);
+            GridMove(im.grid, p);
+            p->movedFor = im.contactPass;
+        }
+    }
+    int layer = c->gameObject()->layer();
+    if (layer != p->layer) {
+        p->layer = layer;
+        GridRemove(im.grid, p);
+        GridAdd(im.grid, p);
+        for (b2Fixture* f : p->fixtures) f->Refilter();
+        p->body->SetTransform(B2(p->pos), p->rot * kDeg2Rad);  // look for new pairs this step
+        GridMove(im.grid, p);
+        p->movedFor = im.contactPass;
+    }
+}
+}  // namespace
+
 void PhysicsWorld::SyncTransforms() {
     Impl& im = *impl_;
     if (!im.world) return;
     // In registration order, so the tree sees the same moves in the same order every run. Only
     // transforms whose change stamp moved are read; the bodies never get a velocity (the step
-    // runs no solver), so nothing else needs resetting.
+    // runs no solver), so nothing else needs resetting. A proxy whose transform kept its stamp
+    // and whose object kept its layer has nothing to do, so unless some layer changed only the
+    // proxies of the transforms listed as changed are visited, in the same order.
     auto& broadPhase = const_cast<b2ContactManager&>(im.world->GetContactManager()).m_broadPhase;
-    for (size_t i = 0; i < im.proxies.size(); ++i) {
-        ColliderProxy* p = im.proxies[i];
-        Collider2D* c = p->collider;
-        Transform& t = c->transform();
-        if (t.changeStamp() != p->transformStamp) {
-            Vector3 pos = t.position();
-            float rot = t.rotation();
-            Vector3 sc = t.lossyScale();
-            p->transformStamp = t.changeStamp();
-            if (!SameScale(p->scale, {sc.x, sc.y})) {
-                p->scale = {sc.x, sc.y};
-                RebuildProxy(im, p, false);
-            }
-            if ((pos.x != p->pos.x || pos.y != p->pos.y || rot != p->rot) && Placeable({pos.x, pos.y}, rot)) {
-                p->pos = {pos.x, pos.y};
-                p->rot = rot;
-                PlaceBody(broadPhase, p->body, B2(p->pos), rot * kDeg2Rad);
-                GridMove(im.grid, p);
-                p->movedFor = im.contactPass;
-            }
+    const bool all = im.syncAll || Transform::ChangedOverflowed() || im.syncedLayerEpoch != GameObject::LayerEpoch();
+    im.changedBuffer.swap(Transform::Changed());
+    Transform::ClearChanged();
+    im.syncAll = false;
+    im.syncedLayerEpoch = GameObject::LayerEpoch();
+    if (all) {
+        for (size_t i = 0; i < im.proxies.size(); ++i) SyncProxy(im, broadPhase, im.proxies[i]);
+    } else {
+        // One bit a proxy, by its place in the list: walked in order, each once.
+        auto& bits = im.syncBits;
+        bits.assign((im.proxies.size() + 63) / 64, 0);
+        for (uint32_t w : im.changedBuffer) {
+            if (w >= im.watches.size()) continue;
+            for (const ColliderProxy* p : im.watches[w].proxies) bits[p->index / 64] |= uint64_t{1} << (p->index % 64);
         }
-        int layer = c->gameObject()->layer();
-        if (layer != p->layer) {
-            p->layer = layer;
-            GridRemove(im.grid, p);
-            GridAdd(im.grid, p);
-            for (b2Fixture* f : p->fixtures) f->Refilter();
-            p->body->SetTransform(B2(p->pos), p->rot * kDeg2Rad);  // look for new pairs this step
-            GridMove(im.grid, p);
-            p->movedFor = im.contactPass;
-        }
+        for (size_t word = 0; word < bits.size(); ++word)
+            for (uint64_t b = bits[word]; b; b &= b - 1)
+                SyncProxy(im, broadPhase, im.proxies[word * 64 + static_cast<size_t>(__builtin_ctzll(b))]);
     }
+    im.changedBuffer.clear();
 }
 
 void PhysicsWorld::FixedStep(float dt) { Step(dt); }
@@ -595,7 +621,9 @@ void PhysicsWorld::Step(float dt) {
     }
     for (size_t i = 0, n = im.bodies.size(); i < n && i < im.bodies.size(); ++i) {
         Rigidbody2D* rb = im.bodies[i].Get();
-        if (!rb || !rb->isActiveAndEnabled() || rb->bodyType() == RigidbodyType2D::Static) continue;
+        // Velocities first: most bodies have none, and they sit in the body itself.
+        if (!rb || (rb->velocity.x == 0 && rb->velocity.y == 0 && rb->angularVelocity == 0)) continue;
+        if (!rb->isActiveAndEnabled() || rb->bodyType() == RigidbodyType2D::Static) continue;
         if (rb->velocity.x != 0 || rb->velocity.y != 0) rb->MovePosition(rb->position() + rb->velocity * dt);
         if (rb->angularVelocity != 0) rb->MoveRotation(rb->rotation() + rb->angularVelocity * dt);
     }
@@ -659,6 +687,10 @@ void PhysicsWorld::Shutdown() {
     im.bodies.clear();
     im.emptiedBodies = 0;
     im.grid.Clear();
+    im.watches.assign(1, {});
+    im.freeWatches.clear();
+    im.syncAll = true;
+    Transform::ClearChanged();
     im.world.reset();
 }
 

@@ -35,6 +35,7 @@ struct ColliderProxy {
     uint64_t transformStamp = 0;  // the transform's change stamp when pos, rot and scale were read
     uint64_t movedFor = 0;        // the contact pass after which the body last moved (Impl::contactPass)
     int layer = 0;
+    uint32_t watch = 0;           // in Impl::watches: the proxies of this collider's transform
     // The contact handlers of this collider's side, kept while the world's structure epoch
     // stays the same (see World::structureEpoch).
     // Each handler keeps its interface pointer, valid while its handle is alive. A list is
@@ -82,6 +83,46 @@ struct PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilt
         it = pairs.erase(it);
     }
     QueryGrid grid;
+    // The transforms that carry colliders, by the watch numbers they were given: a change of
+    // one appends its number to Transform::Changed(), so a sync reads only those. Slot 0 is
+    // no watch; freed slots are taken again (a stale number then costs a needless look).
+    struct Watch {
+        const Transform* transform = nullptr;
+        std::vector<ColliderProxy*> proxies;
+    };
+    std::vector<Watch> watches = std::vector<Watch>(1);
+    std::vector<uint32_t> freeWatches;
+    std::vector<uint32_t> changedBuffer;
+    std::vector<uint64_t> syncBits;
+    uint64_t syncedLayerEpoch = 0;
+    bool syncAll = true;  // the next sync visits every proxy
+    void WatchTransform(ColliderProxy* p, Transform& t) {
+        uint32_t w = t.watch();
+        if (w == 0 || w >= watches.size() || watches[w].transform != &t) {
+            if (!freeWatches.empty()) {
+                w = freeWatches.back();
+                freeWatches.pop_back();
+            } else {
+                w = static_cast<uint32_t>(watches.size());
+                watches.emplace_back();
+            }
+            watches[w].transform = &t;
+            t.SetWatch(w);
+        }
+        watches[w].proxies.push_back(p);
+        p->watch = w;
+    }
+    // Touches no transform: the collider's object may be on its way out.
+    void UnwatchTransform(ColliderProxy* p) {
+        if (p->watch == 0 || p->watch >= watches.size()) return;
+        auto& list = watches[p->watch].proxies;
+        list.erase(std::remove(list.begin(), list.end(), p), list.end());
+        if (list.empty()) {
+            watches[p->watch].transform = nullptr;
+            freeWatches.push_back(p->watch);
+        }
+        p->watch = 0;
+    }
     uint64_t contactPass = 1;  // counts the steps' contact passes
     bool stepping = false;
     uint64_t nextSerial = 1;

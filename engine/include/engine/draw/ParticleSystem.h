@@ -26,12 +26,21 @@ struct Particle {
 };
 
 class ParticleSystem : public Drawable {
+    // The clock every frame reads, before the settings (for the cache's sake).
+    std::vector<Particle> particles_;
+    bool playing_ = false;
+    bool stopped_ = false;
+    float cycleTime_ = 0;
+    float emitAccumulator_ = 0;
+    size_t nextBurst_ = 0;
+
 public:
     ParticleSystem();
 
     // Emission
     float duration = 1;            // one cycle, seconds
     bool looping = true;
+    bool useUnscaledTime = false;
     bool playOnAwake = true;
     float rateOverTime = 10;       // particles per second
     std::vector<ParticleBurst> bursts;
@@ -47,7 +56,6 @@ public:
     Color endColor = Color::White();
     float startSize = 0.2f, endSize = 0.2f;
     SimulationSpace simulationSpace = SimulationSpace::World;
-    bool useUnscaledTime = false;
     Shape particleShape = Shape::Circle(1, Color::White());
 
     void Play();
@@ -70,13 +78,7 @@ protected:
 
 private:
     void Spawn();
-    std::vector<Particle> particles_;
     Random random_;
-    bool playing_ = false;
-    bool stopped_ = false;
-    float cycleTime_ = 0;
-    float emitAccumulator_ = 0;
-    size_t nextBurst_ = 0;
 };
 
 }  // namespace engine::draw
