@@ -126,11 +126,12 @@ void Engine::Run(int maxFrames) {
         const Clock& clock = Time::clock();
         start = NextFrameStart(start, clock.Now(), 1.0 / targetFrameRate_);
         // Sleep to just short of the start, then give the processor away until it comes:
-        // waking from a sleep is often late by a millisecond or more on a busy machine.
-        constexpr double kWakeEarly = 0.0015;
+        // waking from a sleep is often late by a millisecond or more on a busy machine. The
+        // last fraction is spun, since a yield can hand the core to another thread for longer.
+        constexpr double kWakeEarly = 0.0015, kSpin = 0.0003;
         for (double left = start - clock.Now(); left > 0; left = start - clock.Now()) {
             if (left > kWakeEarly) std::this_thread::sleep_for(std::chrono::duration<double>(left - kWakeEarly));
-            else std::this_thread::yield();
+            else if (left > kSpin) std::this_thread::yield();
         }
     }
 }
