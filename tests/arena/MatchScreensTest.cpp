@@ -9,7 +9,6 @@
 
 #include "arena/fish/FishBehavior.h"
 #include "arena/visuals/FishName.h"
-#include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -33,6 +32,7 @@
 #include "meta/results/EndGameV2.h"
 #include "meta/tutorials/EndlessTutorial.h"
 #include "support/BootFixture.h"
+#include "support/ScreenFixture.h"
 #include "support/ScreenTexts.h"
 
 namespace {
@@ -44,16 +44,18 @@ protected:
     MatchScreens() : BootedGameTest("matchscreens") {}
     void SetUp() override {
         BootedGameTest::SetUp();
-        engine::PlatformConfig pc;
-        pc.mode = engine::PlatformMode::Offscreen;
-        pc.width = 1280;
-        pc.height = 720;
-        ASSERT_TRUE(engine::Platform::Init(pc));
+        ASSERT_TRUE(InitOffscreenPlatform());
     }
     void TearDown() override {
         BootedGameTest::TearDown();
         engine::Platform::Shutdown();
         LocalizationSettings::SelectLocale("en");
+    }
+    // A returning player's game booted on a fixed seed, in the language the test runs in.
+    bool BootInTheTestsLanguage() {
+        ReturningPlayer();
+        engine::Random::Global().Seed(7);
+        return BootUntilStarted(5000) && LocalizationSettings::SelectLocale(GetParam());
     }
     // The names of the players met so far, the player's own and the bots' (a bot's name may be
     // Chinese in any language); the board still lists a fish after its death. A boss's name is
@@ -104,17 +106,7 @@ protected:
 }  // namespace
 
 TEST_P(MatchScreens, TheStartTheLastSecondsTheReviveAndTheResult) {
-    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-    engine::Random::Global().Seed(7);
-    Boot(BootOptions{true});
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            auto* gs = engine::GameObject::FindObjectOfType<GameService>();
-            return gs && gs->startupFinished;
-        },
-        5000));
-    ASSERT_TRUE(LocalizationSettings::SelectLocale(GetParam()));
+    ASSERT_TRUE(BootInTheTestsLanguage());
     GameService::Instance()->PlayGame(kName, "sharky", "woodsword", "atlantic");
     ASSERT_TRUE(FramesUntil(
         [] {
@@ -211,17 +203,7 @@ float DrawnWidth(const engine::ui::Text& t) {
 class EndlessLevelCard : public MatchScreens {};
 
 TEST_P(EndlessLevelCard, ShowsTheLevelAboutToBePlayed) {
-    PlayerPrefsHelper::SetInt("IsFinishTutorial", 1);
-    PlayerPrefsHelper::SetInt("USER_PLAYED_COUNT", 10);
-    engine::Random::Global().Seed(7);
-    Boot(BootOptions{true});
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            auto* gs = engine::GameObject::FindObjectOfType<GameService>();
-            return gs && gs->startupFinished;
-        },
-        5000));
-    ASSERT_TRUE(LocalizationSettings::SelectLocale(GetParam()));
+    ASSERT_TRUE(BootInTheTestsLanguage());
     EndlessTutorial::SetGamePlayCount(5);  // past the run's hints
     // A run in progress at its last level (the run's cap is ten levels): the card reads 10.
     UserData* user = UserDataService::Instance()->UserData();

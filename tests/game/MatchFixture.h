@@ -41,6 +41,7 @@
 #include "sdk/SdkBoot.h"
 #include "support/BootFixture.h"
 #include "support/EngineFixture.h"
+#include "support/ScreenFixture.h"
 
 // A fish whose numbers the test sets. As the player it reports its death like the real one.
 class ScriptedFish : public MatchFish {
@@ -239,11 +240,7 @@ protected:
     }
     void SetUp() override {
         MatchTest::SetUp();
-        engine::PlatformConfig c;
-        c.mode = engine::PlatformMode::Offscreen;
-        c.width = 1280;
-        c.height = 720;
-        ASSERT_TRUE(engine::Platform::Init(c));
+        ASSERT_TRUE(InitOffscreenPlatform());
     }
     void TearDown() override {
         MatchTest::TearDown();
