@@ -103,9 +103,10 @@ TEST_F(MiniGame4Test, LevelOneIsWonAgainstTheBossAtTheRewardPopup) {
 }
 
 namespace {
-// Pixels of a warm button colour (the skip button's gold, coral and their darker rim) in a
-// screen rectangle of the last drawn frame; the sea and its numbers are cool or white.
-int WarmPixels(const engine::Rect& r) {
+// Pixels of the last drawn frame in a screen rectangle whose red, green and blue `pick`
+// takes; -1 when the frame can't be read.
+template <class Pick>
+int PixelsIn(const engine::Rect& r, Pick pick) {
     std::vector<uint8_t> px;
     int w = 0, h = 0;
     if (!engine::Platform::renderer().ReadPixels(px, w, h)) return -1;
@@ -113,9 +114,14 @@ int WarmPixels(const engine::Rect& r) {
     for (int y = std::max(0, int(r.y)); y < std::min(h, int(r.y + r.height)); ++y)
         for (int x = std::max(0, int(r.x)); x < std::min(w, int(r.x + r.width)); ++x) {
             const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
-            if (px[i] > px[i + 2] + 50 && px[i] > px[i + 1] + 20) ++n;
+            if (pick(px[i], px[i + 1], px[i + 2])) ++n;
         }
     return n;
+}
+// Pixels of a warm button colour (the skip button's gold, coral and their darker rim); the
+// sea and its numbers are cool or white.
+int WarmPixels(const engine::Rect& r) {
+    return PixelsIn(r, [](int red, int green, int blue) { return red > blue + 50 && red > green + 20; });
 }
 // The gap between two world boxes, negative when they overlap (the larger of the two axes'
 // gaps: boxes apart on one axis do not touch).
@@ -124,18 +130,9 @@ float Gap(const engine::Rect& a, const engine::Rect& b) {
     const float gy = std::max(a.yMin() - b.yMax(), b.yMin() - a.yMax());
     return std::max(gx, gy);
 }
-// Near-white pixels (a button's label) in a screen rectangle of the last drawn frame.
+// Near-white pixels (a button's label).
 int WhitePixels(const engine::Rect& r) {
-    std::vector<uint8_t> px;
-    int w = 0, h = 0;
-    if (!engine::Platform::renderer().ReadPixels(px, w, h)) return -1;
-    int n = 0;
-    for (int y = std::max(0, int(r.y)); y < std::min(h, int(r.y + r.height)); ++y)
-        for (int x = std::max(0, int(r.x)); x < std::min(w, int(r.x + r.width)); ++x) {
-            const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
-            if (px[i] > 230 && px[i + 1] > 230 && px[i + 2] > 230) ++n;
-        }
-    return n;
+    return PixelsIn(r, [](int red, int green, int blue) { return red > 230 && green > 230 && blue > 230; });
 }
 }  // namespace
 
