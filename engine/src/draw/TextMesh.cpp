@@ -26,25 +26,7 @@ Rect TextMesh::Box(const TextRun& run, Vector3 s) const {
     return {x, y, box.x, box.y};
 }
 
-Rect TextMesh::WorldBox() const {
-    Vector3 s = transform().lossyScale();
-    if (text.empty() || std::fabs(s.y) <= 0) return {transform().position().x, transform().position().y, 0, 0};
-    TextRun run;
-    run.utf8 = text;
-    run.size = fontSize * std::fabs(s.y);
-    run.halign = halign;
-    run.valign = valign;
-    run.bold = bold;
-    run.language = language;
-    run.outline = outline;
-    return Box(run, s);
-}
-
-void TextMesh::Emit(DrawList& list) {
-    if (text.empty() || color.a <= 0) return;
-    Vector3 s = transform().lossyScale();
-    float scale = std::fabs(s.y);
-    if (scale <= 0) return;
+TextRun TextMesh::Run(float scale) const {
     TextRun run;
     run.utf8 = text;
     run.size = fontSize * scale;
@@ -55,6 +37,21 @@ void TextMesh::Emit(DrawList& list) {
     run.bold = bold;
     run.language = language;
     run.outline = outline;
+    return run;
+}
+
+Rect TextMesh::WorldBox() const {
+    Vector3 s = transform().lossyScale();
+    if (text.empty() || std::fabs(s.y) <= 0) return {transform().position().x, transform().position().y, 0, 0};
+    return Box(Run(std::fabs(s.y)), s);
+}
+
+void TextMesh::Emit(DrawList& list) {
+    if (text.empty() || color.a <= 0) return;
+    Vector3 s = transform().lossyScale();
+    float scale = std::fabs(s.y);
+    if (scale <= 0) return;
+    TextRun run = Run(scale);
     run.box = Box(run, s);
     Command& c = AddCommand(list);
     c.text = std::move(run);

@@ -28,6 +28,8 @@ public:
     void Emit(DrawList& list) override;
 
 private:
+    // The text as drawn at `scale` pixels a unit, without its box.
+    TextRun Run(float scale) const;
     Rect Box(const TextRun& run, Vector3 scale) const;
 };
 
