@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/draw/TextMesh.h"
 #include "framework/services/LocalizationSettings.h"
+#include "framework/util/TextCase.h"
 
 LocalizedTextMesh* LocalizedTextMesh::Bind(engine::draw::TextMesh& text, std::string entryKey) {
     auto* lt = text.gameObject()->GetOrAddComponent<LocalizedTextMesh>();
@@ -18,11 +19,7 @@ void LocalizedTextMesh::RefreshString() {
     auto* t = GetComponent<engine::draw::TextMesh>();
     if (!t || key.empty()) return;
     t->text = LocalizationSettings::GetLocalizedString(table, key);
-    if (const Locale* l = LocalizationSettings::SelectedLocale()) {
-        std::string id = l->identifier;
-        for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        t->language = id;
-    }
+    if (const Locale* l = LocalizationSettings::SelectedLocale()) t->language = fw::Upper(l->identifier);
 }
 
 void LocalizedTextMesh::Subscribe(bool on) {

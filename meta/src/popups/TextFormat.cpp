@@ -8,6 +8,7 @@
 #include "framework/services/LocalizationSettings.h"
 #include "framework/services/LocalizedManager.h"
 #include "framework/services/LocalizedText.h"
+#include "framework/util/TextCase.h"
 
 std::string FormatText(const std::string& pattern, const std::vector<std::string>& args) {
     std::string out;
@@ -66,11 +67,7 @@ void LocalizedFormatText::Refresh() {
         value = FormatText(outer, all);
     }
     text->SetText(std::move(value));
-    if (const Locale* l = LocalizationSettings::SelectedLocale()) {
-        std::string id = l->identifier;
-        for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        text->language = id;
-    }
+    if (const Locale* l = LocalizationSettings::SelectedLocale()) text->language = fw::Upper(l->identifier);
 }
 
 void LocalizedFormatText::Subscribe(bool on) {

@@ -8,6 +8,7 @@
 #include "framework/services/LocalizationSettings.h"
 #include "framework/services/LocalizedManager.h"
 #include "sdk/grants/IAPManager.h"
+#include "framework/util/TextCase.h"
 
 namespace {
 std::string PriceOf(const std::string& productId) {
@@ -62,11 +63,7 @@ void StorePriceText::Refresh() {
     const std::string shown = worth ? price_tag::WorthText(productId) : PriceOf(productId);
     if (!t || shown.empty()) return;
     t->SetText(shown);
-    if (const Locale* l = LocalizationSettings::SelectedLocale()) {
-        std::string lang = l->identifier;
-        for (char& ch : lang) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        t->language = lang;
-    }
+    if (const Locale* l = LocalizationSettings::SelectedLocale()) t->language = fw::Upper(l->identifier);
 }
 
 void StorePriceText::Subscribe(bool on) {
