@@ -1,6 +1,7 @@
 // The ocean map: one ocean per catalogue map, the popup each map mode opens, Play launching
 // the chosen map, the guided overlay once per newly unlocked map, and the screen drawn in
 // English and Chinese.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "data/player/PlayerPrefsHelper.h"
 #include "data/player/UserDataService.h"
 #include "engine/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/Settings.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -273,4 +275,23 @@ TEST_F(MapOceanPlayTest, AutoplayStopsNamingTheScreenWhenItsPressesChangeNothing
     EXPECT_GE(ref->presses, 2);
     EXPECT_LE(ref->pressed.size(), AutoplayRoad::kPressedKept) << "the list of presses stays bounded";
     EXPECT_EQ(ref->pressed.back(), "btnPlay");
+}
+
+// A walk's click that passes by (here dropped before the game saw it) is pressed again once
+// nothing came of it, and the walk goes on: the ocean's popup opens and its Play starts the map.
+TEST_F(MapOceanPlayTest, AWalkPressesAgainWhenItsClickPassedBy) {
+    ASSERT_TRUE(BootToHome());
+    UserData* u = UserDataService::Instance()->UserData();
+    u->listMapUnlocked = {"atlantic", "goldlagoon"};
+    MapOcean::SetIsFinishTutorial(1);
+    GUIManagerBase::instance()->ShowGUI(kOcean, {OceanTutorial::Placement::Home});
+    Ref<AutoplayRoad> road = AutoplayRoad::Create();
+    road->walk = {"goldlagoon/OceanButton", "btnPlay"};
+    ASSERT_TRUE(FramesUntil([&] { return road->walkStep == 1; }, 60 * 20)) << AutoplayRoad::ScreenSignature();
+    Input::Reset();
+    ASSERT_TRUE(FramesUntil([&] { return road->walkDone || !road->stalledOn.empty(); }, 60 * 20)) << road->walkStep;
+    EXPECT_TRUE(road->stalledOn.empty()) << road->stalledOn;
+    EXPECT_EQ(std::count(road->pressed.begin(), road->pressed.end(), "OceanButton"), 2);
+    ASSERT_TRUE(MatchPlaying());
+    EXPECT_EQ(GameService::Instance()->CurrentSession.MapId, "goldlagoon");
 }

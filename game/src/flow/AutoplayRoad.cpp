@@ -595,6 +595,14 @@ void AutoplayRoad::Walk() {
         stalledOn = TopScreenName();
         engine::log::Error("autoplay: walk step {} ({}) not reached in {:.0f} s on {}", walkStep + 1, step,
                            kWalkStepSeconds, stalledOn);
+        for (engine::GameObject* go : WalkCandidates(step)) {
+            auto* rt = engine::ui::RectTransform::Of(go);
+            engine::GameObject* hit = rt ? engine::ui::UISystem::Instance().Raycast(rt->GetScreenRect().center()) : nullptr;
+            engine::log::Error("autoplay:   {} under {}: {}, {}, {}, a click there meets {}", go->name(),
+                               go->transform().parent() ? go->transform().parent()->gameObject()->name() : "-",
+                               Pressable(go) ? "pressable" : "not pressable", Reachable(go) ? "reachable" : "covered",
+                               OnScreen(go) ? "on screen" : "off screen", hit ? hit->name() : "nothing");
+        }
         engine::Engine::Instance().Quit();
         return;
     }
@@ -608,18 +616,7 @@ void AutoplayRoad::Walk() {
             if (shotRequest.empty()) next();
             return;
         }
-        if (walkPressed_ && shownSince_ <= walkPressedAt_ && walkRepresses_ < kWalkRepresses) {
-            engine::GameObject* again = walkPressed_.Get();
-            if (now - walkPressedAt_ < kWalkRepressSeconds) return;
-            if (again && Pressable(again) && Reachable(again) && OnScreen(again)) {
-                engine::log::Info("autoplay: nothing came of pressing {}, pressing again", again->name());
-                Press(again);
-                wait_ = kWalkPressFrames;
-                walkPressedAt_ = now;
-                ++walkRepresses_;
-                return;
-            }
-        }
+        if (WalkPressAgain(now)) return;
         walkPressed_ = nullptr;
         if (AnswerPopups(true)) return;
         // In play the picture waits for nothing over the match.
@@ -642,18 +639,43 @@ void AutoplayRoad::Walk() {
                 next();
                 return;
             }
-    // A button of the screen on top is waited for (it may still be showing); the popups of
-    // the road are answered only when the step's button lies under another screen.
     std::vector<int> top = ShownScreensTopFirst();
     GUIBase* topView = top.empty() ? nullptr : ShownView(top.front());
-    for (engine::GameObject* go : candidates)
+    auto onTop = [&](engine::GameObject* go) {
         for (engine::Transform* t = &go->transform(); topView && t; t = t->parent())
-            if (t->gameObject() == topView->gameObject()) {
-                WalkScrollTowards(candidates);
-                return;
-            }
+            if (t->gameObject() == topView->gameObject()) return true;
+        return false;
+    };
+    // No element of the step shows a while after the last press: that press passed by.
+    const bool noneShows = std::none_of(candidates.begin(), candidates.end(), [&](engine::GameObject* go) {
+        return Pressable(go) && (Reachable(go) || onTop(go));
+    });
+    if (noneShows && now - walkPressedAt_ >= kWalkRepressSeconds && WalkPressAgain(now)) return;
+    // A button of the screen on top is waited for (it may still be showing); the popups of
+    // the road are answered only when the step's button lies under another screen.
+    if (std::any_of(candidates.begin(), candidates.end(), onTop)) {
+        WalkScrollTowards(candidates);
+        return;
+    }
     if (AnswerPopups(true) || TryTutorial()) return;
     if (!WalkScrollTowards(candidates)) WalkCloseStray();
+}
+
+// The walk's last press once more when nothing came of it: no screen changed since and the
+// element still takes a click where it is (a popup moving in, or a view settling under the
+// pointer, can let a click pass by), at most kWalkRepresses times. Answers whether the step
+// waits on that press.
+bool AutoplayRoad::WalkPressAgain(double now) {
+    if (!walkPressed_ || shownSince_ > walkPressedAt_ || walkRepresses_ >= kWalkRepresses) return false;
+    if (now - walkPressedAt_ < kWalkRepressSeconds) return true;
+    engine::GameObject* again = walkPressed_.Get();
+    if (!again || !Pressable(again) || !Reachable(again) || !OnScreen(again)) return false;
+    engine::log::Info("autoplay: nothing came of pressing {}, pressing again", again->name());
+    Press(again);
+    wait_ = kWalkPressFrames;
+    walkPressedAt_ = now;
+    ++walkRepresses_;
+    return true;
 }
 
 // The popups and offers the road meets on its way, answered as a player would. A walk leaves

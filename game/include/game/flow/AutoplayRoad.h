@@ -101,6 +101,7 @@ private:
     void Walk();
     bool WalkShotSettled() const;
     bool WalkScrollTowards(const std::vector<engine::GameObject*>& candidates);
+    bool WalkPressAgain(double now);
     static std::string Showing();
     bool TryDoors();
     void WatchShots();
@@ -111,8 +112,7 @@ private:
     void WatchStall();
     int wait_ = 0;
     double walkStepSince_ = -1;
-    // The walk's last press: a picture step after a press that changed no screen presses it
-    // again (a popup still moving in can let a click pass by), at most kWalkRepresses times.
+    // The walk's last press: pressed again when nothing came of it (WalkPressAgain).
     static constexpr int kWalkRepresses = 2;
     static constexpr double kWalkRepressSeconds = 1.5;
     engine::Ref<engine::GameObject> walkPressed_;
