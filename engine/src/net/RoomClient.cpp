@@ -107,6 +107,13 @@ void RoomClient::Impl::OnLink(const detail::LinkEvent& e) {
     if (e.link == 0 && e.kind == K::Failed) log::Error("RoomClient: {}", e.reason);
 }
 
+bool RoomClient::Impl::ReadFrame(const detail::LinkEvent& e, wire::Frame& f, const char* from) {
+    std::string error;
+    if (wire::DecodeFrame(e.data, f, error)) return true;
+    log::Error("RoomClient: dropped a malformed {}: {}", from, error);
+    return false;
+}
+
 void RoomClient::Impl::Tick() {
     double now = Now();
     ExpireRequests(now);

@@ -248,6 +248,8 @@ struct RoomClient::Impl {
         for (auto& p : model.players) p.isMaster = p.actorNumber == model.master;
     }
     void OnLink(const detail::LinkEvent& e);
+    // A message frame of a link, decoded; a malformed one is logged as from `from` and dropped.
+    static bool ReadFrame(const detail::LinkEvent& e, wire::Frame& f, const char* from);
     void Tick();
     void Poll();
 
@@ -263,7 +265,7 @@ struct RoomClient::Impl {
     void OnConnectReply(const HttpResult& r);
     void CloseLink(uint64_t link);
     void ClearRoom();
-    void LeaveRoom(bool quiet = false);
+    void LeaveRoom();
     void OnRoomLink(const detail::LinkEvent& e);
     void OnRoomFrame(wire::Frame& f);
     void OnWelcome(const Json& m);

@@ -28,11 +28,7 @@ void RoomClient::Impl::OnLobbyLink(const detail::LinkEvent& e) {
     if (e.kind == K::Open) return;
     if (e.kind == K::Message) {
         wire::Frame f;
-        std::string error;
-        if (!wire::DecodeFrame(e.data, f, error)) {
-            log::Error("RoomClient: dropped a malformed lobby message: {}", error);
-            return;
-        }
+        if (!ReadFrame(e, f, "lobby message")) return;
         if (f.code == wire::JoinRoom) {
             links.Send(lobby.link, wire::EncodeCode(wire::JoinRoom));
             lobby.joined = true;

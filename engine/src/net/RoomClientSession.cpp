@@ -35,7 +35,7 @@ void RoomClient::Impl::Connect(const std::string& endpoint, Done done) {
 
 void RoomClient::Impl::Disconnect(const std::string& reason) {
     bool was = connected || session.link != 0 || lobby.link != 0;
-    if (session.link != 0 || session.reconnecting) LeaveRoom(true);
+    if (session.link != 0 || session.reconnecting) LeaveRoom();
     LeaveLobby();
     for (Request* r : {&connectReq, &roomReq, &lobbyReq})
         if (r->step != Step::Idle) Finish(*r, false, "disconnected", kErrorNotSent);
@@ -114,14 +114,13 @@ void RoomClient::Impl::ClearRoom() {
     model = Model{};
 }
 
-void RoomClient::Impl::LeaveRoom(bool quiet) {
+void RoomClient::Impl::LeaveRoom() {
     bool wasIn = session.welcomed || session.reconnecting;
     if (roomReq.step != Step::Idle) Finish(roomReq, false, "left before the join finished", kErrorNotSent);
     if (session.reconnecting) links.Abandon(session.link);
     else CloseLink(session.link);
     ClearRoom();
     if (wasIn) Emit([this] { owner->OnLeftRoom.Invoke(); });
-    (void)quiet;
 }
 
 void RoomClient::Impl::OnRoomLink(const detail::LinkEvent& e) {
@@ -129,11 +128,7 @@ void RoomClient::Impl::OnRoomLink(const detail::LinkEvent& e) {
     if (e.kind == K::Open) return;
     if (e.kind == K::Message) {
         wire::Frame f;
-        std::string error;
-        if (!wire::DecodeFrame(e.data, f, error)) {
-            log::Error("RoomClient: dropped a malformed message from the room service: {}", error);
-            return;
-        }
+        if (!ReadFrame(e, f, "message from the room service")) return;
         return OnRoomFrame(f);
     }
     // Closed or failed.
