@@ -25,10 +25,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         CreateManagers<GameConfigManager, UserDataService>();
-        auto& s = engine::Settings::Instance();
-        if (s.IsOpen()) s.Close();
-        s.DeleteAll();
-        s.Flush();
+        EmptySettings();
         ResetPorts();
         DataClock::SetUtcNowForTests(std::nullopt);
         AssetReader::SetAssetsDirOverride({});
@@ -40,10 +37,7 @@ protected:
         AssetReader::SetAssetsDirOverride({});
         QmEventMgr::ClearAll();
         EngineTest::TearDown();
-        auto& s = engine::Settings::Instance();
-        if (s.IsOpen()) s.Close();
-        s.DeleteAll();
-        s.Flush();
+        EmptySettings();
     }
     FakePorts fakes;
     // The service with its record loaded or created.

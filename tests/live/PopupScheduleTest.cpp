@@ -47,10 +47,7 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::Device::SetDataFolder(dir);
-        auto& s = engine::Settings::Instance();
-        if (s.IsOpen()) s.Close();
-        s.DeleteAll();
-        s.Flush();
+        EmptySettings();
         ResetPorts();
         DataClock::SetUtcNowForTests(Utc(2026, 3, 10, 12));
         LocalizationSettings::Reset();

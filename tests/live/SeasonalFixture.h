@@ -44,10 +44,7 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::Device::SetDataFolder(dir);
-        auto& s = engine::Settings::Instance();
-        if (s.IsOpen()) s.Close();
-        s.DeleteAll();
-        s.Flush();
+        EmptySettings();
         ResetPorts();
         LocalizationSettings::Reset();
         LocalizationSettings::Initialize();

@@ -32,10 +32,7 @@ constexpr int kScreen = GUIName::GUI_ChangeLanguageHandler;
 const std::vector<std::string> kIds = {"CN", "EN", "JA", "KO", "VI"};
 
 void ClearStore() {
-    auto& s = Settings::Instance();
-    if (s.IsOpen()) s.Close();
-    s.DeleteAll();
-    s.Flush();
+    EmptySettings();
 }
 
 class ChangeLanguageTest : public EngineTest {

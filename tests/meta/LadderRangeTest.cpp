@@ -17,9 +17,7 @@ class LadderRangeTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto& s = engine::Settings::Instance();
-        if (s.IsOpen()) s.Close();
-        s.DeleteAll();
+        EmptySettings();
         ResetPorts();
         CreateManagers<GameConfigManager, UserDataService, ProgressionMapEventManager>();
         UserDataService::Instance()->LoadNow();

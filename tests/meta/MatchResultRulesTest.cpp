@@ -19,9 +19,7 @@ class MatchResultRulesTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto& s = engine::Settings::Instance();
-        if (s.IsOpen()) s.Close();
-        s.DeleteAll();
+        EmptySettings();
         ResetPorts();
         CreateManagers<GameConfigManager, UserDataService>();
         UserDataService::Instance()->LoadNow();

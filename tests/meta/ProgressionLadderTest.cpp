@@ -37,10 +37,7 @@ class LadderTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto& s = engine::Settings::Instance();
-        if (s.IsOpen()) s.Close();
-        s.DeleteAll();
-        s.Flush();
+        EmptySettings();
         ResetPorts();
         AssetReader::SetAssetsDirOverride({});
         CreateManagers<GameConfigManager, UserDataService, ProgressionMapEventManager, ProgressionMapManager>();
@@ -50,10 +47,7 @@ protected:
         AssetReader::SetAssetsDirOverride({});
         EngineTest::TearDown();
         ResetPorts();
-        auto& s = engine::Settings::Instance();
-        if (s.IsOpen()) s.Close();
-        s.DeleteAll();
-        s.Flush();
+        EmptySettings();
     }
     static ProgressionMapManager& Ladder() { return *ProgressionMapManager::Instance(); }
     static ProgressionMapEventManager& Events() { return *ProgressionMapEventManager::Instance(); }

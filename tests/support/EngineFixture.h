@@ -6,7 +6,16 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Settings.h"
 #include "engine/Time.h"
+
+// The saved settings closed to memory, emptied and committed: a fresh player's store.
+inline void EmptySettings() {
+    auto& s = engine::Settings::Instance();
+    if (s.IsOpen()) s.Close();
+    s.DeleteAll();
+    s.Flush();
+}
 
 class EngineTest : public ::testing::Test {
 protected:
