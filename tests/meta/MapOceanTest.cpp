@@ -77,6 +77,14 @@ protected:
 class MapOceanPlayTest : public BootedHomeTest {
 protected:
     MapOceanPlayTest() : BootedHomeTest("ocean") {}
+    // Booted to the home screen, then the ocean map opened on two unlocked maps, its guide done.
+    bool BootToOceans() {
+        if (!BootToHome()) return false;
+        UserDataService::Instance()->UserData()->listMapUnlocked = {"atlantic", "goldlagoon"};
+        MapOcean::SetIsFinishTutorial(1);
+        GUIManagerBase::instance()->ShowGUI(kOcean, {OceanTutorial::Placement::Home});
+        return true;
+    }
 };
 }  // namespace
 
@@ -238,11 +246,7 @@ TEST_F(MapOceanTest, MapOceanDrawnInEnglishAndChinese) {
 }
 
 TEST_F(MapOceanPlayTest, PlayOnAnOceanLaunchesThatMap) {
-    ASSERT_TRUE(BootToHome());
-    UserData* u = UserDataService::Instance()->UserData();
-    u->listMapUnlocked = {"atlantic", "goldlagoon"};
-    MapOcean::SetIsFinishTutorial(1);
-    GUIManagerBase::instance()->ShowGUI(kOcean, {OceanTutorial::Placement::Home});
+    ASSERT_TRUE(BootToOceans());
     Frames(10);
     MapOcean* ocean = GUIManagerBase::instance()->GetGUI<MapOcean>(kOcean);
     ASSERT_NE(ocean, nullptr);
@@ -280,11 +284,7 @@ TEST_F(MapOceanPlayTest, AutoplayStopsNamingTheScreenWhenItsPressesChangeNothing
 // A walk's click that passes by (here dropped before the game saw it) is pressed again once
 // nothing came of it, and the walk goes on: the ocean's popup opens and its Play starts the map.
 TEST_F(MapOceanPlayTest, AWalkPressesAgainWhenItsClickPassedBy) {
-    ASSERT_TRUE(BootToHome());
-    UserData* u = UserDataService::Instance()->UserData();
-    u->listMapUnlocked = {"atlantic", "goldlagoon"};
-    MapOcean::SetIsFinishTutorial(1);
-    GUIManagerBase::instance()->ShowGUI(kOcean, {OceanTutorial::Placement::Home});
+    ASSERT_TRUE(BootToOceans());
     Ref<AutoplayRoad> road = AutoplayRoad::Create();
     road->walk = {"goldlagoon/OceanButton", "btnPlay"};
     ASSERT_TRUE(FramesUntil([&] { return road->walkStep == 1; }, 60 * 20)) << AutoplayRoad::ScreenSignature();
